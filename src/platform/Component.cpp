@@ -1,0 +1,54 @@
+#include "platform/Component.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace ka {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+Engine& Component::engine() const { return owner_->scene().engine(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    refreshState();
+}
+
+void Component::refreshState() {
+    if (destroyed_) return;
+    Scene& s = scene();
+    bool objectActive = owner_->activeInHierarchy();
+    bool wantLive = objectActive && enabled_;
+    if (!wantLive && live_) {
+        live_ = false;
+        onDisable();
+        if (!objectActive) objectDeactivated();
+        return;
+    }
+    if (!objectActive || (awoken_ && (live_ || !wantLive))) return;
+    // Becoming awake or live waits while the component is new or a build is open.
+    if (pendingActivation_ || s.building()) {
+        s.queueActivation(*this);
+        return;
+    }
+    if (!awoken_) {
+        awoken_ = true;
+        awake();
+        if (destroyed_ || !owner_->activeInHierarchy()) return;
+    }
+    if (enabled_ && !live_) {
+        live_ = true;
+        onEnable();
+        if (!started_ && live_) s.queueStart(*this);
+    }
+}
+
+void Component::runStart() {
+    startQueued_ = false;
+    if (started_ || !live_ || destroyed_) return;
+    started_ = true;
+    start();
+}
+
+}  // namespace ka

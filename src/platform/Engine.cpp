@@ -1,0 +1,127 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include "platform/FrontEnd.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/physics/Physics.h"
+
+namespace ka {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : registry_(options.scenes ? options.scenes : &SceneRegistry::game()),
+      dataDir_(std::move(options.dataDir)),
+      random_(options.seed),
+      physics_(std::make_unique<Physics>(*this)),
+      scene_(std::make_unique<Scene>(*this)),
+      previous_(gCurrent) {
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    gCurrent = previous_;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+Settings& Engine::settings() {
+    if (!settings_) {
+        std::filesystem::path folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
+        settings_ = std::make_unique<Settings>(folder / "settings.txt");
+    }
+    return *settings_;
+}
+
+bool Engine::loadScene(const std::string& name) {
+    const SceneRegistry::Entry* e = registry_->byName(name);
+    if (!e) {
+        Log::error("Scene '" + name + "' is not registered");
+        return false;
+    }
+    pendingLoad_ = e;
+    return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+    const SceneRegistry::Entry* e = registry_->byIndex(buildIndex);
+    if (!e) {
+        Log::error("No scene at build position " + std::to_string(buildIndex));
+        return false;
+    }
+    pendingLoad_ = e;
+    return true;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    const SceneRegistry::Entry* e = registry_->byName(name);
+    if (!e) {
+        Log::error("Scene '" + name + "' is not registered");
+        return false;
+    }
+    performLoad(*e);
+    return true;
+}
+
+void Engine::performLoad(const SceneRegistry::Entry& entry) {
+    pendingLoad_.reset();
+    scene_->clearForLoad(entry.name, entry.buildIndex);
+    Scene::BuildScope scope(*scene_);
+    entry.build(*scene_);
+}
+
+// One frame. Behaviours rely on this exact order, so it is written here and nowhere else:
+//   scene load requested last frame
+//   input -> pointer events to the UI
+//   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up:
+//       pending start() calls, physicsStep() in creation order, queued body moves, world step,
+//       transforms from bodies, effector forces for the next step, contact and trigger events,
+//       destroys
+//   pending start() calls, frame(), timers and routines due at this game time, lateFrame()
+//   destroys
+//   render
+void Engine::runFrame(double elapsedSeconds) {
+    if (pendingLoad_) performLoad(**pendingLoad_);
+    if (frontEnd_) frontEnd_->pollInput(*this);
+    scene_->flushActivations();
+
+    accumulator_ += std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
+    while (accumulator_ >= kStep - 1e-9) {
+        stepOnce();
+        accumulator_ -= kStep;
+    }
+    accumulator_ = std::max(accumulator_, 0.0);
+    frameDelta_ = static_cast<float>(std::clamp(elapsedSeconds, 0.0, kMaxCatchUp));
+
+    scene_->runPendingStarts();
+    scene_->frame();
+    timers_.tick(time());
+    routines_.tick(time());
+    scene_->lateFrame();
+    scene_->flushDestroys();
+    ++frameCount_;
+
+    if (frontEnd_) frontEnd_->present(*this);
+}
+
+void Engine::stepOnce() {
+    scene_->runPendingStarts();
+    scene_->physicsStep();
+    physics_->applyMoves();
+    physics_->step(static_cast<float>(kStep));
+    ++stepCount_;
+    physics_->syncTransforms();
+    physics_->applyEffectors();
+    physics_->dispatchEvents();
+    scene_->flushDestroys();
+}
+
+void Engine::runSteps(int n) {
+    for (int i = 0; i < n && !quitRequested_; ++i) runFrame(kStep);
+}
+
+}  // namespace ka

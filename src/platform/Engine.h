@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include "platform/Random.h"
+#include "platform/RoutineRunner.h"
+#include "platform/SceneRegistry.h"
+#include "platform/TimerQueue.h"
+
+namespace ka {
+
+class FrontEnd;
+class Physics;
+class Scene;
+class Settings;
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    // Where the stored settings live; empty means the platform's preference folder.
+    std::filesystem::path dataDir;
+    // The scenes this engine can load; null means the game's own.
+    const SceneRegistry* scenes = nullptr;
+};
+
+// Owns the scene, the physics world and the engine services, and runs the loop.
+class Engine {
+public:
+    static constexpr double kStep = 0.02;
+    static constexpr double kMaxCatchUp = 1.0 / 3.0;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that is running (the most recently created one still alive).
+    static Engine* current();
+
+    Scene& scene() { return *scene_; }
+    Physics& physics() { return *physics_; }
+    Random& random() { return random_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineRunner& routines() { return routines_; }
+    Settings& settings();
+    const SceneRegistry& scenes() const { return *registry_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Game time in seconds: physics steps run so far times the step length.
+    double time() const { return static_cast<double>(stepCount_) * kStep; }
+    float deltaTime() const { return frameDelta_; }
+    static constexpr float fixedDeltaTime() { return static_cast<float>(kStep); }
+    std::uint64_t stepCount() const { return stepCount_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // One frame of the loop, for elapsedSeconds of real time.
+    void runFrame(double elapsedSeconds);
+    // Headless: n frames of exactly one step each.
+    void runSteps(int n);
+
+    // Deferred: the scene loads at the start of the next frame. False for an unknown scene.
+    bool loadScene(const std::string& name);
+    bool loadScene(int buildIndex);
+    // Loads now (start-up, tests).
+    bool loadSceneNow(const std::string& name);
+    bool loadPending() const { return pendingLoad_.has_value(); }
+
+    void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void stepOnce();
+    void performLoad(const SceneRegistry::Entry& entry);
+
+    const SceneRegistry* registry_;
+    std::filesystem::path dataDir_;
+    Random random_;
+    TimerQueue timers_;
+    RoutineRunner routines_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
+    FrontEnd* frontEnd_ = nullptr;
+    std::optional<const SceneRegistry::Entry*> pendingLoad_;
+    double accumulator_ = 0;
+    float frameDelta_ = static_cast<float>(kStep);
+    std::uint64_t stepCount_ = 0;
+    std::uint64_t frameCount_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace ka

@@ -1,0 +1,61 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ka {
+namespace {
+
+struct LogState {
+    std::vector<Log::Line> lines;
+    std::size_t count = 0;
+    LogLevel echoLevel = LogLevel::Info;
+    bool echo = true;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+const char* levelName(LogLevel l) {
+    switch (l) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view text) {
+    LogState& s = state();
+    ++s.count;
+    if (s.lines.size() >= kKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kKept / 2);
+    s.lines.push_back({level, std::string(text)});
+    if (s.echo && level >= s.echoLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+const std::vector<Log::Line>& Log::lines() { return state().lines; }
+std::size_t Log::count() { return state().count; }
+
+bool Log::contains(std::string_view text) { return countOf(text) > 0; }
+
+std::size_t Log::countOf(std::string_view text) {
+    const auto& l = state().lines;
+    return static_cast<std::size_t>(std::count_if(l.begin(), l.end(), [&](const Line& x) { return x.text == text; }));
+}
+
+void Log::clear() {
+    state().lines.clear();
+    state().count = 0;
+}
+
+void Log::setEchoLevel(LogLevel level) { state().echoLevel = level; }
+void Log::setEcho(bool on) { state().echo = on; }
+
+}  // namespace ka

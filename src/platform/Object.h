@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace ka {
+
+// Base of everything a weak handle can point at. Each live object holds one slot of a process-wide
+// table; the slot's generation changes when the object dies, which is what makes a Ref go null.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::uint32_t handleSlot() const { return slot_; }
+    std::uint32_t handleGeneration() const { return generation_; }
+
+    // Looks a handle up: the object, or null when the slot has moved on to a later generation.
+    static Object* resolve(std::uint32_t slot, std::uint32_t generation);
+
+private:
+    std::uint32_t slot_;
+    std::uint32_t generation_;
+};
+
+}  // namespace ka

@@ -1,0 +1,201 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include "platform/Behaviour.h"
+
+namespace ka {
+
+Scene::Scene(Engine& engine) : engine_(&engine) {}
+
+Scene::~Scene() { destroyEverything(); }
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().setParent(parent, false);
+    return o;
+}
+
+GameObject& Scene::instantiate(const Template& t, const Pose& pose) {
+    BuildScope scope(*this);
+    return t(*this, pose);
+}
+
+Scene::BuildScope::BuildScope(Scene& s) : scene_(s) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--scene_.buildDepth_ == 0) scene_.flushActivations();
+}
+
+void Scene::registerComponent(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    queueActivation(c);
+}
+
+void Scene::queueActivation(Component& c) {
+    if (c.pendingActivation_) return;
+    c.pendingActivation_ = true;
+    pendingActivation_.emplace_back(c);
+}
+
+void Scene::flushActivations() {
+    if (building() || flushing_ || pendingActivation_.empty()) return;
+    // Awake/onEnable may build more; those join the end of this same pass.
+    flushing_ = true;
+    for (size_t i = 0; i < pendingActivation_.size(); ++i) {
+        Component* c = pendingActivation_[i].get();
+        if (!c || !c->pendingActivation_) continue;
+        c->pendingActivation_ = false;
+        c->refreshState();
+    }
+    pendingActivation_.clear();
+    flushing_ = false;
+}
+
+void Scene::queueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.emplace_back(c);
+}
+
+void Scene::runPendingStarts() {
+    flushActivations();
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        if (Component* c = pendingStart_[i].get()) c->runStart();
+    }
+    pendingStart_.clear();
+}
+
+void Scene::physicsStep() {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) b->physicsStep();
+    }
+}
+
+void Scene::frame() {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) b->frame();
+    }
+}
+
+void Scene::lateFrame() {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) b->lateFrame();
+    }
+}
+
+void Scene::destroy(GameObject& object) { markDestroy(object); }
+
+void Scene::destroy(Component& component) {
+    if (component.destroyed_) return;
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &component) == componentDestroyQueue_.end()) {
+        componentDestroyQueue_.push_back(&component);
+    }
+}
+
+void Scene::markDestroy(GameObject& o) {
+    if (o.destroyPending_) return;
+    struct Mark {
+        static void subtree(GameObject& g) {
+            g.destroyPending_ = true;
+            for (Transform* c : g.transform().children()) subtree(c->gameObject());
+        }
+    };
+    Mark::subtree(o);
+    destroyQueue_.push_back(&o);
+}
+
+void Scene::flushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> dying;
+        for (Component* c : componentDestroyQueue_) {
+            if (!c->destroyed_ && !c->gameObject().destroyPending_) dying.push_back(c);
+        }
+        componentDestroyQueue_.clear();
+        std::vector<GameObject*> roots;
+        roots.swap(destroyQueue_);
+        std::vector<GameObject*> doomed;
+        struct Collect {
+            static void subtree(GameObject& g, std::vector<GameObject*>& out) {
+                out.push_back(&g);
+                for (Transform* c : g.transform().children()) subtree(c->gameObject(), out);
+            }
+        };
+        for (GameObject* r : roots) Collect::subtree(*r, doomed);
+        for (GameObject* g : doomed) {
+            for (auto& c : g->components_) dying.push_back(c.get());
+        }
+        // Hooks first, while everything is still in place.
+        for (Component* c : dying) {
+            if (c->destroyed_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                c->onDisable();
+                c->objectDeactivated();
+            }
+            c->destroyed_ = true;
+            c->onDestroy();
+        }
+        std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+        for (Component* c : dying) {
+            GameObject& owner = c->gameObject();
+            if (owner.destroyPending_) continue;
+            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        for (GameObject* r : roots) {
+            if (Transform* p = r->transform().parent_) std::erase(p->children_, &r->transform());
+            r->transform().parent_ = nullptr;
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+    }
+}
+
+void Scene::clearForLoad(std::string name, int buildIndex) {
+    for (auto& o : objects_) {
+        if (!o->transform().parent() && !o->survivesLoads_) markDestroy(*o);
+    }
+    flushDestroys();
+    name_ = std::move(name);
+    buildIndex_ = buildIndex;
+}
+
+void Scene::destroyEverything() {
+    for (auto& o : objects_) {
+        if (!o->transform().parent()) markDestroy(*o);
+    }
+    flushDestroys();
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (auto& o : objects_) {
+        if (o->name == name && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findIncludingInactive(std::string_view name) const {
+    for (auto& o : objects_) {
+        if (o->name == name && !o->destroyPending_) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_) {
+        if (o->tag == tag && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_) {
+        if (o->tag == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
+    }
+    return out;
+}
+
+}  // namespace ka

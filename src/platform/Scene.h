@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace ka {
+
+class Behaviour;
+class Engine;
+class Scene;
+
+// A template is a builder function; instantiating it calls it.
+using Template = std::function<GameObject&(Scene&, const Pose&)>;
+
+// The live set of objects. One Scene lives as long as the Engine; loading another scene destroys
+// every object that does not survive loads and runs the new scene's builder.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    GameObject& instantiate(const Template& t, const Pose& pose = {});
+
+    // While a scope is open, awake/onEnable of what is being built waits until the outermost scope
+    // closes, so that builders can set every field first.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& s);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    private:
+        Scene& scene_;
+    };
+
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    // Active objects only, first match in creation order.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Any object, active or not.
+    GameObject* findIncludingInactive(std::string_view name) const;
+
+    template <class T>
+    T* findComponent(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->getComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (auto& c : o->components()) {
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+        }
+        return out;
+    }
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // --- driven by the Engine's loop ---
+    void flushActivations();
+    void runPendingStarts();
+    void physicsStep();
+    void frame();
+    void lateFrame();
+    void flushDestroys();
+    // Destroys every object that does not survive loads, then records the new scene's name.
+    void clearForLoad(std::string name, int buildIndex);
+    void destroyEverything();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void registerComponent(Component& c);
+    void queueActivation(Component& c);
+    void queueStart(Component& c);
+    void markDestroy(GameObject& o);
+    bool building() const { return buildDepth_ > 0; }
+
+    Engine* engine_;
+    std::string name_;
+    int buildIndex_ = -1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    std::vector<Ref<Component>> pendingActivation_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    int buildDepth_ = 0;
+    bool flushing_ = false;
+};
+
+}  // namespace ka

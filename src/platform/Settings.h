@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ka {
+
+// Stored key/value settings: integers, floats and strings by key, read with a default and written
+// to disk at once. Keys are arbitrary byte strings.
+class Settings {
+public:
+    // Opens (or starts) the settings file at this path. An unreadable file is moved aside.
+    explicit Settings(std::filesystem::path file);
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // The default folder for the settings file: the platform's preference folder for the game.
+    static std::filesystem::path defaultFolder();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void load();
+    void save() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace ka

@@ -1,0 +1,89 @@
+#pragma once
+#include <string_view>
+#include <vector>
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace ka {
+
+class GameObject;
+
+// 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 applyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    float determinant() const { return a * d - b * c; }
+    Affine2 operator*(const Affine2& o) const;
+    Affine2 inverse() const;
+};
+
+// Position (z is depth), rotation in degrees about z and scale, local to the parent.
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Transform* parent() const { return parent_; }
+    // keepWorldPose keeps the object where it is on screen; otherwise the local pose is kept.
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* find(std::string_view path) const;
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalPosition(Vec2 p) { setLocalPosition(Vec3{p, localPosition_.z}); }
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec3 s);
+    void setLocalScale(Vec2 s) { setLocalScale(Vec3{s.x, s.y, localScale_.z}); }
+
+    Vec3 position() const;
+    float rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 p);
+    void setPosition(Vec2 p) { setPosition(Vec3{p, position().z}); }
+    void setRotation(float degrees);
+    void setPose(Vec2 p, float degrees);
+
+    // z component of the world rotation as a unit quaternion: sin(rotation / 2).
+    float quaternionZ() const;
+    float quaternionW() const;
+
+    // Moves by delta in world axes (worldAxes) or in the object's own rotated axes.
+    void translate(Vec2 delta, bool worldAxes = false);
+    void rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+
+    Vec2 right() const;  // the object's own x axis in world space
+    Vec2 up() const;     // the object's own y axis in world space
+    Vec2 transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
+    Vec2 transformDirection(Vec2 local) const { return ka::rotate(local, rotation()); }
+    Affine2 worldMatrix() const;
+    Affine2 localMatrix() const;
+
+    // Written by the physics sync: sets the world pose without teleporting this object's body.
+    void writePoseFromBody(Vec2 position, float degrees);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void poseWritten(bool scaleChanged);
+    float parentRotationSign() const;
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace ka

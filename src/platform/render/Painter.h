@@ -1,0 +1,31 @@
+#pragma once
+#include <span>
+#include <string_view>
+#include "platform/Math.h"
+
+namespace ka {
+
+// One vertex of a filled triangle, in output pixels with the origin at the lower left.
+struct Vertex {
+    Vec2 position;
+    Color color;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// What everything on screen is drawn with: coloured triangles and text, in output pixels with
+// the origin at the lower left. The window and the offscreen surface both implement it.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void clear(Color c) = 0;
+    virtual void triangles(std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    // Text whose baseline-independent box is centred vertically on anchor.y and aligned on anchor.x.
+    virtual void text(std::string_view utf8, Vec2 anchor, float sizePixels, Color color, TextAlign align,
+                      bool bold = false) = 0;
+    virtual Vec2 measureText(std::string_view utf8, float sizePixels, bool bold = false) = 0;
+};
+
+}  // namespace ka

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shared set-up of ./play and ./check: install the missing Debian packages, then configure and
+# build one build folder. Sourced, not run: the caller sets BUILD_DIR, BUILD_TYPE and CMAKE_EXTRA.
+set -euo pipefail
+
+KA_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xauth
+)
+
+ka_install_packages() {
+  local missing=()
+  for p in "${KA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing Debian packages: ${missing[*]}"
+  local run=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      run=(sudo)
+    else
+      echo "error: these Debian packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+      echo "       install them with: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  "${run[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ka_build() {
+  local root
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-}
+  fi
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
+}
