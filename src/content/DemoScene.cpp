@@ -1,0 +1,11 @@
+#include "content/DemoScene.h"
+
+#include "platform/Scene.h"
+
+namespace ka {
+
+void buildDemoScene(Scene& scene) {
+    scene.createObject("Ground");
+}
+
+}  // namespace ka
