@@ -20,12 +20,14 @@ void Component::refreshState() {
     Scene& s = scene();
     bool objectActive = owner_->activeInHierarchy();
     bool wantLive = objectActive && enabled_;
+    bool wasObjectActive = objectWasActive_;
+    objectWasActive_ = objectActive;
     if (!wantLive && live_) {
         live_ = false;
         onDisable();
-        if (!objectActive) objectDeactivated();
-        return;
     }
+    if (wasObjectActive && !objectActive) objectDeactivated();
+    if (!wantLive) return;
     if (!objectActive || (awoken_ && (live_ || !wantLive))) return;
     // Becoming awake or live waits while the component is new or a build is open.
     if (pendingActivation_ || s.building()) {

@@ -53,6 +53,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;
+    bool objectWasActive_ = false;
     bool pendingActivation_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
