@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <vector>
+#include "platform/Math.h"
+#include "platform/render/Painter.h"
+
+namespace ka {
+
+// Where a shape sits inside its sprite: moved by offset, turned by rotation degrees about it.
+struct ShapePlacement {
+    Vec2 offset{};
+    float rotation = 0;
+};
+
+// A vector drawing defined in code: a list of flat-coloured shapes in local units (world units
+// at scale 1), tessellated into one indexed triangle mesh as each shape is added. Later shapes
+// are drawn over earlier ones. Shared between renderers as std::shared_ptr<const Sprite>.
+class Sprite {
+public:
+    struct Bounds {
+        Vec2 min{}, max{};
+        Vec2 center() const { return (min + max) * 0.5f; }
+        Vec2 size() const { return max - min; }
+    };
+
+    // A simple polygon (convex or not, either winding).
+    Sprite& polygon(std::vector<Vec2> points, Color color, ShapePlacement at = {});
+    Sprite& circle(float radius, Color color, ShapePlacement at = {});
+    // A segment from a to b with round ends of the given radius.
+    Sprite& capsule(Vec2 a, Vec2 b, float radius, Color color, ShapePlacement at = {});
+    // A box of the given full size centred on the placement, corners rounded by cornerRadius.
+    Sprite& roundedBox(Vec2 size, float cornerRadius, Color color, ShapePlacement at = {});
+    // A polyline of the given width with round joints and caps.
+    Sprite& stroke(std::vector<Vec2> points, float width, Color color, ShapePlacement at = {});
+
+    // The same shapes grown outwards by margin, all in one colour: drawn behind the original,
+    // it makes an outline.
+    Sprite grown(float margin, Color color) const;
+
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const int> indices() const { return indices_; }
+    Bounds bounds() const;
+    bool empty() const { return indices_.empty(); }
+
+private:
+    enum class Kind { Polygon, Circle, Capsule, RoundedBox, Stroke };
+    struct Shape {
+        Kind kind;
+        std::vector<Vec2> points;  // polygon / stroke points, capsule ends
+        Vec2 size{};               // rounded box
+        float radius = 0;          // circle, capsule, corner radius, half stroke width
+        Color color;
+        ShapePlacement at;
+    };
+
+    Sprite& add(Shape shape);
+    void tessellate(const Shape& shape);
+
+    std::vector<Shape> shapes_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace ka
