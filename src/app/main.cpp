@@ -1,2 +1,11 @@
-#include "platform/Engine.h"
-int main() { ka::Engine e; e.runSteps(1); return 0; }
+#include "app/Launcher.h"
+#include "content/GameScenes.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/ReportSections.h"
+#include "platform/SceneRegistry.h"
+
+int main(int argc, char** argv) {
+    ka::registerGameScenes(ka::SceneRegistry::game());
+    ka::Launcher launcher(ka::SceneRegistry::game(), ka::GameFieldRegistry::game(), ka::ReportSections::game());
+    return launcher.run({argv + 1, argv + argc});
+}

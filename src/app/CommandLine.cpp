@@ -1,0 +1,118 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdint>
+#include "platform/GameFieldRegistry.h"
+#include "platform/SceneRegistry.h"
+
+namespace ka {
+namespace {
+
+struct BadArgument {
+    std::string message;
+};
+
+template <class Number>
+bool parseWhole(const std::string& text, Number& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string sceneNames(const SceneRegistry& scenes) {
+    std::string names;
+    for (const SceneRegistry::Entry& e : scenes.all()) names += (names.empty() ? "" : ", ") + e.name;
+    return names.empty() ? "none registered" : names;
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const SceneRegistry& scenes, const GameFieldRegistry& fields)
+    : scenes_(scenes), fields_(fields) {}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) const {
+    Result result;
+    RunOptions& o = result.options;
+    bool stepsGiven = false;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& option = args[i];
+            // The value after an option; another option in its place means the value is missing.
+            auto value = [&]() -> const std::string& {
+                if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
+                    throw BadArgument{option + " needs a value"};
+                }
+                return args[++i];
+            };
+            if (option == "--help" || option == "-h") {
+                o.help = true;
+                return result;
+            } else if (option == "--headless") {
+                o.headless = true;
+            } else if (option == "--steps") {
+                const std::string& text = value();
+                int steps = 0;
+                if (!parseWhole(text, steps) || steps < 0) {
+                    throw BadArgument{"--steps: '" + text + "' is not a whole number of steps (0 or more)"};
+                }
+                o.steps = steps;
+                stepsGiven = true;
+            } else if (option == "--seed") {
+                const std::string& text = value();
+                if (!parseWhole(text, o.seed)) throw BadArgument{"--seed: '" + text + "' is not an unsigned integer"};
+            } else if (option == "--scene") {
+                o.scene = value();
+                if (!scenes_.byName(o.scene)) {
+                    throw BadArgument{"--scene: no scene named '" + o.scene + "' (scenes: " + sceneNames(scenes_) + ")"};
+                }
+            } else if (option == "--data-dir") {
+                o.dataDir = value();
+            } else if (option == "--screenshot") {
+                o.screenshot = value();
+            } else if (option == "--report") {
+                o.report = value();
+            } else if (option == "--set") {
+                const std::string& text = value();
+                std::size_t equals = text.find('=');
+                if (equals == 0 || equals == std::string::npos) throw BadArgument{"--set: '" + text + "' is not FIELD=VALUE"};
+                std::string field = text.substr(0, equals), fieldValue = text.substr(equals + 1);
+                if (std::string problem = fields_.check(field, fieldValue); !problem.empty()) {
+                    throw BadArgument{"--set " + text + ": " + problem};
+                }
+                o.fieldValues.emplace_back(std::move(field), std::move(fieldValue));
+            } else if (option.starts_with("-")) {
+                throw BadArgument{"unknown option '" + option + "'"};
+            } else {
+                throw BadArgument{"unexpected argument '" + option + "'"};
+            }
+        }
+        if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
+    } catch (const BadArgument& bad) {
+        result.error = bad.message;
+    }
+    return result;
+}
+
+std::string CommandLine::usage() {
+    return R"(Knockabout: a physics fighting game.
+
+usage:
+  knockabout                          window; starts at the first scene
+  knockabout --scene NAME             start in a scene (development)
+  knockabout --headless --steps N     no window, no audio; run N physics steps (one a frame)
+  knockabout --help                   this text
+
+options:
+  --scene NAME         the scene to start in
+  --headless           no window and no audio device
+  --steps N            physics steps to run (0 or more; only with --headless, default 0)
+  --seed S             seed of the game's random generator (unsigned integer, default 1)
+  --data-dir DIR       folder for the stored settings (default: the platform's preference folder)
+  --set FIELD=VALUE    set a game-state field before the first scene is built (repeatable)
+  --screenshot FILE    write a PNG of the last frame once the run is over
+  --report FILE|-      write a JSON summary of the run once it is over ('-' = standard output)
+
+Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
+)";
+}
+
+}  // namespace ka

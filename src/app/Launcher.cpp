@@ -1,0 +1,59 @@
+#include "app/Launcher.h"
+
+#include <cstdlib>
+#include "app/CommandLine.h"
+#include "app/RunReport.h"
+#include "app/WindowRun.h"
+#include "platform/Engine.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/render/Screenshot.h"
+
+namespace ka {
+namespace {
+
+// A headless run must never open a display or a sound card; SDL reads these when it starts.
+void keepOffDevices() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+}  // namespace
+
+Launcher::Launcher(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections)
+    : scenes_(scenes), fields_(fields), sections_(sections) {}
+
+int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
+    CommandLine::Result parsed = CommandLine(scenes_, fields_).parse(args);
+    const RunOptions& options = parsed.options;
+    if (!parsed.error.empty()) {
+        err << "error: " << parsed.error << " (see --help)\n";
+        return 2;
+    }
+    if (options.help) {
+        out << CommandLine::usage();
+        return 0;
+    }
+    const SceneRegistry::Entry* first = options.scene.empty() ? scenes_.byIndex(0) : scenes_.byName(options.scene);
+    if (!first) {
+        err << "error: no scene at build position 0\n";
+        return 1;
+    }
+    if (options.headless) keepOffDevices();
+
+    Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    for (const auto& [field, value] : options.fieldValues) fields_.set(engine, field, value);
+    engine.loadSceneNow(first->name);
+
+    int status = 0;
+    if (options.headless) {
+        engine.runSteps(options.steps);
+    } else {
+        status = runWindow(engine, options);
+    }
+    if (status != 0) return status;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) status = 1;
+    return status;
+}
+
+}  // namespace ka

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ka {
+
+// What the command line asks for.
+struct RunOptions {
+    bool help = false;
+    // No window and no audio device; the run is a fixed number of physics steps.
+    bool headless = false;
+    int steps = 0;
+    // The scene to start in; empty means the first scene (build position 0).
+    std::string scene;
+    std::uint64_t seed = 1;
+    // Where the stored settings live; empty means the platform's preference folder.
+    std::filesystem::path dataDir;
+    // Written once the run is over; empty means none.
+    std::filesystem::path screenshot;
+    // The JSON summary of the run: a file, "-" for standard output, empty for none.
+    std::string report;
+    // Game-state fields set before the first scene is built, in the order given.
+    std::vector<std::pair<std::string, std::string>> fieldValues;
+};
+
+}  // namespace ka

@@ -1,0 +1,42 @@
+#include "app/RunReport.h"
+
+#include <cstring>
+#include <fstream>
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ReportSections.h"
+#include "platform/Scene.h"
+
+namespace ka {
+
+RunReport::RunReport(const ReportSections& sections) : sections_(sections) {}
+
+nlohmann::json RunReport::build(Engine& engine) const {
+    nlohmann::json report = {
+        {"scene", engine.scene().name()},
+        {"steps", engine.stepCount()},
+        {"seed", engine.random().seed()},
+        {"objects", engine.scene().objectCount()},
+        {"log_lines", Log::count()},
+    };
+    for (const ReportSections::Section& section : sections_.all()) report[section.name] = section.write(engine);
+    return report;
+}
+
+bool RunReport::write(Engine& engine, const std::string& destination, std::ostream& out) const {
+    std::string text = build(engine).dump(2) + "\n";
+    if (destination == "-") {
+        out << text << std::flush;
+        return true;
+    }
+    std::ofstream file(destination, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) {
+        Log::error("Run report not written to " + destination + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ka

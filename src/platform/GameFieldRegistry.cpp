@@ -1,0 +1,80 @@
+#include "platform/GameFieldRegistry.h"
+
+#include <charconv>
+#include <optional>
+#include <type_traits>
+
+namespace ka {
+namespace {
+
+template <class T>
+std::optional<T> parseValue(std::string_view text);
+
+template <>
+std::optional<bool> parseValue<bool>(std::string_view text) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+template <>
+std::optional<int> parseValue<int>(std::string_view text) { return parseNumber<int>(text); }
+template <>
+std::optional<float> parseValue<float>(std::string_view text) { return parseNumber<float>(text); }
+
+template <class Setter>
+struct SetterValue;
+template <class T>
+struct SetterValue<std::function<void(Engine&, T)>> {
+    using type = T;
+};
+
+template <class T>
+constexpr const char* kindName() {
+    if constexpr (std::is_same_v<T, bool>) return "a boolean (true, false, 1 or 0)";
+    else if constexpr (std::is_same_v<T, int>) return "an integer";
+    else return "a number";
+}
+
+}  // namespace
+
+void GameFieldRegistry::addBool(std::string name, Setter<bool> set) { fields_[std::move(name)] = std::move(set); }
+void GameFieldRegistry::addInt(std::string name, Setter<int> set) { fields_[std::move(name)] = std::move(set); }
+void GameFieldRegistry::addFloat(std::string name, Setter<float> set) { fields_[std::move(name)] = std::move(set); }
+
+std::string GameFieldRegistry::check(std::string_view name, std::string_view value) const {
+    return parseAndStore(nullptr, name, value);
+}
+
+std::string GameFieldRegistry::set(Engine& engine, std::string_view name, std::string_view value) const {
+    return parseAndStore(&engine, name, value);
+}
+
+std::string GameFieldRegistry::parseAndStore(Engine* engine, std::string_view name, std::string_view value) const {
+    auto it = fields_.find(name);
+    if (it == fields_.end()) return "unknown field " + std::string(name);
+    return std::visit(
+        [&](const auto& setter) -> std::string {
+            using Value = typename SetterValue<std::decay_t<decltype(setter)>>::type;
+            std::optional<Value> parsed = parseValue<Value>(value);
+            if (!parsed) return "field " + std::string(name) + ": '" + std::string(value) + "' is not " + kindName<Value>();
+            if (engine) setter(*engine, *parsed);
+            return {};
+        },
+        it->second);
+}
+
+GameFieldRegistry& GameFieldRegistry::game() {
+    static GameFieldRegistry registry;
+    return registry;
+}
+
+}  // namespace ka

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include "app/CommandLine.h"
+#include "app/Launcher.h"
+#include "app/RunReport.h"
+#include "content/GameScenes.h"
+#include "platform/Engine.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/Log.h"
+#include "platform/ReportSections.h"
+#include "platform/Scene.h"
+#include "platform/SceneRegistry.h"
+
+namespace ka {
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Two small scenes and three settable fields, so that the command line is read against known names.
+class CommandLineTest : public testing::Test {
+protected:
+    CommandLineTest() {
+        scenes_.add("Second", 1, [](Scene& s) { s.createObject("B"); });
+        scenes_.add("First", 0, [](Scene& s) {
+            s.createObject("A1");
+            s.createObject("A2");
+            s.createObject("Gone").destroy();
+        });
+        fields_.addBool("survival", [this](Engine&, bool v) { survival_ = v; });
+        fields_.addInt("rounds", [this](Engine&, int v) { rounds_ = v; });
+        fields_.addFloat("speed", [this](Engine&, float v) { speed_ = v; });
+        dataDir_ = std::filesystem::temp_directory_path() / ("knockabout-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir_);
+    }
+    ~CommandLineTest() override { std::filesystem::remove_all(dataDir_); }
+
+    CommandLine::Result parse(const Args& args) const { return CommandLine(scenes_, fields_).parse(args); }
+    int launch(Args args, std::string& out, std::string& err) {
+        args.insert(args.end(), {"--data-dir", dataDir_.string()});
+        std::ostringstream o, e;
+        int status = Launcher(scenes_, fields_, sections_).run(args, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+
+    SceneRegistry scenes_;
+    GameFieldRegistry fields_;
+    ReportSections sections_;
+    std::filesystem::path dataDir_;
+    bool survival_ = false;
+    int rounds_ = 0;
+    float speed_ = 0;
+};
+
+TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
+    struct Case {
+        Args args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "'--bogus'"},
+        {{"-x"}, "'-x'"},
+        {{"stray"}, "'stray'"},
+        {{"--headless", "--steps"}, "--steps needs a value"},
+        {{"--headless", "--steps", "--seed", "3"}, "--steps needs a value"},
+        {{"--headless", "--steps", "x"}, "--steps: 'x'"},
+        {{"--headless", "--steps", "-5"}, "--steps: '-5'"},
+        {{"--headless", "--steps", "10x"}, "--steps: '10x'"},
+        {{"--headless", "--steps", "99999999999"}, "--steps: '99999999999'"},
+        {{"--steps", "10"}, "--steps needs --headless"},
+        {{"--seed", "-1"}, "--seed: '-1'"},
+        {{"--seed", "1.5"}, "--seed: '1.5'"},
+        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616'"},
+        {{"--seed", ""}, "--seed needs a value"},
+        {{"--scene", "Nowhere"}, "--scene: no scene named 'Nowhere' (scenes: Second, First)"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--report"}, "--report needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--set", "survival"}, "--set: 'survival' is not FIELD=VALUE"},
+        {{"--set", "=1"}, "--set: '=1' is not FIELD=VALUE"},
+        {{"--set", "lives=3"}, "--set lives=3: unknown field lives"},
+        {{"--set", "survival=yes"}, "--set survival=yes: field survival: 'yes' is not a boolean"},
+        {{"--set", "rounds=2.5"}, "--set rounds=2.5: field rounds: '2.5' is not an integer"},
+        {{"--set", "speed=fast"}, "--set speed=fast: field speed: 'fast' is not a number"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine::Result r = parse(c.args);
+        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST_F(CommandLineTest, GoodArgumentsAreParsed) {
+    CommandLine::Result r = parse({"--headless", "--steps", "250", "--seed", "18446744073709551615", "--scene", "Second",
+                                   "--data-dir", "/tmp/d", "--screenshot", "shot.png", "--report", "-", "--set",
+                                   "survival=true", "--set", "speed=-1.5", "--set", "rounds=0"});
+    ASSERT_EQ(r.error, "");
+    const RunOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(o.steps, 250);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.scene, "Second");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.report, "-");
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(o.fieldValues, (std::vector<Pair>{{"survival", "true"}, {"speed", "-1.5"}, {"rounds", "0"}}));
+
+    CommandLine::Result window = parse({});
+    EXPECT_EQ(window.error, "");
+    EXPECT_FALSE(window.options.headless);
+    EXPECT_EQ(window.options.scene, "");
+    EXPECT_EQ(window.options.seed, 1u);
+
+    EXPECT_TRUE(parse({"--scene", "First", "--help", "--bogus"}).options.help);
+}
+
+TEST_F(CommandLineTest, FieldsParseBooleansIntegersAndNumbers) {
+    Engine engine({.dataDir = dataDir_, .scenes = &scenes_});
+    for (auto [text, expected] : {std::pair{"true", true}, {"0", false}, {"1", true}, {"false", false}}) {
+        EXPECT_EQ(fields_.set(engine, "survival", text), "");
+        EXPECT_EQ(survival_, expected) << text;
+    }
+    EXPECT_EQ(fields_.set(engine, "rounds", "-7"), "");
+    EXPECT_EQ(rounds_, -7);
+    EXPECT_EQ(fields_.set(engine, "speed", "2.25"), "");
+    EXPECT_EQ(speed_, 2.25f);
+    EXPECT_NE(fields_.set(engine, "rounds", "3 "), "");
+    EXPECT_NE(fields_.set(engine, "survival", "True"), "");
+    EXPECT_EQ(rounds_, -7);
+    EXPECT_EQ(survival_, false);
+    // check() never stores.
+    EXPECT_EQ(fields_.check("rounds", "12"), "");
+    EXPECT_EQ(rounds_, -7);
+}
+
+TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {
+    scenes_.add("Third", 2, [this](Scene& s) { s.createObject(survival_ ? "Survival" : "Duel"); });
+    sections_.add("match", [](Engine& e) { return nlohmann::json{{"survivor", e.scene().find("Survival") != nullptr}}; });
+    std::string out, err;
+    ASSERT_EQ(launch({"--headless", "--steps", "12", "--seed", "77", "--scene", "Third", "--set", "survival=1",
+                      "--report", "-"},
+                     out, err),
+              0)
+        << err;
+    nlohmann::json report = nlohmann::json::parse(out);
+    EXPECT_EQ(report["scene"], "Third");
+    EXPECT_EQ(report["steps"], 12);
+    EXPECT_EQ(report["seed"], 77);
+    EXPECT_EQ(report["match"]["survivor"], true);
+
+    // Without --scene the run starts at build position 0; the report can go to a file.
+    std::filesystem::path file = dataDir_ / "report.json";
+    ASSERT_EQ(launch({"--headless", "--steps", "3", "--report", file.string()}, out, err), 0) << err;
+    EXPECT_EQ(out, "");
+    report = nlohmann::json::parse(std::ifstream(file));
+    EXPECT_EQ(report["scene"], "First");
+    EXPECT_EQ(report["objects"], 2);  // the destroyed object is not counted
+
+    EXPECT_EQ(launch({"--headless", "--steps", "1", "--report", (dataDir_ / "no/such/folder.json").string()}, out, err), 1);
+}
+
+TEST_F(CommandLineTest, LauncherExitStatus) {
+    std::string out, err;
+    EXPECT_EQ(launch({"--headless", "--steps", "x"}, out, err), 2);
+    EXPECT_EQ(err, "error: --steps: 'x' is not a whole number of steps (0 or more) (see --help)\n");
+    EXPECT_EQ(launch({"--help"}, out, err), 0);
+    EXPECT_NE(out.find("--headless --steps N"), std::string::npos);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(launch({"--set", "survival=1", "--headless"}, out, err), 0) << err;
+
+    // The game registers no settable fields yet, so any --set is refused by name.
+    CommandLine::Result r = CommandLine(scenes_, GameFieldRegistry::game()).parse({"--set", "anything=1"});
+    EXPECT_EQ(r.error, "--set anything=1: unknown field anything");
+}
+
+TEST(RunReport, DemoSceneHeadlessRun) {
+    registerGameScenes(SceneRegistry::game());
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("knockabout-demo-" + std::to_string(::getpid()));
+    Log::clear();
+    nlohmann::json report;
+    {
+        Engine engine({.seed = 5, .dataDir = dataDir, .scenes = &SceneRegistry::game()});
+        ASSERT_TRUE(engine.loadSceneNow("Demo"));
+        engine.runSteps(30);
+        std::size_t linesBefore = Log::count();
+        Log::setEcho(false);
+        Log::info("one");
+        Log::info("two");
+        Log::setEcho(true);
+        ReportSections sections;
+        sections.add("physics", [](Engine& e) { return nlohmann::json{{"time", e.time()}}; });
+        report = RunReport(sections).build(engine);
+        EXPECT_EQ(report["log_lines"], linesBefore + 2);
+        std::size_t live = 0;
+        for (const auto& o : engine.scene().objects()) live += o->destroyPending() ? 0 : 1;
+        EXPECT_EQ(report["objects"], live);
+        EXPECT_GT(live, 0u);
+    }
+    std::filesystem::remove_all(dataDir);
+    EXPECT_EQ(report["scene"], "Demo");
+    EXPECT_EQ(report["steps"], 30);
+    EXPECT_EQ(report["seed"], 5);
+    EXPECT_NEAR(report["physics"]["time"].get<double>(), 0.6, 1e-9);
+}
+
+}  // namespace
+}  // namespace ka
