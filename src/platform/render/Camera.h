@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Transform.h"
 
 namespace ka {
 
@@ -23,6 +24,8 @@ public:
     Vec2 screenToWorld(Vec2 screen) const;
     // Half the view width and height in world units.
     Vec2 halfExtents() const;
+    // The same mapping as worldToScreen, as one matrix to combine with an object's world matrix.
+    Affine2 worldToScreenMatrix() const;
 
     // The object named "Main Camera" if it has an enabled camera, else the first enabled camera.
     static Camera* main(const Scene& scene);

@@ -1,12 +1,14 @@
 #include "platform/render/Screenshot.h"
 
-#include "platform/Log.h"
+#include "platform/Engine.h"
+#include "platform/render/OffscreenTarget.h"
 
 namespace ka {
 
-bool writeScreenshot(Engine&, const std::filesystem::path& file, int, int) {
-    Log::error("Screenshot " + file.string() + " not written: no offscreen renderer");
-    return false;
+bool writeScreenshot(Engine& engine, const std::filesystem::path& file, int width, int height) {
+    OffscreenTarget target(width, height, FontPaths::fromSettings(engine.settings()));
+    target.render(engine.scene());
+    return target.savePng(file);
 }
 
 }  // namespace ka

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 #include "platform/Math.h"
-#include "platform/render/Painter.h"
+#include "platform/render/Mesh.h"
 
 namespace ka {
 
@@ -38,10 +38,9 @@ public:
     // it makes an outline.
     Sprite grown(float margin, Color color) const;
 
-    std::span<const Vertex> vertices() const { return vertices_; }
-    std::span<const int> indices() const { return indices_; }
+    const Mesh& mesh() const { return mesh_; }
     Bounds bounds() const;
-    bool empty() const { return indices_.empty(); }
+    bool empty() const { return mesh_.empty(); }
 
 private:
     enum class Kind { Polygon, Circle, Capsule, RoundedBox, Stroke };
@@ -58,8 +57,7 @@ private:
     void tessellate(const Shape& shape);
 
     std::vector<Shape> shapes_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    Mesh mesh_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,0 +1,131 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace ka {
+namespace {
+
+float signedArea(std::span<const Vec2> points) {
+    float area = 0;
+    for (size_t i = 0, n = points.size(); i < n; ++i) area += cross(points[i], points[(i + 1) % n]);
+    return 0.5f * area;
+}
+
+bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;
+}
+
+}  // namespace
+
+void Mesh::clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+int Mesh::addVertex(Vec2 position, Color color) {
+    vertices.push_back({position, color});
+    return static_cast<int>(vertices.size()) - 1;
+}
+
+void Mesh::addTriangle(int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+}
+
+void Mesh::addConvex(std::span<const Vec2> ring, Color color) {
+    if (ring.size() < 3) return;
+    int first = static_cast<int>(vertices.size());
+    for (Vec2 p : ring) addVertex(p, color);
+    for (int i = 1; i + 1 < static_cast<int>(ring.size()); ++i) addTriangle(first, first + i, first + i + 1);
+}
+
+// Ear clipping: quadratic, which is fine for the handful of points a drawn shape has.
+void Mesh::addPolygon(std::span<const Vec2> points, Color color) {
+    if (points.size() < 3) return;
+    int first = static_cast<int>(vertices.size());
+    for (Vec2 p : points) addVertex(p, color);
+    std::vector<int> remaining(points.size());
+    std::iota(remaining.begin(), remaining.end(), 0);
+    if (signedArea(points) < 0) std::reverse(remaining.begin(), remaining.end());
+
+    while (remaining.size() > 3) {
+        size_t n = remaining.size();
+        bool clipped = false;
+        for (size_t i = 0; i < n && !clipped; ++i) {
+            int ia = remaining[(i + n - 1) % n], ib = remaining[i], ic = remaining[(i + 1) % n];
+            Vec2 a = points[ia], b = points[ib], c = points[ic];
+            if (cross(b - a, c - b) <= 0) continue;  // reflex or flat corner
+            bool blocked = false;
+            for (int other : remaining) {
+                if (other == ia || other == ib || other == ic) continue;
+                if (insideTriangle(points[other], a, b, c)) {
+                    blocked = true;
+                    break;
+                }
+            }
+            if (blocked) continue;
+            addTriangle(first + ia, first + ib, first + ic);
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+            clipped = true;
+        }
+        if (!clipped) break;  // self-touching outline: fan the rest rather than loop forever
+    }
+    for (size_t i = 1; i + 1 < remaining.size(); ++i)
+        addTriangle(first + remaining[0], first + remaining[i], first + remaining[i + 1]);
+}
+
+void Mesh::addDisc(Vec2 center, float radius, Color color, int segments) {
+    int middle = addVertex(center, color);
+    for (int i = 0; i < segments; ++i) {
+        float angle = 360.0f * static_cast<float>(i) / static_cast<float>(segments);
+        addVertex(center + rotate({radius, 0}, angle), color);
+    }
+    for (int i = 0; i < segments; ++i) addTriangle(middle, middle + 1 + i, middle + 1 + (i + 1) % segments);
+}
+
+// Each segment is a quad and each point a disc; overlapping them gives round joints and caps
+// without joint geometry.
+void Mesh::addStroke(std::span<const Vec2> points, std::span<const float> halfWidths, std::span<const Color> colors,
+                     int roundSegments) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 p0 = points[i], p1 = points[i + 1];
+        Vec2 along = (p1 - p0).normalized();
+        if (along == Vec2{}) continue;
+        Vec2 side{-along.y, along.x};
+        int q = addVertex(p0 + side * halfWidths[i], colors[i]);
+        addVertex(p0 - side * halfWidths[i], colors[i]);
+        addVertex(p1 - side * halfWidths[i + 1], colors[i + 1]);
+        addVertex(p1 + side * halfWidths[i + 1], colors[i + 1]);
+        addTriangle(q, q + 1, q + 2);
+        addTriangle(q, q + 2, q + 3);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (halfWidths[i] > 0) addDisc(points[i], halfWidths[i], colors[i], roundSegments);
+    }
+}
+
+void Mesh::draw(Painter& painter, const Affine2& toScreen, Color tint) const {
+    if (empty()) return;
+    // One scratch buffer for every mesh drawn: it grows to the largest sprite and stays.
+    static thread_local std::vector<Vertex> mapped;
+    mapped.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        mapped[i] = {toScreen.apply(vertices[i].position), vertices[i].color * tint};
+    painter.triangles(mapped, indices);
+}
+
+int Mesh::segmentsForPixelRadius(float radiusPixels) {
+    return std::clamp(static_cast<int>(std::ceil(radiusPixels * 0.6f)), 6, 48);
+}
+
+void Mesh::appendArc(std::vector<Vec2>& ring, Vec2 center, float radius, float fromDegrees, float toDegrees,
+                     int segments) {
+    for (int i = 0; i <= segments; ++i) {
+        float angle = lerp(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(segments));
+        ring.push_back(center + rotate({radius, 0}, angle));
+    }
+}
+
+}  // namespace ka

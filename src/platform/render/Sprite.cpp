@@ -1,0 +1,127 @@
+#include "platform/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ka {
+namespace {
+
+// Sprites are tessellated once at a size unknown until drawn: enough for a large round head.
+constexpr int kCircleSegments = 40;
+constexpr int kCornerSegments = 8;
+
+}  // namespace
+
+Sprite& Sprite::polygon(std::vector<Vec2> points, Color color, ShapePlacement at) {
+    return add({Kind::Polygon, std::move(points), {}, 0, color, at});
+}
+
+Sprite& Sprite::circle(float radius, Color color, ShapePlacement at) {
+    return add({Kind::Circle, {}, {}, radius, color, at});
+}
+
+Sprite& Sprite::capsule(Vec2 a, Vec2 b, float radius, Color color, ShapePlacement at) {
+    return add({Kind::Capsule, {a, b}, {}, radius, color, at});
+}
+
+Sprite& Sprite::roundedBox(Vec2 size, float cornerRadius, Color color, ShapePlacement at) {
+    return add({Kind::RoundedBox, {}, size, cornerRadius, color, at});
+}
+
+Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, ShapePlacement at) {
+    return add({Kind::Stroke, std::move(points), {}, 0.5f * width, color, at});
+}
+
+Sprite& Sprite::add(Shape shape) {
+    tessellate(shape);
+    shapes_.push_back(std::move(shape));
+    return *this;
+}
+
+void Sprite::tessellate(const Shape& shape) {
+    size_t firstVertex = mesh_.vertices.size();
+    std::vector<Vec2> ring;
+    switch (shape.kind) {
+        case Kind::Polygon:
+            mesh_.addPolygon(shape.points, shape.color);
+            break;
+        case Kind::Circle:
+            mesh_.addDisc({}, shape.radius, shape.color, kCircleSegments);
+            break;
+        case Kind::Capsule: {
+            Vec2 a = shape.points[0], b = shape.points[1];
+            if (a == b) {
+                mesh_.addDisc(a, shape.radius, shape.color, kCircleSegments);
+                break;
+            }
+            float heading = std::atan2(b.y - a.y, b.x - a.x) * kRadToDeg;
+            Mesh::appendArc(ring, b, shape.radius, heading - 90, heading + 90, kCircleSegments / 2);
+            Mesh::appendArc(ring, a, shape.radius, heading + 90, heading + 270, kCircleSegments / 2);
+            mesh_.addConvex(ring, shape.color);
+            break;
+        }
+        case Kind::RoundedBox: {
+            Vec2 half = shape.size * 0.5f;
+            float r = std::clamp(shape.radius, 0.0f, std::min(half.x, half.y));
+            Vec2 inner{half.x - r, half.y - r};
+            Mesh::appendArc(ring, {inner.x, inner.y}, r, 0, 90, kCornerSegments);
+            Mesh::appendArc(ring, {-inner.x, inner.y}, r, 90, 180, kCornerSegments);
+            Mesh::appendArc(ring, {-inner.x, -inner.y}, r, 180, 270, kCornerSegments);
+            Mesh::appendArc(ring, {inner.x, -inner.y}, r, 270, 360, kCornerSegments);
+            mesh_.addConvex(ring, shape.color);
+            break;
+        }
+        case Kind::Stroke: {
+            std::vector<float> halfWidths(shape.points.size(), shape.radius);
+            std::vector<Color> colors(shape.points.size(), shape.color);
+            mesh_.addStroke(shape.points, halfWidths, colors, kCircleSegments / 2);
+            break;
+        }
+    }
+    for (size_t i = firstVertex; i < mesh_.vertices.size(); ++i) {
+        Vec2& p = mesh_.vertices[i].position;
+        p = rotate(p, shape.at.rotation) + shape.at.offset;
+    }
+}
+
+Sprite Sprite::grown(float margin, Color color) const {
+    Sprite out;
+    for (const Shape& shape : shapes_) {
+        Shape bigger = shape;
+        bigger.color = color;
+        switch (shape.kind) {
+            case Kind::Polygon: {
+                if (shape.points.empty()) continue;
+                // The polygon plus a rim of its own outline: the polygon swept by a disc of the margin.
+                out.add(bigger);
+                Shape rim{Kind::Stroke, shape.points, {}, margin, color, shape.at};
+                rim.points.push_back(shape.points.front());
+                out.add(std::move(rim));
+                continue;
+            }
+            case Kind::RoundedBox:
+                bigger.size = shape.size + Vec2{2 * margin, 2 * margin};
+                bigger.radius = std::clamp(shape.radius, 0.0f, 0.5f * std::min(shape.size.x, shape.size.y)) + margin;
+                break;
+            case Kind::Circle:
+            case Kind::Capsule:
+            case Kind::Stroke:
+                bigger.radius = shape.radius + margin;
+                break;
+        }
+        out.add(std::move(bigger));
+    }
+    return out;
+}
+
+Sprite::Bounds Sprite::bounds() const {
+    if (mesh_.vertices.empty()) return {};
+    Bounds b{mesh_.vertices.front().position, mesh_.vertices.front().position};
+    for (const Vertex& v : mesh_.vertices) {
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
+    }
+    return b;
+}
+
+}  // namespace ka
