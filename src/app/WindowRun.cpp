@@ -1,12 +1,52 @@
 #include "app/WindowRun.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include "platform/Engine.h"
+#include "platform/Settings.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/WindowFrontEnd.h"
 
 namespace ka {
+namespace {
 
-int runWindow(Engine&, const RunOptions&) {
-    std::fprintf(stderr, "error: this build has no window front end yet\n");
-    return 1;
+// KA_FRAME_STATS=N measures the first N frames, prints their times and ends the run
+// (bench/window_frame_time.sh).
+std::optional<FrameStats> frameStatsRequested() {
+    const char* frames = std::getenv("KA_FRAME_STATS");
+    if (!frames || std::atoi(frames) <= 0) return std::nullopt;
+    return FrameStats(std::atoi(frames));
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, const RunOptions&) {
+    WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings())});
+    if (!window.ready()) {
+        std::fprintf(stderr, "error: no window could be opened\n");
+        return 1;
+    }
+    engine.setFrontEnd(&window);
+    std::optional<FrameStats> stats = frameStatsRequested();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!engine.quitRequested()) {
+        Clock::time_point now = Clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.runFrame(elapsed);
+        if (!stats) continue;
+        stats->record(std::chrono::duration<double>(Clock::now() - now).count());
+        if (stats->complete()) {
+            std::printf("%s\n", stats->summary().c_str());
+            engine.requestQuit();
+        }
+    }
+    engine.setFrontEnd(nullptr);
+    return 0;
 }
 
 }  // namespace ka
