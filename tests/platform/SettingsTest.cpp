@@ -102,7 +102,7 @@ TEST_F(SettingsTest, AnyByteStringRoundTripsAsKeyAndValue) {
         "# not a comment",
         "int x=1",
         "Jogador célebre ☺",
-        std::string("invalid \xff\xfe utf-8 \xc3", 20),
+        "invalid \xff\xfe utf-8 \xc3",
         std::string("nul\0inside", 10),
         std::string(10 * 1024, 'k') + "\x01",
     };
