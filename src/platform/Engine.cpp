@@ -5,7 +5,10 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ka {
 namespace {
@@ -17,6 +20,9 @@ Engine::Engine(EngineOptions options)
       dataDir_(std::move(options.dataDir)),
       random_(options.seed),
       physics_(std::make_unique<Physics>(*this)),
+      input_(std::make_unique<Input>()),
+      eventSystem_(std::make_unique<EventSystem>()),
+      audio_(std::make_unique<SilentAudio>()),
       scene_(std::make_unique<Scene>(*this)),
       previous_(gCurrent) {
     gCurrent = this;
@@ -28,6 +34,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return gCurrent; }
+
+void Engine::setAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
 
 Settings& Engine::settings() {
     if (!settings_) {
@@ -76,7 +84,8 @@ void Engine::performLoad(const SceneRegistry::Entry& entry) {
 
 // One frame. Behaviours rely on this exact order, so it is written here and nowhere else:
 //   scene load requested last frame
-//   input -> pointer events to the UI
+//   input: the front end's events and injected ones become this frame's touches and keys,
+//       then pointer down / drag / up go to the UI
 //   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up:
 //       pending start() calls, physicsStep() in creation order, queued body moves, world step,
 //       transforms from bodies, effector forces for the next step, contact and trigger events,
@@ -87,6 +96,8 @@ void Engine::performLoad(const SceneRegistry::Entry& entry) {
 void Engine::runFrame(double elapsedSeconds) {
     if (pendingLoad_) performLoad(**pendingLoad_);
     if (frontEnd_) frontEnd_->pollInput(*this);
+    input_->beginFrame();
+    eventSystem_->dispatch(*scene_, *input_);
     scene_->flushActivations();
 
     accumulator_ += std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);

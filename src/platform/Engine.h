@@ -11,7 +11,10 @@
 
 namespace ka {
 
+class AudioBackend;
+class EventSystem;
 class FrontEnd;
+class Input;
 class Physics;
 class Scene;
 class Settings;
@@ -44,6 +47,11 @@ public:
     TimerQueue& timers() { return timers_; }
     RoutineRunner& routines() { return routines_; }
     Settings& settings();
+    Input& input() { return *input_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+    // Silent until a front end with a sound device replaces it.
+    AudioBackend& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<AudioBackend> backend);
     const SceneRegistry& scenes() const { return *registry_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -81,6 +89,9 @@ private:
     RoutineRunner routines_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     FrontEnd* frontEnd_ = nullptr;
     std::optional<const SceneRegistry::Entry*> pendingLoad_;

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/audio/AudioBackend.h"
+
+namespace ka {
+
+// Plays nothing and remembers everything it was asked to play, so tests can read it.
+class SilentAudio : public AudioBackend {
+public:
+    struct Play {
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+
+    void playOneShot(const AudioClip& clip, float volume) override;
+    VoiceId playLoop(const AudioClip& clip, float volume) override;
+    void setVoiceVolume(VoiceId voice, float volume) override;
+    void stopVoice(VoiceId voice) override;
+    bool voicePlaying(VoiceId voice) const override;
+
+    const std::vector<Play>& plays() const { return plays_; }
+    // Volume of a looping voice, or a negative value when it is not playing.
+    float voiceVolume(VoiceId voice) const;
+    void clear() { plays_.clear(); }
+
+private:
+    struct Voice {
+        VoiceId id;
+        float volume;
+    };
+
+    std::vector<Play> plays_;
+    std::vector<Voice> voices_;
+    VoiceId nextVoice_ = 1;
+};
+
+}  // namespace ka

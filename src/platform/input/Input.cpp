@@ -1,0 +1,111 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ka {
+
+void Input::injectTouch(int fingerId, TouchAction action, Vec2 position) {
+    queue_.push_back({EventKind::Touch, fingerId, action, position});
+}
+
+void Input::injectMouseButton(bool down, Vec2 position) {
+    queue_.push_back({EventKind::MouseMove, kMouseFingerId, TouchAction::Move, position});
+    if (down == mouseDownQueued_) return;
+    mouseDownQueued_ = down;
+    injectTouch(kMouseFingerId, down ? TouchAction::Down : TouchAction::Up, position);
+}
+
+void Input::injectMouseMove(Vec2 position) {
+    queue_.push_back({EventKind::MouseMove, kMouseFingerId, TouchAction::Move, position});
+    if (mouseDownQueued_) injectTouch(kMouseFingerId, TouchAction::Move, position);
+}
+
+void Input::injectKey(Key key) {
+    queue_.push_back({EventKind::Key, 0, TouchAction::Move, {}, key});
+}
+
+void Input::beginFrame() {
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
+    });
+    frameStartPositions_.clear();
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        frameStartPositions_.push_back(t.position);
+    }
+    backPressed_ = false;
+
+    std::vector<Event> pending;
+    pending.swap(queue_);
+    // Once one event of a finger waits, its later events wait too, so they keep their order.
+    std::vector<int> waitingFingers;
+    for (const Event& e : pending) {
+        switch (e.kind) {
+            case EventKind::MouseMove:
+                mousePosition_ = e.position;
+                break;
+            case EventKind::Key:
+                backPressed_ = backPressed_ || e.key == Key::Back;
+                break;
+            case EventKind::Touch:
+                if (std::ranges::find(waitingFingers, e.fingerId) != waitingFingers.end() || !applyTouchEvent(e)) {
+                    waitingFingers.push_back(e.fingerId);
+                    queue_.push_back(e);
+                }
+                break;
+        }
+    }
+
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        Vec2 start = i < frameStartPositions_.size() ? frameStartPositions_[i] : touches_[i].position;
+        touches_[i].deltaPosition = touches_[i].position - start;
+    }
+}
+
+bool Input::applyTouchEvent(const Event& e) {
+    Touch* t = findLiveTouch(e.fingerId);
+    bool endedThisFrame = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled);
+    if (endedThisFrame) return false;
+    switch (e.action) {
+        case TouchAction::Down:
+            if (!t) touches_.push_back({e.fingerId, TouchPhase::Began, e.position, {}});
+            return true;
+        case TouchAction::Move:
+            if (!t) return true;
+            t->position = e.position;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            return true;
+        case TouchAction::Up:
+        case TouchAction::Cancel:
+            if (!t) return true;
+            if (t->phase == TouchPhase::Began) return false;
+            t->position = e.position;
+            t->phase = e.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+            return true;
+    }
+    return true;
+}
+
+Touch* Input::findLiveTouch(int fingerId) { return const_cast<Touch*>(std::as_const(*this).findTouch(fingerId)); }
+
+const Touch* Input::findTouch(int fingerId) const {
+    auto it = std::ranges::find(touches_, fingerId, &Touch::fingerId);
+    return it == touches_.end() ? nullptr : &*it;
+}
+
+bool Input::anyTouchBegan() const {
+    return std::ranges::any_of(touches_, [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
+bool Input::mouseButtonWentDown() const {
+    const Touch* t = findTouch(kMouseFingerId);
+    return t && t->phase == TouchPhase::Began;
+}
+
+bool Input::mouseButtonHeld() const {
+    const Touch* t = findTouch(kMouseFingerId);
+    return t && (t->phase == TouchPhase::Began || t->phase == TouchPhase::Moved || t->phase == TouchPhase::Stationary);
+}
+
+}  // namespace ka

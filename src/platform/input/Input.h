@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <vector>
+#include "platform/Math.h"
+
+namespace ka {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One finger on the screen during this frame. Positions are output pixels, origin lower left.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    // Movement since the previous frame.
+    Vec2 deltaPosition;
+};
+
+enum class TouchAction { Down, Move, Up, Cancel };
+enum class Key { Back };
+
+// This frame's touches, mouse and keys. Events (from SDL or injected by tests and tools) queue
+// up between frames and are applied together by beginFrame(), so every reader in a frame sees
+// the same state. A touch is Began in exactly one frame and Ended (or Cancelled) in exactly one
+// frame, even when its down and up arrive within the same frame.
+class Input {
+public:
+    // The left mouse button is one more touch, with a finger id no real finger gets.
+    static constexpr int kMouseFingerId = -1;
+
+    void injectTouch(int fingerId, TouchAction action, Vec2 position);
+    void injectMouseButton(bool down, Vec2 position);
+    void injectMouseMove(Vec2 position);
+    void injectKey(Key key);
+
+    // Called by the engine once per frame, before anything reads input.
+    void beginFrame();
+
+    std::size_t touchCount() const { return touches_.size(); }
+    const Touch& touch(std::size_t index) const { return touches_.at(index); }
+    std::span<const Touch> touches() const { return touches_; }
+    const Touch* findTouch(int fingerId) const;
+    bool anyTouchBegan() const;
+
+    bool mouseButtonWentDown() const;
+    bool mouseButtonHeld() const;
+    Vec2 mousePosition() const { return mousePosition_; }
+    bool backPressed() const { return backPressed_; }
+
+private:
+    enum class EventKind { Touch, MouseMove, Key };
+    struct Event {
+        EventKind kind;
+        int fingerId = 0;
+        TouchAction action = TouchAction::Move;
+        Vec2 position;
+        Key key = Key::Back;
+    };
+
+    Touch* findLiveTouch(int fingerId);
+    // False when the event must wait for the next frame.
+    bool applyTouchEvent(const Event& e);
+
+    std::vector<Event> queue_;
+    std::vector<Touch> touches_;
+    std::vector<Vec2> frameStartPositions_;
+    Vec2 mousePosition_;
+    bool mouseDownQueued_ = false;
+    bool backPressed_ = false;
+};
+
+}  // namespace ka

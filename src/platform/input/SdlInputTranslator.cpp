@@ -1,0 +1,75 @@
+#include "platform/input/SdlInputTranslator.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include "platform/input/Input.h"
+
+namespace ka {
+namespace {
+
+Vec2 mouseToOutput(int x, int y, const SdlInputTranslator::Sizes& sizes) {
+    float sx = sizes.window.x > 0 ? sizes.output.x / sizes.window.x : 1.0f;
+    float sy = sizes.window.y > 0 ? sizes.output.y / sizes.window.y : 1.0f;
+    return {static_cast<float>(x) * sx, sizes.output.y - static_cast<float>(y) * sy};
+}
+
+}  // namespace
+
+bool SdlInputTranslator::translate(const SDL_Event& event, Input& input, Sizes sizes) {
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            // SDL can echo the mouse as a touch; the mouse already is one.
+            if (f.touchId == SDL_MOUSE_TOUCHID) return true;
+            std::optional<int> found = fingerId(f.touchId, f.fingerId, event.type == SDL_FINGERDOWN);
+            if (!found) return true;
+            int id = *found;
+            Vec2 position{f.x * sizes.output.x, (1.0f - f.y) * sizes.output.y};
+            TouchAction action = event.type == SDL_FINGERDOWN   ? TouchAction::Down
+                                 : event.type == SDL_FINGERUP ? TouchAction::Up
+                                                              : TouchAction::Move;
+            input.injectTouch(id, action, position);
+            if (action == TouchAction::Up) releaseFinger(id);
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches reach us as fingers; SDL's mouse copy of them is ignored.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+            input.injectMouseButton(event.type == SDL_MOUSEBUTTONDOWN, mouseToOutput(event.button.x, event.button.y, sizes));
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            input.injectMouseMove(mouseToOutput(event.motion.x, event.motion.y, sizes));
+            return true;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                input.injectKey(Key::Back);
+            }
+            return true;
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<int> SdlInputTranslator::fingerId(std::int64_t device, std::int64_t finger, bool create) {
+    auto it = std::ranges::find_if(fingers_, [&](const Finger& f) { return f.device == device && f.finger == finger; });
+    if (it != fingers_.end()) return it->id;
+    if (!create) return std::nullopt;
+    // The smallest id not in use, so ids stay small and are reused like a phone's.
+    int id = 0;
+    while (std::ranges::any_of(fingers_, [id](const Finger& f) { return f.id == id; })) ++id;
+    fingers_.push_back({device, finger, id});
+    return id;
+}
+
+void SdlInputTranslator::releaseFinger(int id) {
+    std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
+}
+
+}  // namespace ka

@@ -1,0 +1,46 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+
+namespace ka {
+namespace {
+Vec2 pixelSizeOf(const Camera& camera) {
+    return {static_cast<float>(camera.pixelWidth), static_cast<float>(camera.pixelHeight)};
+}
+}  // namespace
+
+void Canvas::bindCamera(Camera* camera) { camera_ = camera; }
+
+Camera* Canvas::camera() const {
+    if (Camera* bound = camera_.get()) return bound;
+    return Camera::main(scene());
+}
+
+Vec2 Canvas::pixelSize() const {
+    if (Camera* c = camera()) return pixelSizeOf(*c);
+    return outputSize(scene());
+}
+
+Vec2 Canvas::outputSize(const Scene& scene) {
+    if (Camera* c = Camera::main(scene)) return pixelSizeOf(*c);
+    return kHeadlessOutput;
+}
+
+std::vector<Drawable*> Canvas::drawables() const {
+    std::vector<Drawable*> out = gameObject().getComponentsInChildren<Drawable>();
+    std::erase_if(out, [](Drawable* d) { return !d->screenSpace || !d->isActiveAndEnabled(); });
+    return out;
+}
+
+std::vector<Canvas*> Canvas::inDrawOrder(const Scene& scene) {
+    std::vector<Canvas*> out = scene.findAll<Canvas>();
+    std::erase_if(out, [](Canvas* c) { return !c->isActiveAndEnabled(); });
+    std::ranges::stable_sort(out, {}, &Canvas::sortingOrder);
+    return out;
+}
+
+}  // namespace ka

@@ -1,0 +1,78 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <ranges>
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+
+namespace ka {
+namespace {
+
+bool hasLiveHandler(const GameObject& o) {
+    return std::ranges::any_of(o.components(), [](const auto& c) {
+        return c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get());
+    });
+}
+
+}  // namespace
+
+UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
+    std::vector<Canvas*> canvases = Canvas::inDrawOrder(scene);
+    for (Canvas* canvas : canvases | std::views::reverse) {
+        std::vector<Drawable*> drawn = canvas->drawables();
+        for (Drawable* d : drawn | std::views::reverse) {
+            auto* image = dynamic_cast<UiImage*>(d);
+            if (!image || !image->raycastTarget) continue;
+            RectTransform* rect = image->rectTransform();
+            if (rect && rect->canvasRect().contains(screenPoint)) return image;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::handlerObject(GameObject& hit) {
+    for (Transform* t = &hit.transform(); t; t = t->parent()) {
+        if (hasLiveHandler(t->gameObject())) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+void EventSystem::send(GameObject& target, Handler handler, const PointerEvent& event) {
+    // Collected first: a handler may add components to the object it is on.
+    std::vector<PointerHandler*> handlers;
+    for (const auto& c : target.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) handlers.push_back(h);
+    }
+    for (PointerHandler* h : handlers) (h->*handler)(event);
+}
+
+void EventSystem::dispatch(Scene& scene, const Input& input) {
+    for (const Touch& touch : input.touches()) {
+        auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+        if (touch.phase == TouchPhase::Began) {
+            if (capture != captures_.end()) captures_.erase(capture);
+            UiImage* hit = raycast(scene, touch.position);
+            GameObject* target = hit ? handlerObject(hit->gameObject()) : nullptr;
+            if (!target) continue;
+            captures_.push_back({touch.fingerId, target, touch.position});
+            send(*target, &PointerHandler::onPointerDown, {touch.fingerId, touch.position, {}});
+            continue;
+        }
+        if (capture == captures_.end() || touch.phase == TouchPhase::Stationary) continue;
+        PointerEvent event{touch.fingerId, touch.position, touch.position - capture->lastPosition};
+        capture->lastPosition = touch.position;
+        GameObject* target = capture->target.get();
+        bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+        if (ended) captures_.erase(capture);
+        if (!target) continue;
+        send(*target, ended ? &PointerHandler::onPointerUp : &PointerHandler::onPointerDrag, event);
+    }
+}
+
+}  // namespace ka

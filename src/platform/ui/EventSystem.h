@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace ka {
+
+class GameObject;
+class Input;
+class PointerHandler;
+class Scene;
+class UiImage;
+struct PointerEvent;
+
+// Delivers this frame's touches to the UI. A finger's down goes to the top-most raycast target
+// under it (the one drawn last) and from there to the nearest object, itself or a parent, with a
+// pointer handler; that object then gets every drag and the up of the finger, wherever it moves.
+// A down on no target, or on a target with no handler above it, reaches nothing.
+class EventSystem {
+public:
+    void dispatch(Scene& scene, const Input& input);
+
+    // The top-most live raycast target at a screen point, or null.
+    static UiImage* raycast(const Scene& scene, Vec2 screenPoint);
+
+private:
+    struct Capture {
+        int fingerId;
+        Ref<GameObject> target;
+        Vec2 lastPosition;
+    };
+    using Handler = void (PointerHandler::*)(const PointerEvent&);
+
+    static GameObject* handlerObject(GameObject& hit);
+    static void send(GameObject& target, Handler handler, const PointerEvent& event);
+
+    std::vector<Capture> captures_;
+};
+
+}  // namespace ka

@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <optional>
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace ka {
+
+class Canvas;
+
+// Where a UI element sits, in canvas pixels with the origin at the lower left, relative to its
+// parent's rect (a canvas is the root rect: the whole output). The anchors are fractions of the
+// parent rect; the pivot is a fraction of this rect; anchoredPosition moves the pivot away from
+// the anchors' reference point; sizeDelta is what the rect adds to the anchors' span. Rotation
+// and scale of the transform play no part.
+class RectTransform : public Component {
+public:
+    struct Rect {
+        Vec2 min, max;
+        float width() const { return max.x - min.x; }
+        float height() const { return max.y - min.y; }
+        Vec2 size() const { return max - min; }
+        Vec2 center() const { return (min + max) * 0.5f; }
+        bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    };
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+    Vec2 anchoredPosition{};
+
+    // The rect relative to the pivot.
+    Rect rect() const;
+    // The rect in canvas pixels.
+    Rect canvasRect() const;
+    // Lower-left, upper-left, upper-right, lower-right, in canvas pixels.
+    std::array<Vec2, 4> worldCorners() const;
+    // The pivot in canvas pixels; setting it moves anchoredPosition.
+    Vec2 position() const;
+    void setPosition(Vec2 canvasPoint);
+
+    // A screen point relative to the pivot; nothing when this rect is on no canvas.
+    std::optional<Vec2> screenPointToLocalPoint(Vec2 screenPoint) const;
+
+    Canvas* canvas() const;
+
+private:
+    Rect parentRect() const;
+    Rect anchorSpan() const;
+};
+
+}  // namespace ka

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+
+namespace ka {
+
+class RectTransform;
+
+// A UI picture filling its RectTransform: a sprite stretched to the rect, tinted by color, or,
+// without a sprite, a plain rounded rectangle or a circle in color. Only raycast targets take
+// pointer events; a disabled image neither draws nor takes them.
+class UiImage : public Drawable {
+public:
+    enum class Shape { RoundedBox, Circle };
+
+    UiImage() { screenSpace = true; }
+
+    Color color{1, 1, 1, 1};
+    SpritePtr sprite;
+    Shape shape = Shape::RoundedBox;
+    float cornerRadius = 0;  // pixels, for the plain rounded rectangle
+    bool raycastTarget = true;
+
+    void draw(Painter& painter, const Camera& camera) override;
+    RectTransform* rectTransform() const;
+
+private:
+    void buildPlainShape(const RectTransform& rect, Vec2 pixelScale);
+    void buildSprite(const RectTransform& rect, Vec2 pixelScale);
+
+    Mesh mesh_;
+};
+
+}  // namespace ka
