@@ -1,21 +1,210 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/Effector.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
 namespace ka {
+namespace {
 
-struct Physics::World {
-    Vec2 gravity{0, -9.81f};
-};
+// Room for a busy fight, so that steady steps never grow a queue.
+constexpr size_t kReservedBodies = 512;
+constexpr size_t kReservedEvents = 2048;
+constexpr size_t kReservedPairs = 2048;
 
-Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<World>()) {}
+int hierarchyDepth(const RigidBody& body) {
+    int depth = 0;
+    for (const Transform* t = body.transform().parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+template <class Hook>
+void notifyObject(GameObject& object, Hook& hook) {
+    // Handlers may add components; walk by index.
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) hook(*behaviour);
+    }
+}
+
+// The collider's object hears it, and its body's object when that is another one.
+template <class Hook>
+void notify(Collider& collider, Hook hook) {
+    GameObject& own = collider.gameObject();
+    notifyObject(own, hook);
+    if (RigidBody* body = collider.attachedBody(); body && &body->gameObject() != &own) notifyObject(body->gameObject(), hook);
+}
+
+Contact sideOf(Collider& self, Collider& other, const ContactEvent& event, float sign) {
+    Contact c;
+    c.collider = &self;
+    c.otherCollider = &other;
+    c.otherBody = other.attachedBody();
+    c.otherObject = &other.gameObject();
+    c.points = event.points;
+    c.pointCount = event.pointCount;
+    c.normal = event.normal * -sign;
+    c.relativeVelocity = event.relativeVelocity * sign;
+    return c;
+}
+
+void deliverSide(const ContactEvent& event, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, float sign) {
+    Collider* self = selfRef.get();
+    Collider* other = otherRef.get();
+    if (!self || !other || !self->isActiveAndEnabled()) return;
+    using Kind = ContactEvent::Kind;
+    bool ending = event.kind == Kind::End || event.kind == Kind::TriggerExit;
+    // Something that left the world earlier in this dispatch no longer starts or keeps a touch.
+    if (!ending && !other->isActiveAndEnabled()) return;
+    switch (event.kind) {
+        case Kind::Begin: {
+            Contact c = sideOf(*self, *other, event, sign);
+            notify(*self, [&](Behaviour& b) { b.contactBegin(c); });
+            break;
+        }
+        case Kind::End: {
+            Contact c = sideOf(*self, *other, event, sign);
+            notify(*self, [&](Behaviour& b) { b.contactEnd(c); });
+            break;
+        }
+        case Kind::TriggerEnter: notify(*self, [&](Behaviour& b) { b.triggerEnter(*other); }); break;
+        case Kind::TriggerStay: notify(*self, [&](Behaviour& b) { b.triggerStay(*other); }); break;
+        case Kind::TriggerExit: notify(*self, [&](Behaviour& b) { b.triggerExit(*other); }); break;
+    }
+}
+
+}  // namespace
+
+Physics::World::World(Physics& physics) : box2d(b2Vec2(0, -9.81f)), callbacks(physics) {
+    box2d.SetContactFilter(&callbacks);
+    box2d.SetContactListener(&callbacks);
+    box2d.SetDestructionListener(&callbacks);
+    b2BodyDef fixed;
+    ground = box2d.CreateBody(&fixed);
+    bodies.reserve(kReservedBodies);
+    moved.reserve(kReservedBodies);
+    effectors.reserve(kReservedBodies);
+    waitingJoints.reserve(kReservedBodies);
+    events.reserve(kReservedEvents);
+    pairs.reserve(kReservedPairs);
+}
+
+Physics::World::~World() = default;
+
+TouchingPair* Physics::World::findPair(const Collider* a, const Collider* b) {
+    for (TouchingPair& p : pairs) {
+        if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return &p;
+    }
+    return nullptr;
+}
+
+void Physics::World::retryWaitingJoints() {
+    // A joint that connects leaves the list.
+    for (size_t i = 0; i < waitingJoints.size();) {
+        if (!waitingJoints[i]->tryCreate()) ++i;
+    }
+}
+
+Physics::Physics(Engine&) : world_(std::make_unique<World>(*this)) {}
 Physics::~Physics() = default;
 
-void Physics::applyMoves() {}
-void Physics::step(float) {}
-void Physics::syncTransforms() {}
-void Physics::applyEffectors() {}
-void Physics::dispatchEvents() {}
-Vec2 Physics::gravity() const { return world_->gravity; }
-void Physics::setGravity(Vec2 g) { world_->gravity = g; }
-Collider* Physics::overlapPoint(Vec2, unsigned) const { return nullptr; }
+void Physics::applyMoves() {
+    std::vector<RigidBody*>& moved = world_->moved;
+    size_t kept = 0;
+    for (RigidBody* body : moved) {
+        if (body->beginMove(Engine::fixedDeltaTime())) moved[kept++] = body;
+    }
+    moved.resize(kept);
+}
+
+void Physics::step(float dt) {
+    world_->box2d.Step(dt, kVelocityIterations, kPositionIterations);
+    for (RigidBody* body : world_->moved) body->endMove();
+    world_->moved.clear();
+}
+
+void Physics::syncTransforms() {
+    // Parents before children: a child's pose is written relative to its parent's new one.
+    std::vector<RigidBody*>& bodies = world_->bodies;
+    for (size_t i = 1; i < bodies.size(); ++i) {
+        RigidBody* body = bodies[i];
+        int depth = hierarchyDepth(*body);
+        size_t j = i;
+        for (; j > 0 && hierarchyDepth(*bodies[j - 1]) > depth; --j) bodies[j] = bodies[j - 1];
+        bodies[j] = body;
+    }
+    for (RigidBody* body : bodies) {
+        const b2Body* b = body->box2dBody();
+        if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        body->transform().writePoseFromBody(fromBox2d(b->GetPosition()), b->GetAngle() * kRadToDeg);
+    }
+}
+
+void Physics::applyEffectors() {
+    for (Effector* effector : world_->effectors) effector->apply(++world_->effectorPass);
+}
+
+void Physics::dispatchEvents() {
+    std::vector<ContactEvent>& events = world_->events;
+    // Triggers that overlapped before this step and still do stay, after this step's changes.
+    for (TouchingPair& pair : world_->pairs) {
+        if (pair.trigger && !pair.began) {
+            ContactEvent stay;
+            stay.kind = ContactEvent::Kind::TriggerStay;
+            stay.a = pair.a;
+            stay.b = pair.b;
+            events.push_back(stay);
+        }
+        pair.began = false;
+    }
+    // Handlers may end touches (a collider disabled, a body destroyed): those events join the queue.
+    for (size_t i = 0; i < events.size(); ++i) {
+        ContactEvent event = events[i];
+        deliverSide(event, event.a, event.b, 1.0f);
+        deliverSide(event, event.b, event.a, -1.0f);
+    }
+    events.clear();
+}
+
+Vec2 Physics::gravity() const { return fromBox2d(world_->box2d.GetGravity()); }
+void Physics::setGravity(Vec2 g) { world_->box2d.SetGravity(toBox2d(g)); }
+
+void Physics::setLayers(const LayerMatrix& layers) {
+    layers_ = layers;
+    for (b2Body* b = world_->box2d.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+}
+
+Collider* Physics::overlapPoint(Vec2 point, unsigned layerMask) const {
+    struct TopMost final : b2QueryCallback {
+        b2Vec2 point;
+        unsigned mask = 0;
+        Collider* best = nullptr;
+        float bestDepth = 0;
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+            if (!c || !((mask >> c->gameObject().layer()) & 1u) || !fixture->TestPoint(point)) return true;
+            float depth = c->transform().position().z;
+            if (!best || depth < bestDepth) {
+                best = c;
+                bestDepth = depth;
+            }
+            return true;
+        }
+    } query;
+    query.point = toBox2d(point);
+    query.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = query.point - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = query.point + b2Vec2(b2_epsilon, b2_epsilon);
+    world_->box2d.QueryAABB(&query, box);
+    return query.best;
+}
 
 }  // namespace ka

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "platform/Math.h"
+#include "platform/physics/LayerMatrix.h"
 
 namespace ka {
 
@@ -10,8 +11,13 @@ class Collider;
 // The physics world: one Box2D world for the Engine's lifetime, stepped by the loop.
 class Physics {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     explicit Physics(Engine& engine);
     ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     // --- the loop's physics phase, in this order ---
     void applyMoves();
@@ -23,14 +29,19 @@ public:
     Vec2 gravity() const;
     void setGravity(Vec2 g);
 
+    const LayerMatrix& layers() const { return layers_; }
+    // Replaces the collision matrix and refilters every collider at once.
+    void setLayers(const LayerMatrix& layers);
+
     // The top-most collider (triggers included) at a world point among these layers, or null.
     Collider* overlapPoint(Vec2 point, unsigned layerMask = 0xFFFFFFFFu) const;
 
+    // Box2D state, visible to the physics components only (defined in PhysicsWorld.h).
     struct World;
     World& world() { return *world_; }
 
 private:
-    Engine& engine_;
+    LayerMatrix layers_;
     std::unique_ptr<World> world_;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+#include <box2d/box2d.h>
+#include "platform/Math.h"
+
+namespace ka {
+
+inline b2Vec2 toBox2d(Vec2 v) { return b2Vec2(v.x, v.y); }
+inline Vec2 fromBox2d(const b2Vec2& v) { return {v.x, v.y}; }
+
+}  // namespace ka

@@ -1,0 +1,142 @@
+#include "platform/physics/Collider.h"
+
+#include <box2d/box2d.h>
+#include <cmath>
+#include <cstdint>
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ka {
+namespace {
+
+Affine2 poseMatrix(Vec2 p, float degrees) {
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {c, s, -s, c, p.x, p.y};
+}
+
+bool samePlacement(const Affine2& m, const Affine2& n) {
+    constexpr float kTolerance = 1e-5f;
+    return std::abs(m.a - n.a) < kTolerance && std::abs(m.b - n.b) < kTolerance && std::abs(m.c - n.c) < kTolerance &&
+           std::abs(m.d - n.d) < kTolerance && std::abs(m.tx - n.tx) < kTolerance && std::abs(m.ty - n.ty) < kTolerance;
+}
+
+}  // namespace
+
+RigidBody* Collider::attachedBody() const { return attached_.get(); }
+
+void Collider::setOffset(Vec2 offset) {
+    offset_ = offset;
+    if (isActiveAndEnabled()) rebuild();
+}
+
+void Collider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (isActiveAndEnabled()) rebuild();
+}
+
+void Collider::setFriction(float friction) {
+    friction_ = friction;
+    for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+}
+
+void Collider::setBounciness(float bounciness) {
+    bounciness_ = bounciness;
+    for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
+}
+
+bool Collider::overlapPoint(Vec2 worldPoint) const {
+    for (b2Fixture* f : fixtures_) {
+        if (f->TestPoint(b2Vec2(worldPoint.x, worldPoint.y))) return true;
+    }
+    return false;
+}
+
+Affine2 Collider::placementOn(const Transform& bodyTransform) const {
+    return poseMatrix(bodyTransform.position().xy(), bodyTransform.rotation()).inverse() * transform().worldMatrix();
+}
+
+void Collider::rebuild() {
+    destroyFixtures();
+    if (!isActiveAndEnabled()) return;
+    b2World& world = engine().physics().world().box2d;
+    RigidBody* body = gameObject().getComponentInParent<RigidBody>();
+    if (body) {
+        if (ownBody_) {
+            world.DestroyBody(ownBody_);
+            ownBody_ = nullptr;
+        }
+        attached_ = body;
+        host_ = body->box2dBody();
+        // A body that does not exist yet attaches its colliders when it is made.
+        if (!host_) return;
+        placement_ = placementOn(body->transform());
+    } else {
+        attached_ = nullptr;
+        Vec2 p = transform().position().xy();
+        float angle = transform().rotation() * kDegToRad;
+        if (ownBody_) {
+            ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position.Set(p.x, p.y);
+            def.angle = angle;
+            ownBody_ = world.CreateBody(&def);
+        }
+        host_ = ownBody_;
+        placement_ = placementOn(transform());
+    }
+    createShapes(placement_);
+    if (body) body->shapesChanged();
+}
+
+void Collider::addShape(const b2Shape& shape) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1;  // the body's mass is explicit; density only shares it out
+    def.friction = friction_;
+    def.restitution = bounciness_;
+    def.isSensor = trigger_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    fixtures_.push_back(host_->CreateFixture(&def));
+}
+
+void Collider::destroyFixtures() {
+    if (fixtures_.empty()) return;
+    for (b2Fixture* f : fixtures_) host_->DestroyFixture(f);
+    fixtures_.clear();
+    if (RigidBody* body = attached_.get(); body && body->box2dBody() == host_) body->shapesChanged();
+}
+
+void Collider::release() {
+    destroyFixtures();
+    if (ownBody_) engine().physics().world().box2d.DestroyBody(ownBody_);
+    ownBody_ = nullptr;
+    host_ = nullptr;
+    attached_ = nullptr;
+}
+
+void Collider::fixtureLost(b2Fixture* fixture) {
+    std::erase(fixtures_, fixture);
+    host_ = nullptr;
+}
+
+void Collider::onTransformWritten(bool scaleChanged) {
+    if (!isActiveAndEnabled() || !host_) return;
+    if (ownBody_) {
+        Vec2 p = transform().position().xy();
+        ownBody_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDegToRad);
+        if (scaleChanged) rebuild();
+        return;
+    }
+    RigidBody* body = attached_.get();
+    if (body && (scaleChanged || !samePlacement(placementOn(body->transform()), placement_))) rebuild();
+}
+
+void Collider::onLayerChanged() {
+    for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+}  // namespace ka

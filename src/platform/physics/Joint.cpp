@@ -1,0 +1,64 @@
+#include "platform/physics/Joint.h"
+
+#include <algorithm>
+#include <cstdint>
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Box2dMath.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ka {
+
+void Joint::setEnableCollision(bool on) {
+    enableCollision_ = on;
+    recreate();
+}
+
+bool Joint::tryCreate() {
+    if (joint_) return true;
+    Physics::World& world = engine().physics().world();
+    RigidBody* own = gameObject().getComponent<RigidBody>();
+    RigidBody* other = connectedBody.get();
+    b2Body* a = own ? own->box2dBody() : nullptr;
+    b2Body* b = other ? other->box2dBody() : world.ground;
+    if (!a || !b) {
+        if (std::find(world.waitingJoints.begin(), world.waitingJoints.end(), this) == world.waitingJoints.end()) {
+            world.waitingJoints.push_back(this);
+        }
+        return false;
+    }
+    std::erase(world.waitingJoints, this);
+    b2Vec2 anchorWorld = a->GetWorldPoint(toBox2d(anchor));
+    if (autoConfigureConnectedAnchor) {
+        connectedAnchor = fromBox2d(b->GetLocalPoint(anchorWorld));
+        autoConfigureConnectedAnchor = false;  // a remade joint keeps its first anchors
+    }
+    joint_ = createJoint(world.box2d, a, b, anchor, connectedAnchor);
+    joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    wakeBodies();
+    return true;
+}
+
+void Joint::wakeBodies() {
+    if (!joint_) return;
+    joint_->GetBodyA()->SetAwake(true);
+    joint_->GetBodyB()->SetAwake(true);
+}
+
+void Joint::recreate() {
+    if (!isActiveAndEnabled()) return;
+    destroyJoint();
+    tryCreate();
+}
+
+void Joint::destroyJoint() {
+    Physics::World& world = engine().physics().world();
+    std::erase(world.waitingJoints, this);
+    if (!joint_) return;
+    wakeBodies();
+    world.box2d.DestroyJoint(joint_);
+    joint_ = nullptr;
+}
+
+}  // namespace ka

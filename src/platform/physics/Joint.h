@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class b2Body;
+class b2Joint;
+class b2World;
+
+namespace ka {
+
+class RigidBody;
+
+// Base of the joints. A joint sits on object A (which has the RigidBody) and holds it to
+// connectedBody, or to the fixed world when that is null. The Box2D joint is made once the
+// component is enabled and both bodies exist.
+class Joint : public Component {
+public:
+    Ref<RigidBody> connectedBody;
+    // Where the joint holds, in A's own space.
+    Vec2 anchor;
+    // Where it holds on the connected body, in its own space (world space with no connected body).
+    Vec2 connectedAnchor;
+    // Places connectedAnchor on the same world point as anchor when the joint is first made.
+    bool autoConfigureConnectedAnchor = true;
+
+    bool enableCollision() const { return enableCollision_; }
+    void setEnableCollision(bool on);
+    // The Box2D joint exists.
+    bool connected() const { return joint_ != nullptr; }
+
+    void onEnable() override { tryCreate(); }
+    void onDisable() override { destroyJoint(); }
+    void onDestroy() override { destroyJoint(); }
+
+    // --- for the physics layer ---
+    // Makes the Box2D joint if both bodies exist; true when it is there.
+    bool tryCreate();
+    // Box2D destroyed the joint along with one of its bodies.
+    void jointLost() { joint_ = nullptr; }
+
+protected:
+    // Makes the joint between the two bodies, with anchors already in their local frames.
+    virtual b2Joint* createJoint(b2World& world, b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 localAnchorB) = 0;
+    b2Joint* box2dJoint() const { return joint_; }
+    // Joint setters do not wake the bodies by themselves.
+    void wakeBodies();
+    // Remakes the joint after a change Box2D cannot apply in place.
+    void recreate();
+
+private:
+    void destroyJoint();
+
+    bool enableCollision_ = false;
+    b2Joint* joint_ = nullptr;
+};
+
+}  // namespace ka

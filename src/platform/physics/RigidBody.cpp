@@ -1,0 +1,288 @@
+#include "platform/physics/RigidBody.h"
+
+#include <algorithm>
+#include <cstdint>
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ka {
+namespace {
+
+// During its move a body weighs this much more, so that what hangs on it cannot hold it back.
+constexpr float kMoveMassScale = 1000;
+
+b2BodyType box2dType(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+void RigidBody::setType(BodyType type) {
+    type_ = type;
+    if (body_) applyConstraints();
+}
+
+void RigidBody::setMass(float mass) {
+    mass_ = mass;
+    if (body_) applyMass();
+}
+
+void RigidBody::setLinearDrag(float drag) {
+    linearDrag_ = drag;
+    if (body_) body_->SetLinearDamping(drag);
+}
+
+void RigidBody::setAngularDrag(float drag) {
+    angularDrag_ = drag;
+    if (body_) body_->SetAngularDamping(drag);
+}
+
+void RigidBody::setGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (body_) body_->SetGravityScale(scale);
+}
+
+Vec2 RigidBody::velocity() const { return body_ ? fromBox2d(body_->GetLinearVelocity()) : velocity_; }
+
+void RigidBody::setVelocity(Vec2 v) {
+    if (freezeX_) v.x = 0;
+    if (freezeY_) v.y = 0;
+    velocity_ = v;
+    if (body_) body_->SetLinearVelocity(toBox2d(v));
+}
+
+float RigidBody::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(float degreesPerSecond) {
+    // Box2D's fixed rotation still obeys an explicitly set angular velocity.
+    angularVelocity_ = freezeRotation_ ? 0.0f : degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(angularVelocity_ * kDegToRad);
+}
+
+void RigidBody::setFreezeX(bool on) {
+    freezeX_ = on;
+    if (body_) applyConstraints();
+}
+
+void RigidBody::setFreezeY(bool on) {
+    freezeY_ = on;
+    if (body_) applyConstraints();
+}
+
+void RigidBody::setFreezeRotation(bool on) {
+    freezeRotation_ = on;
+    if (body_) applyConstraints();
+}
+
+void RigidBody::addForce(Vec2 force, Space space) { applyForce(force, nullptr, space, false); }
+void RigidBody::addForceAt(Vec2 force, Vec2 worldPoint, Space space) { applyForce(force, &worldPoint, space, false); }
+void RigidBody::addImpulse(Vec2 impulse, Space space) { applyForce(impulse, nullptr, space, true); }
+void RigidBody::addImpulseAt(Vec2 impulse, Vec2 worldPoint, Space space) { applyForce(impulse, &worldPoint, space, true); }
+
+void RigidBody::applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse) {
+    if (!body_) return;
+    b2Vec2 f = toBox2d(space == Space::Own ? ka::rotate(force, rotation()) : force);
+    b2Vec2 at = worldPoint ? toBox2d(*worldPoint) : body_->GetWorldCenter();
+    if (impulse) body_->ApplyLinearImpulse(f, at, true);
+    else body_->ApplyForce(f, at, true);
+}
+
+void RigidBody::addTorque(float torque) {
+    if (body_) body_->ApplyTorque(torque, true);
+}
+
+Vec2 RigidBody::position() const { return body_ ? fromBox2d(body_->GetPosition()) : transform().position().xy(); }
+float RigidBody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
+Vec2 RigidBody::worldCenterOfMass() const { return body_ ? fromBox2d(body_->GetWorldCenter()) : position(); }
+
+void RigidBody::wakeUp() {
+    if (body_) body_->SetAwake(true);
+}
+
+bool RigidBody::isAwake() const { return body_ && body_->IsAwake(); }
+
+void RigidBody::movePosition(Vec2 target) {
+    if (!moveQueued_ && !rotationQueued_) engine().physics().world().moved.push_back(this);
+    moveQueued_ = true;
+    moveTarget_ = target;
+}
+
+void RigidBody::moveRotation(float degrees) {
+    if (!moveQueued_ && !rotationQueued_) engine().physics().world().moved.push_back(this);
+    rotationQueued_ = true;
+    rotationTarget_ = degrees;
+}
+
+bool RigidBody::beginMove(float dt) {
+    bool movePosition = moveQueued_, moveRotation = rotationQueued_;
+    moveQueued_ = rotationQueued_ = false;
+    if (!body_ || !body_->IsEnabled() || (!movePosition && !moveRotation)) return false;
+    b2Vec2 at = body_->GetPosition();
+    float angle = body_->GetAngle();
+    b2Vec2 target = movePosition ? toBox2d(moveTarget_) : at;
+    float targetAngle = moveRotation ? rotationTarget_ * kDegToRad : angle;
+    if (body_->GetType() == b2_staticBody) {
+        body_->SetTransform(target, targetAngle);
+        transform().writePoseFromBody(fromBox2d(target), targetAngle * kRadToDeg);
+        return false;
+    }
+    suspended_.velocity = fromBox2d(body_->GetLinearVelocity());
+    suspended_.angularVelocity = body_->GetAngularVelocity();
+    if (body_->GetType() == b2_dynamicBody) {
+        b2MassData data;
+        body_->GetMassData(&data);
+        suspended_.mass = data.mass;
+        suspended_.inertia = data.I;
+        suspended_.center = fromBox2d(data.center);
+        data.mass *= kMoveMassScale;
+        data.I *= kMoveMassScale;
+        body_->SetMassData(&data);
+    }
+    body_->SetGravityScale(0);
+    body_->SetLinearDamping(0);
+    body_->SetAngularDamping(0);
+    if (movePosition) body_->SetLinearVelocity(b2Vec2((target.x - at.x) / dt, (target.y - at.y) / dt));
+    if (moveRotation) body_->SetAngularVelocity((targetAngle - angle) / dt);
+    body_->SetAwake(true);
+    return true;
+}
+
+void RigidBody::endMove() {
+    if (!body_) return;
+    if (body_->GetType() == b2_dynamicBody) {
+        b2MassData data;
+        data.mass = suspended_.mass;
+        data.I = suspended_.inertia;
+        data.center = toBox2d(suspended_.center);
+        body_->SetMassData(&data);
+    }
+    body_->SetGravityScale(gravityScale_);
+    body_->SetLinearDamping(linearDrag_);
+    body_->SetAngularDamping(angularDrag_);
+    // A move does not launch the body: it keeps the velocity it had before.
+    body_->SetLinearVelocity(toBox2d(suspended_.velocity));
+    body_->SetAngularVelocity(suspended_.angularVelocity);
+}
+
+bool RigidBody::markEffectorPass(unsigned pass) {
+    if (effectorPass_ == pass) return false;
+    effectorPass_ = pass;
+    return true;
+}
+
+void RigidBody::onEnable() {
+    if (!body_) {
+        create();
+        return;
+    }
+    body_->SetEnabled(true);
+    onTransformWritten(false);
+}
+
+void RigidBody::onDisable() {
+    if (body_) body_->SetEnabled(false);
+}
+
+void RigidBody::create() {
+    Physics::World& world = engine().physics().world();
+    b2BodyDef def;
+    def.type = box2dType(type_);
+    def.position = toBox2d(transform().position().xy());
+    def.angle = transform().rotation() * kDegToRad;
+    def.linearVelocity = toBox2d(velocity_);
+    def.angularVelocity = angularVelocity_ * kDegToRad;
+    def.linearDamping = linearDrag_;
+    def.angularDamping = angularDrag_;
+    def.gravityScale = gravityScale_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    body_ = world.box2d.CreateBody(&def);
+    world.bodies.push_back(this);
+    for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
+        if (c->isActiveAndEnabled() && c->gameObject().getComponentInParent<RigidBody>() == this) c->rebuild();
+    }
+    applyConstraints();
+    world.retryWaitingJoints();
+}
+
+void RigidBody::onDestroy() {
+    if (!body_) return;
+    Physics::World& world = engine().physics().world();
+    std::erase(world.bodies, this);
+    std::erase(world.moved, this);
+    if (freezeJoint_) world.box2d.DestroyJoint(freezeJoint_);
+    freezeJoint_ = nullptr;
+    world.box2d.DestroyBody(body_);
+    body_ = nullptr;
+    // Colliders that stay fall back to an ancestor's body or their own static one.
+    for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
+        if (c->attachedBody() == this) c->rebuild();
+    }
+}
+
+void RigidBody::onTransformWritten(bool) {
+    if (!body_) return;
+    body_->SetTransform(toBox2d(transform().position().xy()), transform().rotation() * kDegToRad);
+    body_->SetAwake(true);
+    // Frozen axes are held at the new place.
+    if (freezeJoint_) applyConstraints();
+}
+
+void RigidBody::shapesChanged() { applyMass(); }
+
+void RigidBody::applyType() {
+    b2BodyType wanted = type_ == BodyType::Dynamic && frozenInPlace() ? b2_staticBody : box2dType(type_);
+    if (body_->GetType() != wanted) body_->SetType(wanted);
+}
+
+void RigidBody::applyConstraints() {
+    b2World& world = engine().physics().world().box2d;
+    if (freezeJoint_) world.DestroyJoint(freezeJoint_);
+    freezeJoint_ = nullptr;
+    applyType();
+    body_->SetFixedRotation(freezeRotation_);
+    if (freezeRotation_) body_->SetAngularVelocity(0);
+    if (body_->GetType() == b2_dynamicBody && (freezeX_ || freezeY_)) {
+        b2Body* ground = engine().physics().world().ground;
+        b2Vec2 at = body_->GetPosition();
+        if (freezeX_ && freezeY_) {
+            b2RevoluteJointDef pin;
+            pin.Initialize(ground, body_, at);
+            freezeJoint_ = world.CreateJoint(&pin);
+        } else {
+            // A wheel joint leaves its axis free and holds the other one.
+            b2WheelJointDef rail;
+            rail.Initialize(ground, body_, at, freezeX_ ? b2Vec2(0, 1) : b2Vec2(1, 0));
+            freezeJoint_ = world.CreateJoint(&rail);
+        }
+        b2Vec2 v = body_->GetLinearVelocity();
+        body_->SetLinearVelocity(b2Vec2(freezeX_ ? 0.0f : v.x, freezeY_ ? 0.0f : v.y));
+    }
+    applyMass();
+}
+
+void RigidBody::applyMass() {
+    if (body_->GetType() != b2_dynamicBody) return;
+    body_->ResetMassData();
+    b2MassData data;
+    body_->GetMassData(&data);
+    if (data.mass > 0) {
+        data.I *= mass_ / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0;
+    }
+    data.mass = mass_;
+    body_->SetMassData(&data);
+}
+
+}  // namespace ka

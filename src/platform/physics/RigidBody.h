@@ -1,0 +1,111 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class b2Body;
+class b2Joint;
+
+namespace ka {
+
+enum class BodyType { Dynamic, Kinematic, Static };
+// Axes a force or impulse is given in.
+enum class Space { World, Own };
+
+// A Box2D body that owns its object's world pose: after each step the transform is written from
+// the body, and writing the transform (or a parent's) teleports the body. The b2Body is made when
+// the component is first enabled, so builders may set every field after addComponent.
+class RigidBody : public Component {
+public:
+    BodyType type() const { return type_; }
+    void setType(BodyType type);
+    float mass() const { return mass_; }
+    // Inertia comes from the shapes, scaled to this mass.
+    void setMass(float mass);
+    // v <- v / (1 + dt * drag) each step.
+    float linearDrag() const { return linearDrag_; }
+    void setLinearDrag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void setAngularDrag(float drag);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    // Degrees per second.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+
+    // All three frozen: immovable, yet still colliding and still holding its joints.
+    bool freezeX() const { return freezeX_; }
+    bool freezeY() const { return freezeY_; }
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeX(bool on);
+    void setFreezeY(bool on);
+    void setFreezeRotation(bool on);
+
+    void addForce(Vec2 force, Space space = Space::World);
+    void addForceAt(Vec2 force, Vec2 worldPoint, Space space = Space::World);
+    void addImpulse(Vec2 impulse, Space space = Space::World);
+    void addImpulseAt(Vec2 impulse, Vec2 worldPoint, Space space = Space::World);
+    void addTorque(float torque);
+
+    Vec2 position() const;
+    float rotation() const;
+    Vec2 worldCenterOfMass() const;
+    void wakeUp();
+    bool isAwake() const;
+
+    // The body travels to the target during the next step (a velocity for that step, without
+    // gravity or drag), still colliding and dragging what is jointed to it. The last call counts.
+    void movePosition(Vec2 target);
+    void moveRotation(float degrees);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void onTransformWritten(bool scaleChanged) override;
+
+    // --- for the physics layer ---
+    b2Body* box2dBody() const { return body_; }
+    // Its colliders changed: the mass is set again from the shapes.
+    void shapesChanged();
+    // Sets up this step's move, if one is queued; true when it did.
+    bool beginMove(float dt);
+    void endMove();
+    // Marks the body as pushed in this effector pass; false when it already was.
+    bool markEffectorPass(unsigned pass);
+
+private:
+    void create();
+    void applyType();
+    void applyMass();
+    void applyConstraints();
+    void applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse);
+    bool frozenInPlace() const { return freezeX_ && freezeY_ && freezeRotation_; }
+
+    BodyType type_ = BodyType::Dynamic;
+    float mass_ = 1;
+    float linearDrag_ = 0;
+    float angularDrag_ = 0.05f;
+    float gravityScale_ = 1;
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
+
+    b2Body* body_ = nullptr;
+    b2Joint* freezeJoint_ = nullptr;
+
+    bool moveQueued_ = false, rotationQueued_ = false;
+    Vec2 moveTarget_;
+    float rotationTarget_ = 0;
+    // What a move suspends for its step.
+    struct Suspended {
+        Vec2 velocity;
+        float angularVelocity = 0;
+        float mass = 0, inertia = 0;
+        Vec2 center;
+    } suspended_;
+    unsigned effectorPass_ = 0;
+};
+
+}  // namespace ka

@@ -1,0 +1,74 @@
+#include "platform/physics/WorldCallbacks.h"
+
+#include <utility>
+#include "platform/GameObject.h"
+#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ka {
+namespace {
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+}  // namespace
+
+bool WorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider* ca = colliderOf(a);
+    const Collider* cb = colliderOf(b);
+    return ca && cb && physics_.layers().collides(ca->gameObject().layer(), cb->gameObject().layer());
+}
+
+void WorldCallbacks::BeginContact(b2Contact* contact) {
+    Physics::World& world = physics_.world();
+    Collider* a = colliderOf(contact->GetFixtureA());
+    Collider* b = colliderOf(contact->GetFixtureB());
+    // A collider made of several shapes touches once, however many of its shapes are in contact.
+    if (TouchingPair* pair = world.findPair(a, b)) {
+        ++pair->touches;
+        return;
+    }
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    world.pairs.push_back({a, b, 1, trigger, true});
+
+    ContactEvent event;
+    event.kind = trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::Begin;
+    event.a = a;
+    event.b = b;
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    b2Vec2 at = 0.5f * (bodyA->GetWorldCenter() + bodyB->GetWorldCenter());
+    if (!trigger) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        event.pointCount = contact->GetManifold()->pointCount;
+        for (int i = 0; i < event.pointCount; ++i) event.points[static_cast<size_t>(i)] = fromBox2d(manifold.points[i]);
+        event.normal = fromBox2d(manifold.normal);
+        if (event.pointCount > 0) at = manifold.points[0];
+    }
+    // Called before the solver acts on this contact: the velocities are still the approach.
+    event.relativeVelocity = fromBox2d(bodyA->GetLinearVelocityFromWorldPoint(at) - bodyB->GetLinearVelocityFromWorldPoint(at));
+    world.events.push_back(event);
+}
+
+void WorldCallbacks::EndContact(b2Contact* contact) {
+    Physics::World& world = physics_.world();
+    TouchingPair* pair = world.findPair(colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()));
+    if (!pair || --pair->touches > 0) return;
+    ContactEvent event;
+    event.kind = pair->trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::End;
+    event.a = pair->a;
+    event.b = pair->b;
+    std::swap(*pair, world.pairs.back());
+    world.pairs.pop_back();
+    world.events.push_back(event);
+}
+
+void WorldCallbacks::SayGoodbye(b2Joint* joint) {
+    if (auto* owner = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) owner->jointLost();
+}
+
+void WorldCallbacks::SayGoodbye(b2Fixture* fixture) {
+    if (Collider* owner = colliderOf(fixture)) owner->fixtureLost(fixture);
+}
+
+}  // namespace ka
