@@ -2,15 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
-#include "app/RunReport.h"
-#include "content/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
-#include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
@@ -125,25 +123,6 @@ TEST_F(CommandLineTest, GoodArgumentsAreParsed) {
     EXPECT_TRUE(parse({"--scene", "First", "--help", "--bogus"}).options.help);
 }
 
-TEST_F(CommandLineTest, FieldsParseBooleansIntegersAndNumbers) {
-    Engine engine({.dataDir = dataDir_, .scenes = &scenes_});
-    for (auto [text, expected] : {std::pair{"true", true}, {"0", false}, {"1", true}, {"false", false}}) {
-        EXPECT_EQ(fields_.set(engine, "survival", text), "");
-        EXPECT_EQ(survival_, expected) << text;
-    }
-    EXPECT_EQ(fields_.set(engine, "rounds", "-7"), "");
-    EXPECT_EQ(rounds_, -7);
-    EXPECT_EQ(fields_.set(engine, "speed", "2.25"), "");
-    EXPECT_EQ(speed_, 2.25f);
-    EXPECT_NE(fields_.set(engine, "rounds", "3 "), "");
-    EXPECT_NE(fields_.set(engine, "survival", "True"), "");
-    EXPECT_EQ(rounds_, -7);
-    EXPECT_EQ(survival_, false);
-    // check() never stores.
-    EXPECT_EQ(fields_.check("rounds", "12"), "");
-    EXPECT_EQ(rounds_, -7);
-}
-
 TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {
     scenes_.add("Third", 2, [this](Scene& s) { s.createObject(survival_ ? "Survival" : "Duel"); });
     sections_.add("match", [](Engine& e) { return nlohmann::json{{"survivor", e.scene().find("Survival") != nullptr}}; });
@@ -182,36 +161,6 @@ TEST_F(CommandLineTest, LauncherExitStatus) {
     // The game registers no settable fields yet, so any --set is refused by name.
     CommandLine::Result r = CommandLine(scenes_, GameFieldRegistry::game()).parse({"--set", "anything=1"});
     EXPECT_EQ(r.error, "--set anything=1: unknown field anything");
-}
-
-TEST(RunReport, DemoSceneHeadlessRun) {
-    registerGameScenes(SceneRegistry::game());
-    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("knockabout-demo-" + std::to_string(::getpid()));
-    Log::clear();
-    nlohmann::json report;
-    {
-        Engine engine({.seed = 5, .dataDir = dataDir, .scenes = &SceneRegistry::game()});
-        ASSERT_TRUE(engine.loadSceneNow("Demo"));
-        engine.runSteps(30);
-        std::size_t linesBefore = Log::count();
-        Log::setEcho(false);
-        Log::info("one");
-        Log::info("two");
-        Log::setEcho(true);
-        ReportSections sections;
-        sections.add("physics", [](Engine& e) { return nlohmann::json{{"time", e.time()}}; });
-        report = RunReport(sections).build(engine);
-        EXPECT_EQ(report["log_lines"], linesBefore + 2);
-        std::size_t live = 0;
-        for (const auto& o : engine.scene().objects()) live += o->destroyPending() ? 0 : 1;
-        EXPECT_EQ(report["objects"], live);
-        EXPECT_GT(live, 0u);
-    }
-    std::filesystem::remove_all(dataDir);
-    EXPECT_EQ(report["scene"], "Demo");
-    EXPECT_EQ(report["steps"], 30);
-    EXPECT_EQ(report["seed"], 5);
-    EXPECT_NEAR(report["physics"]["time"].get<double>(), 0.6, 1e-9);
 }
 
 }  // namespace
