@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,7 @@ private:
     std::vector<float> samples_;
     std::uint64_t serial_;
 };
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 }  // namespace ka

@@ -1,12 +1,9 @@
 #pragma once
-#include <memory>
 #include "platform/Component.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClip.h"
 
 namespace ka {
-
-class AudioClip;
-using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // Plays clips on the engine's audio backend: overlapping one-shots, and one clip of its own
 // (music, engine hums) that loops until stopped. Disabling the source stops its own clip.

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SynthRecipe.h"
+
+namespace ka {
+
+// Builds clips from recipes, so the game ships no sound files. The same recipe always gives the
+// same samples: noise comes from the recipe's own seed, not from the game's generator.
+class Synth {
+public:
+    static AudioClip build(const SynthRecipe& recipe);
+    static AudioClipPtr buildShared(const SynthRecipe& recipe);
+
+    // The length of a part including its release, in seconds.
+    static float partDuration(const SynthPart& part);
+};
+
+}  // namespace ka

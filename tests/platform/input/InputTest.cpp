@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+#include "Harness.h"
+#include "platform/input/Input.h"
+
+namespace ka {
+namespace {
+
+struct Injection {
+    TouchAction action;
+    Vec2 position;
+};
+
+struct PhaseCase {
+    std::string name;
+    // What is injected before each frame.
+    std::vector<std::vector<Injection>> frames;
+    // The phase seen in each frame; nothing means the touch is gone.
+    std::vector<std::optional<TouchPhase>> expected;
+};
+
+constexpr int kFinger = 3;
+
+class TouchPhaseTest : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(TouchPhaseTest, EachPhaseLastsTheFramesItShould) {
+    const PhaseCase& c = GetParam();
+    Input input;
+    for (std::size_t frame = 0; frame < c.expected.size(); ++frame) {
+        if (frame < c.frames.size()) {
+            for (const Injection& i : c.frames[frame]) input.injectTouch(kFinger, i.action, i.position);
+        }
+        input.beginFrame();
+        const Touch* t = input.findTouch(kFinger);
+        if (c.expected[frame]) {
+            ASSERT_NE(t, nullptr) << "frame " << frame;
+            EXPECT_EQ(t->phase, *c.expected[frame]) << "frame " << frame;
+        } else {
+            EXPECT_EQ(t, nullptr) << "frame " << frame;
+        }
+    }
+}
+
+using P = TouchPhase;
+using A = TouchAction;
+INSTANTIATE_TEST_SUITE_P(Phases, TouchPhaseTest,
+    ::testing::Values(
+        PhaseCase{"DownMoveHoldUp",
+                  {{{A::Down, {10, 10}}}, {{A::Move, {20, 10}}}, {}, {{A::Up, {20, 10}}}},
+                  {P::Began, P::Moved, P::Stationary, P::Ended, std::nullopt}},
+        PhaseCase{"DownAndUpInOneFrame",
+                  {{{A::Down, {10, 10}}, {A::Move, {12, 10}}, {A::Up, {12, 10}}}},
+                  {P::Began, P::Ended, std::nullopt}},
+        PhaseCase{"UpAndDownAgainInOneFrame",
+                  {{{A::Down, {10, 10}}}, {{A::Up, {10, 10}}, {A::Down, {50, 50}}}},
+                  {P::Began, P::Ended, P::Began, P::Stationary}},
+        PhaseCase{"Cancelled", {{{A::Down, {10, 10}}}, {{A::Cancel, {10, 10}}}},
+                  {P::Began, P::Cancelled, std::nullopt}},
+        PhaseCase{"UpWithoutDownIsIgnored", {{{A::Up, {10, 10}}}}, {std::nullopt}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(InputTest, TouchPositionAndDeltaAreThoseOfTheFrame) {
+    Input input;
+    input.injectTouch(0, TouchAction::Down, {100, 50});
+    input.injectTouch(0, TouchAction::Move, {110, 50});
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).position, (Vec2{110, 50}));
+    input.injectTouch(0, TouchAction::Move, {130, 80});
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).deltaPosition, (Vec2{20, 30}));
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).deltaPosition, (Vec2{}));
+}
+
+TEST(InputTest, MouseButtonIsATouchWithItsOwnFingerAndGoesDownInOneFrame) {
+    Input input;
+    input.injectTouch(0, TouchAction::Down, {5, 5});
+    input.injectMouseButton(true, {300, 200});
+    input.injectMouseButton(false, {300, 200});
+    input.beginFrame();
+    EXPECT_TRUE(input.mouseButtonWentDown());
+    EXPECT_TRUE(input.anyTouchBegan());
+    ASSERT_EQ(input.touchCount(), 2u);
+    const Touch* mouse = input.findTouch(Input::kMouseFingerId);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(mouse->position, (Vec2{300, 200}));
+
+    input.beginFrame();
+    EXPECT_FALSE(input.mouseButtonWentDown());
+    EXPECT_FALSE(input.anyTouchBegan());
+    EXPECT_EQ(input.findTouch(Input::kMouseFingerId)->phase, TouchPhase::Ended);
+
+    input.injectMouseMove({400, 100});
+    input.beginFrame();
+    EXPECT_EQ(input.findTouch(Input::kMouseFingerId), nullptr) << "moving with the button up is no touch";
+    EXPECT_EQ(input.mousePosition(), (Vec2{400, 100}));
+}
+
+TEST(InputTest, MouseDragMovesItsTouch) {
+    Input input;
+    input.injectMouseButton(true, {10, 10});
+    input.beginFrame();
+    input.injectMouseMove({40, 10});
+    input.beginFrame();
+    const Touch* mouse = input.findTouch(Input::kMouseFingerId);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(mouse->phase, TouchPhase::Moved);
+    EXPECT_EQ(mouse->position, (Vec2{40, 10}));
+    EXPECT_TRUE(input.mouseButtonHeld());
+}
+
+TEST(InputTest, EngineFrameAdvancesInjectedInputAndBackLastsOneFrame) {
+    test::Harness h;
+    Input& input = h.engine().input();
+    input.injectKey(Key::Back);
+    input.injectTouch(1, TouchAction::Down, {640, 360});
+    EXPECT_EQ(input.touchCount(), 0u) << "injected events wait for the next frame";
+    h.frame();
+    EXPECT_TRUE(input.backPressed());
+    EXPECT_TRUE(input.anyTouchBegan());
+    h.frame();
+    EXPECT_FALSE(input.backPressed());
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::Stationary);
+}
+
+}  // namespace
+}  // namespace ka
