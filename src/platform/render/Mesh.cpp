@@ -85,25 +85,52 @@ void Mesh::addDisc(Vec2 center, float radius, Color color, int segments) {
     for (int i = 0; i < segments; ++i) addTriangle(middle, middle + 1 + i, middle + 1 + (i + 1) % segments);
 }
 
-// Each segment is a quad and each point a disc; overlapping them gives round joints and caps
-// without joint geometry.
+// Each segment is a quad; the ends get half discs and each joint the wedge on the outside of the
+// turn, so nothing is drawn twice except where a sharp turn folds a quad over its neighbour.
 void Mesh::addStroke(std::span<const Vec2> points, std::span<const float> halfWidths, std::span<const Color> colors,
                      int roundSegments) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        Vec2 p0 = points[i], p1 = points[i + 1];
-        Vec2 along = (p1 - p0).normalized();
-        if (along == Vec2{}) continue;
-        Vec2 side{-along.y, along.x};
-        int q = addVertex(p0 + side * halfWidths[i], colors[i]);
-        addVertex(p0 - side * halfWidths[i], colors[i]);
-        addVertex(p1 - side * halfWidths[i + 1], colors[i + 1]);
-        addVertex(p1 + side * halfWidths[i + 1], colors[i + 1]);
+    auto heading = [](Vec2 d) { return std::atan2(d.y, d.x) * kRadToDeg; };
+    auto fan = [&](size_t at, float fromDegrees, float toDegrees) {
+        int steps = std::max(1, static_cast<int>(std::ceil(static_cast<float>(roundSegments) *
+                                                            std::abs(toDegrees - fromDegrees) / 360.0f)));
+        int middle = addVertex(points[at], colors[at]);
+        for (int i = 0; i <= steps; ++i) {
+            float angle = lerp(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps));
+            addVertex(points[at] + rotate({halfWidths[at], 0}, angle), colors[at]);
+        }
+        for (int i = 0; i < steps; ++i) addTriangle(middle, middle + 1 + i, middle + 2 + i);
+    };
+
+    size_t previous = 0;  // start of the last segment drawn
+    Vec2 lastDirection{};
+    for (size_t i = 1; i < points.size(); ++i) {
+        Vec2 direction = (points[i] - points[previous]).normalized();
+        if (direction == Vec2{}) continue;  // repeated point
+        Vec2 side{-direction.y, direction.x};
+        int q = addVertex(points[previous] + side * halfWidths[previous], colors[previous]);
+        addVertex(points[previous] - side * halfWidths[previous], colors[previous]);
+        addVertex(points[i] - side * halfWidths[i], colors[i]);
+        addVertex(points[i] + side * halfWidths[i], colors[i]);
         addTriangle(q, q + 1, q + 2);
         addTriangle(q, q + 2, q + 3);
+
+        float h = heading(direction);
+        if (lastDirection == Vec2{}) {
+            fan(previous, h + 90, h + 270);
+        } else {
+            float turn = wrapDegrees(h - heading(lastDirection));
+            float outside = turn > 0 ? -90.0f : 90.0f;
+            fan(previous, h - turn + outside, h + outside);
+        }
+        lastDirection = direction;
+        previous = i;
     }
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (halfWidths[i] > 0) addDisc(points[i], halfWidths[i], colors[i], roundSegments);
+    if (lastDirection == Vec2{}) {
+        if (!points.empty() && halfWidths[0] > 0) addDisc(points[0], halfWidths[0], colors[0], roundSegments);
+        return;
     }
+    float h = heading(lastDirection);
+    fan(previous, h - 90, h + 90);
 }
 
 void Mesh::draw(Painter& painter, const Affine2& toScreen, Color tint) const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/SdlPainter.h"
 
 namespace ka {
@@ -41,10 +42,16 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 void WindowFrontEnd::pollInput(Engine& engine) {
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SdlInputTranslator::Sizes sizes{{static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                                    {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Escape is the back key, which the game answers; closing the window ends the run.
         if (event.type == SDL_QUIT) engine.requestQuit();
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) engine.requestQuit();
+        inputTranslator_.translate(event, engine.input(), sizes);
     }
 }
 

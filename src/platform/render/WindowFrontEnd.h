@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include "platform/FrontEnd.h"
+#include "platform/input/SdlInputTranslator.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
 
@@ -39,6 +40,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
     Renderer sceneRenderer_;
+    SdlInputTranslator inputTranslator_;
     bool videoStarted_ = false;
 };
 
