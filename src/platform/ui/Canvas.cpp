@@ -30,16 +30,10 @@ Vec2 Canvas::outputSize(const Scene& scene) {
     return kHeadlessOutput;
 }
 
-std::vector<Drawable*> Canvas::drawables() const {
-    std::vector<Drawable*> out = gameObject().getComponentsInChildren<Drawable>();
+std::vector<Drawable*> Canvas::screenDrawOrder(const Scene& scene) {
+    std::vector<Drawable*> out = scene.findAll<Drawable>();
     std::erase_if(out, [](Drawable* d) { return !d->screenSpace || !d->isActiveAndEnabled(); });
-    return out;
-}
-
-std::vector<Canvas*> Canvas::inDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> out = scene.findAll<Canvas>();
-    std::erase_if(out, [](Canvas* c) { return !c->isActiveAndEnabled(); });
-    std::ranges::stable_sort(out, {}, &Canvas::sortingOrder);
+    std::ranges::stable_sort(out, {}, &Drawable::sortingOrder);
     return out;
 }
 

@@ -11,15 +11,11 @@ class Drawable;
 class Scene;
 
 // The root of a screen overlay: its UI elements are its descendants and its rect is the whole
-// output, in the pixels of the camera it is bound to. Canvases draw after the world, in
-// sortingOrder then creation order; within a canvas, elements draw in hierarchy order, depth
-// first, so a later sibling is on top of an earlier one and a child on top of its parent.
+// output, in the pixels of the camera it is bound to.
 class Canvas : public Component {
 public:
     // What a scene without a camera measures its overlay against.
     static constexpr Vec2 kHeadlessOutput{1280.0f, 720.0f};
-
-    int sortingOrder = 0;
 
     // The game rebinds the canvas to the current camera after each scene load.
     void bindCamera(Camera* camera);
@@ -27,10 +23,9 @@ public:
     Camera* camera() const;
     Vec2 pixelSize() const;
 
-    // The live screen-space drawables under this canvas, in drawing order.
-    std::vector<Drawable*> drawables() const;
-    // The active, enabled canvases of a scene, in drawing order.
-    static std::vector<Canvas*> inDrawOrder(const Scene& scene);
+    // The live screen-space drawables of a scene in the order they are drawn, after the world:
+    // by sortingOrder, then creation order, so what comes later is on top.
+    static std::vector<Drawable*> screenDrawOrder(const Scene& scene);
     // The output size as the scene's main camera knows it.
     static Vec2 outputSize(const Scene& scene);
 

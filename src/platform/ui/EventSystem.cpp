@@ -22,15 +22,14 @@ bool hasLiveHandler(const GameObject& o) {
 }  // namespace
 
 UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
-    std::vector<Canvas*> canvases = Canvas::inDrawOrder(scene);
-    for (Canvas* canvas : canvases | std::views::reverse) {
-        std::vector<Drawable*> drawn = canvas->drawables();
-        for (Drawable* d : drawn | std::views::reverse) {
-            auto* image = dynamic_cast<UiImage*>(d);
-            if (!image || !image->raycastTarget) continue;
-            RectTransform* rect = image->rectTransform();
-            if (rect && rect->canvasRect().contains(screenPoint)) return image;
-        }
+    std::vector<Drawable*> drawn = Canvas::screenDrawOrder(scene);
+    for (Drawable* d : drawn | std::views::reverse) {
+        auto* image = dynamic_cast<UiImage*>(d);
+        if (!image || !image->raycastTarget) continue;
+        RectTransform* rect = image->rectTransform();
+        if (!rect || !rect->canvasRect().contains(screenPoint)) continue;
+        Canvas* canvas = rect->canvas();
+        if (canvas && canvas->isActiveAndEnabled()) return image;
     }
     return nullptr;
 }

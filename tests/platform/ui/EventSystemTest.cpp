@@ -147,6 +147,9 @@ TEST_F(EventSystemTest, RaycastTakesTheImageDrawnLast) {
     EXPECT_EQ(EventSystem::raycast(h.scene(), {100, 100}), leftKnob);
     EXPECT_EQ(EventSystem::raycast(h.scene(), {10, 10}), left->gameObject().getComponent<UiImage>());
     EXPECT_EQ(EventSystem::raycast(h.scene(), {640, 360}), nullptr);
+    UiImage* leftPad = left->gameObject().getComponent<UiImage>();
+    leftPad->sortingOrder = 1;
+    EXPECT_EQ(EventSystem::raycast(h.scene(), {100, 100}), leftPad) << "a higher sorting order draws on top";
 }
 
 }  // namespace

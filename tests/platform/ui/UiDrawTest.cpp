@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace ka {
+namespace {
+
+// Keeps what it is asked to draw.
+class RecordingPainter : public Painter {
+public:
+    RecordingPainter(int w, int h) : width_(w), height_(h) {}
+    struct Text {
+        std::string text;
+        Vec2 anchor;
+        float size;
+        TextAlign align;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<Text> texts;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void clear(Color) override {}
+    void triangles(std::span<const Vertex> v, std::span<const int>) override { vertices.assign(v.begin(), v.end()); }
+    void text(std::string_view utf8, Vec2 anchor, float size, Color, TextAlign align, bool) override {
+        texts.push_back({std::string(utf8), anchor, size, align});
+    }
+    Vec2 measureText(std::string_view, float, bool) override { return {}; }
+
+    Vec2 min() const { return extreme([](float a, float b) { return std::min(a, b); }); }
+    Vec2 max() const { return extreme([](float a, float b) { return std::max(a, b); }); }
+
+private:
+    template <class F>
+    Vec2 extreme(F pick) const {
+        Vec2 out = vertices.front().position;
+        for (const Vertex& v : vertices) out = {pick(out.x, v.position.x), pick(out.y, v.position.y)};
+        return out;
+    }
+    int width_, height_;
+};
+
+constexpr float kTolerance = 0.01f;
+
+// A 1280 x 720 canvas with one element at x 100..300, y 50..150.
+class UiDrawTest : public ::testing::Test {
+protected:
+    test::Harness h;
+    GameObject* element = nullptr;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        h.build([&](Scene& s) {
+            camera = &s.createObject("Main Camera").addComponent<Camera>();
+            GameObject& canvas = s.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            element = &s.createObject("Element", &canvas.transform());
+            auto& rect = element->addComponent<RectTransform>();
+            rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+            rect.anchoredPosition = {100, 50};
+            rect.sizeDelta = {200, 100};
+        });
+    }
+    void expectBox(const RecordingPainter& p, Vec2 min, Vec2 max) {
+        ASSERT_FALSE(p.vertices.empty());
+        EXPECT_NEAR(p.min().x, min.x, kTolerance);
+        EXPECT_NEAR(p.min().y, min.y, kTolerance);
+        EXPECT_NEAR(p.max().x, max.x, kTolerance);
+        EXPECT_NEAR(p.max().y, max.y, kTolerance);
+    }
+};
+
+TEST_F(UiDrawTest, PlainShapesAndSpritesFillTheRectInPainterPixels) {
+    auto& image = element->addComponent<UiImage>();
+    image.cornerRadius = 20;
+    RecordingPainter same(1280, 720);
+    image.draw(same, *camera);
+    expectBox(same, {100, 50}, {300, 150});
+
+    // A screenshot at twice the output size scales the overlay with it.
+    RecordingPainter doubled(2560, 1440);
+    image.shape = UiImage::Shape::Circle;
+    image.draw(doubled, *camera);
+    expectBox(doubled, {300, 100}, {500, 300});
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->circle(1.0f, Color{1, 0, 0, 1}, {{5, 5}});
+    image.sprite = sprite;
+    image.color = Color{1, 1, 1, 0.5f};
+    RecordingPainter stretched(1280, 720);
+    image.draw(stretched, *camera);
+    expectBox(stretched, {100, 50}, {300, 150});
+    EXPECT_EQ(stretched.vertices.front().color, (Color{1, 0, 0, 0.5f})) << "the sprite is tinted by the colour";
+}
+
+TEST_F(UiDrawTest, TextSitsOnTheEdgeOrCentreItIsAlignedTo) {
+    auto& label = element->addComponent<UiText>();
+    label.text = "READY";
+    label.fontSize = 40;
+    struct Case {
+        TextAlign align;
+        float x;
+    };
+    for (Case c : {Case{TextAlign::Left, 100}, Case{TextAlign::Center, 200}, Case{TextAlign::Right, 300}}) {
+        label.alignment = c.align;
+        RecordingPainter p(1280, 720);
+        label.draw(p, *camera);
+        ASSERT_EQ(p.texts.size(), 1u);
+        EXPECT_EQ(p.texts[0].anchor, (Vec2{c.x, 100}));
+        EXPECT_EQ(p.texts[0].align, c.align);
+        EXPECT_EQ(p.texts[0].size, 40);
+    }
+}
+
+}  // namespace
+}  // namespace ka
