@@ -1,8 +1,12 @@
 // Cost of drawing one 1280x720 frame on the offscreen software surface, for a scene like a fight:
 // gradient sky, ~30 outlined sprites, a few lines, labels and a particle emitter.
 //   render_bench [--frame_png=FILE] [benchmark flags]   FILE receives one rendered frame.
+//   render_bench --window_frames=N   the same scene in a window for N frames; prints frame times.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,11 +14,13 @@
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameStats.h"
 #include "platform/render/Line.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/render/WindowFrontEnd.h"
 
 namespace {
 
@@ -143,6 +149,23 @@ void BM_RenderFightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFightFrame)->Unit(benchmark::kMillisecond);
 
+int runInWindow(int frames) {
+    FightFrame fight;
+    WindowFrontEnd window({});
+    if (!window.ready()) return 1;
+    fight.engine.setFrontEnd(&window);
+    FrameStats stats(frames);
+    using Clock = std::chrono::steady_clock;
+    while (!stats.complete() && !fight.engine.quitRequested()) {
+        Clock::time_point start = Clock::now();
+        fight.engine.runFrame(Engine::kStep);
+        stats.record(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    fight.engine.setFrontEnd(nullptr);
+    std::printf("%s\n", stats.summary().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +177,7 @@ int main(int argc, char** argv) {
             if (!fight.target.savePng(argv[i] + 12)) return 1;
             continue;
         }
+        if (std::strncmp(argv[i], "--window_frames=", 16) == 0) return runInWindow(std::atoi(argv[i] + 16));
         rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
