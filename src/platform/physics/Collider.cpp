@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Box2dGlue.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -105,6 +106,7 @@ void Collider::addShape(const b2Shape& shape) {
 
 void Collider::destroyFixtures() {
     if (fixtures_.empty()) return;
+    wakeTouching(*host_);
     for (b2Fixture* f : fixtures_) host_->DestroyFixture(f);
     fixtures_.clear();
     if (RigidBody* body = attached_.get(); body && body->box2dBody() == host_) body->shapesChanged();
@@ -136,6 +138,7 @@ void Collider::onTransformWritten(bool scaleChanged) {
 }
 
 void Collider::onLayerChanged() {
+    if (host_) wakeTouching(*host_);
     for (b2Fixture* f : fixtures_) f->Refilter();
 }
 

@@ -1,7 +1,7 @@
 #include "platform/physics/HingeJoint.h"
 
 #include <box2d/box2d.h>
-#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Box2dGlue.h"
 
 namespace ka {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Box2dGlue.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 

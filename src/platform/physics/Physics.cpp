@@ -3,7 +3,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Box2dGlue.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Effector.h"
 #include "platform/physics/Joint.h"
@@ -177,6 +177,7 @@ void Physics::setGravity(Vec2 g) { world_->box2d.SetGravity(toBox2d(g)); }
 void Physics::setLayers(const LayerMatrix& layers) {
     layers_ = layers;
     for (b2Body* b = world_->box2d.GetBodyList(); b; b = b->GetNext()) {
+        b->SetAwake(true);
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Box2dGlue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -190,7 +190,9 @@ void RigidBody::onEnable() {
 }
 
 void RigidBody::onDisable() {
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    wakeTouching(*body_);
+    body_->SetEnabled(false);
 }
 
 void RigidBody::create() {

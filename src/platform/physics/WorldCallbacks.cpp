@@ -2,7 +2,7 @@
 
 #include <utility>
 #include "platform/GameObject.h"
-#include "platform/physics/Box2dMath.h"
+#include "platform/physics/Box2dGlue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "PhysicsScene.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PolygonCollider.h"
+
+namespace ka {
+namespace {
+
+TEST(ColliderScale, ScalingAnObjectRebuildsItsColliderAtTheNewSize) {
+    test::Harness h;
+    RigidBody* box = nullptr;
+    h.build([&](Scene& s) {
+        test::floorAt(s);
+        box = &test::dynamicBox(s, "Box", {0, 0.5f});
+    });
+    h.steps(10);
+    EXPECT_NEAR(box->position().y, 0.5f, 0.02f);
+    Physics& physics = h.engine().physics();
+    EXPECT_EQ(physics.overlapPoint({0.8f, 0.5f}), nullptr);
+
+    box->transform().setLocalScale(Vec2{2, 2});
+    h.steps(60);
+    EXPECT_NEAR(box->position().y, 1, 0.02f) << "the doubled box rests on its new bottom";
+    EXPECT_EQ(physics.overlapPoint({0.8f, 1}), box->gameObject().getComponent<Collider>());
+}
+
+struct ShapeCase {
+    const char* name;
+    void (*add)(GameObject&);
+    float restingHeight;  // of the object's origin on the floor
+};
+
+TEST(ColliderShapes, EachShapeRestsOnTheFloorAtItsOwnExtent) {
+    const ShapeCase cases[] = {
+        {"capsule standing", [](GameObject& o) { o.addComponent<CapsuleCollider>().setSize({0.4f, 2}); }, 1},
+        {"capsule lying",
+         [](GameObject& o) {
+             auto& c = o.addComponent<CapsuleCollider>();
+             c.setSize({2, 0.4f});
+             c.setDirection(CapsuleCollider::Direction::Horizontal);
+         },
+         0.2f},
+        {"concave L",
+         [](GameObject& o) {
+             o.addComponent<PolygonCollider>().setPoints({{-1, -1}, {1, -1}, {1, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}});
+         },
+         1},
+        {"offset circle",
+         [](GameObject& o) {
+             auto& c = o.addComponent<CircleCollider>();
+             c.setRadius(0.5f);
+             c.setOffset({0, -1});
+         },
+         1.5f},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Harness h;
+        RigidBody* body = nullptr;
+        h.build([&](Scene& s) {
+            test::floorAt(s);
+            GameObject& o = s.createObject("Shape");
+            o.transform().setPosition(Vec2{0, 3});
+            c.add(o);
+            body = &o.addComponent<RigidBody>();
+            body->setFreezeRotation(true);
+        });
+        h.steps(150);
+        EXPECT_NEAR(body->position().y, c.restingHeight, 0.03f);
+    }
+}
+
+}  // namespace
+}  // namespace ka

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "PhysicsScene.h"
+#include "platform/Behaviour.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/HingeJoint.h"
+
+namespace ka {
+namespace {
+
+class Touches : public Behaviour {
+public:
+    int begins = 0;
+    void contactBegin(const Contact&) override { ++begins; }
+};
+
+// A ball hanging on a hinge under the body.
+RigidBody& hangBallUnder(Scene& s, RigidBody& from, float drop) {
+    Vec2 at = from.transform().position().xy();
+    RigidBody& ball = test::dynamicBall(s, "Hanging", {at.x, at.y - drop}, 0.2f);
+    auto& hinge = from.gameObject().addComponent<HingeJoint>();
+    hinge.connectedBody = &ball;
+    return ball;
+}
+
+TEST(RigidBodyMove, ReachesItsTargetInOneStepDraggingWhatIsJointedAndOnlyTheLastMoveCounts) {
+    test::Harness h;
+    RigidBody *handle = nullptr, *hanging = nullptr;
+    h.build([&](Scene& s) {
+        handle = &test::dynamicBox(s, "Handle", {0, 5}, {0.2f, 0.2f});
+        hanging = &hangBallUnder(s, *handle, 1);
+    });
+    handle->movePosition({4, 5});
+    handle->movePosition({0.1f, 5});
+    handle->moveRotation(30);
+    h.steps(1);
+    EXPECT_NEAR(handle->position().x, 0.1f, 1e-3f);
+    EXPECT_NEAR(handle->position().y, 5, 1e-3f) << "no gravity during the move";
+    EXPECT_NEAR(handle->rotation(), 30, 0.1f);
+    EXPECT_NEAR(handle->transform().position().x, 0.1f, 1e-3f);
+    for (int i = 2; i <= 20; ++i) {
+        handle->movePosition({0.1f * static_cast<float>(i), 5});
+        h.steps(1);
+        ASSERT_NEAR(handle->position().x, 0.1f * static_cast<float>(i), 1e-3f) << "step " << i;
+    }
+    EXPECT_GT(hanging->position().x, 0.8f) << "the joint drags the hanging ball along";
+    EXPECT_NEAR(distance(hanging->position(), handle->position()), 1, 0.05f);
+}
+
+struct Freeze {
+    bool x, y, rotation;
+};
+
+class RigidBodyFreeze : public ::testing::TestWithParam<Freeze> {};
+
+TEST_P(RigidBodyFreeze, HoldsTheFrozenAxesWhileStillCollidingAndHoldingJoints) {
+    Freeze f = GetParam();
+    test::Harness h;
+    RigidBody *target = nullptr, *ball = nullptr, *hanging = nullptr;
+    h.build([&](Scene& s) {
+        target = &test::dynamicBox(s, "Target", {0, 6});
+        target->setFreezeX(f.x);
+        target->setFreezeY(f.y);
+        target->setFreezeRotation(f.rotation);
+        hanging = &hangBallUnder(s, *target, 1.5f);
+        ball = &test::dynamicBall(s, "Ball", {-3, 6.3f}, 0.25f);
+        ball->setGravityScale(0);
+        ball->setVelocity({10, 0});
+    });
+    auto& touches = ball->gameObject().addComponent<Touches>();
+    target->setAngularVelocity(200);
+    h.steps(40);
+
+    EXPECT_GE(touches.begins, 1) << "a frozen body still collides";
+    EXPECT_LT(ball->velocity().x, 9) << "and pushes back";
+    Vec2 p = target->position();
+    if (f.x) EXPECT_NEAR(p.x, 0, 0.02f);
+    if (f.y) EXPECT_NEAR(p.y, 6, 0.02f);
+    if (f.rotation) EXPECT_NEAR(target->rotation(), 0, 0.5f);
+    if (f.x && f.y) EXPECT_NEAR(distance(hanging->position(), p), 1.5f, 0.05f) << "the joint still holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, RigidBodyFreeze,
+                         ::testing::Values(Freeze{true, false, false}, Freeze{false, true, false}, Freeze{false, false, true},
+                                           Freeze{true, true, false}, Freeze{true, true, true}));
+
+TEST(RigidBodyActivation, AnInactiveObjectsBodyStopsAndComesBackWhereTheTransformPutIt) {
+    test::Harness h;
+    RigidBody* box = nullptr;
+    RigidBody* ball = nullptr;
+    h.build([&](Scene& s) {
+        test::floorAt(s);
+        box = &test::dynamicBox(s, "Box", {0, 3});
+        ball = &test::dynamicBall(s, "Ball", {0, 6}, 0.25f);
+    });
+    h.steps(5);
+    box->gameObject().setActive(false);
+    float stoppedAt = box->position().y;
+    h.steps(80);
+    EXPECT_FLOAT_EQ(box->position().y, stoppedAt);
+    EXPECT_NEAR(ball->position().y, 0.25f, 0.02f) << "the ball falls through where the box is";
+
+    box->transform().setPosition(Vec2{3, 2});
+    box->gameObject().setActive(true);
+    EXPECT_NEAR(box->position().x, 3, 1e-4f);
+    h.steps(60);
+    EXPECT_NEAR(box->position().x, 3, 0.01f);
+    EXPECT_NEAR(box->position().y, 0.5f, 0.02f) << "it falls again and lands on the floor";
+}
+
+TEST(RigidBodyPose, TheBodyWritesItsObjectsPoseAndWritingTheTransformTeleportsIt) {
+    test::Harness h;
+    RigidBody *parent = nullptr, *child = nullptr;
+    h.build([&](Scene& s) {
+        parent = &test::dynamicBox(s, "Parent", {0, 10});
+        parent->setGravityScale(0);
+        child = &test::dynamicBall(s, "Child", {2, 10}, 0.25f);
+        child->transform().setParent(&parent->transform());
+    });
+    parent->setVelocity({1, 0});
+    child->setVelocity({0, -1});
+    h.steps(50);
+    EXPECT_NEAR(parent->transform().position().x, 1, 1e-3f);
+    EXPECT_NEAR(child->transform().position().x, 2, 1e-3f) << "a child body keeps its own world pose";
+    EXPECT_NEAR(child->transform().position().y, child->position().y, 1e-4f);
+
+    parent->transform().setPosition(Vec2{-5, 0});
+    EXPECT_NEAR(parent->position().x, -5, 1e-4f);
+    EXPECT_NEAR(child->position().x, -4, 1e-3f) << "moving a parent teleports its children's bodies";
+}
+
+}  // namespace
+}  // namespace ka
