@@ -23,10 +23,11 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input, Sizes s
             const SDL_TouchFingerEvent& f = event.tfinger;
             // SDL can echo the mouse as a touch; the mouse already is one.
             if (f.touchId == SDL_MOUSE_TOUCHID) return true;
-            std::optional<int> found = fingerId(f.touchId, f.fingerId, event.type == SDL_FINGERDOWN);
-            if (!found) return true;
-            int id = *found;
+            Finger* known = finger(f.touchId, f.fingerId, event.type == SDL_FINGERDOWN);
+            if (!known) return true;
+            int id = known->id;
             Vec2 position{f.x * sizes.output.x, (1.0f - f.y) * sizes.output.y};
+            known->position = position;
             TouchAction action = event.type == SDL_FINGERDOWN   ? TouchAction::Down
                                  : event.type == SDL_FINGERUP ? TouchAction::Up
                                                               : TouchAction::Move;
@@ -38,11 +39,20 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input, Sizes s
         case SDL_MOUSEBUTTONUP:
             // Touches reach us as fingers; SDL's mouse copy of them is ignored.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-            input.injectMouseButton(event.type == SDL_MOUSEBUTTONDOWN, mouseToOutput(event.button.x, event.button.y, sizes));
+            mousePosition_ = mouseToOutput(event.button.x, event.button.y, sizes);
+            input.injectMouseButton(event.type == SDL_MOUSEBUTTONDOWN, mousePosition_);
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            input.injectMouseMove(mouseToOutput(event.motion.x, event.motion.y, sizes));
+            mousePosition_ = mouseToOutput(event.motion.x, event.motion.y, sizes);
+            input.injectMouseMove(mousePosition_);
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            cancelEverything(input);
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            cancelEverything(input);
             return true;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 &&
@@ -57,19 +67,24 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input, Sizes s
     }
 }
 
-std::optional<int> SdlInputTranslator::fingerId(std::int64_t device, std::int64_t finger, bool create) {
-    auto it = std::ranges::find_if(fingers_, [&](const Finger& f) { return f.device == device && f.finger == finger; });
-    if (it != fingers_.end()) return it->id;
-    if (!create) return std::nullopt;
+SdlInputTranslator::Finger* SdlInputTranslator::finger(std::int64_t device, std::int64_t fingerId, bool create) {
+    auto it = std::ranges::find_if(fingers_, [&](const Finger& f) { return f.device == device && f.finger == fingerId; });
+    if (it != fingers_.end()) return &*it;
+    if (!create) return nullptr;
     // The smallest id not in use, so ids stay small and are reused like a phone's.
     int id = 0;
     while (std::ranges::any_of(fingers_, [id](const Finger& f) { return f.id == id; })) ++id;
-    fingers_.push_back({device, finger, id});
-    return id;
+    return &fingers_.emplace_back(Finger{device, fingerId, id, {}});
 }
 
 void SdlInputTranslator::releaseFinger(int id) {
     std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
+}
+
+void SdlInputTranslator::cancelEverything(Input& input) {
+    for (const Finger& f : fingers_) input.injectTouch(f.id, TouchAction::Cancel, f.position);
+    fingers_.clear();
+    input.injectMouseButton(false, mousePosition_);
 }
 
 }  // namespace ka

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <vector>
 #include "platform/Math.h"
 
@@ -12,7 +11,9 @@ class Input;
 
 // Turns the window's SDL events into Input events: fingers (normalised coordinates) and the
 // mouse (window coordinates) become output pixels with the origin at the lower left, Escape and
-// Android's back key become Key::Back. Keeps SDL's 64-bit finger ids mapped to small ones.
+// Android's back key become Key::Back. Keeps SDL's 64-bit finger ids mapped to small ones. When
+// the window loses focus or the app goes to the background, fingers are cancelled and the mouse
+// button released, since their ups will never come.
 class SdlInputTranslator {
 public:
     struct Sizes {
@@ -28,11 +29,14 @@ private:
         std::int64_t device;
         std::int64_t finger;
         int id;
+        Vec2 position;
     };
-    std::optional<int> fingerId(std::int64_t device, std::int64_t finger, bool create);
+    Finger* finger(std::int64_t device, std::int64_t finger, bool create);
     void releaseFinger(int id);
+    void cancelEverything(Input& input);
 
     std::vector<Finger> fingers_;
+    Vec2 mousePosition_;
 };
 
 }  // namespace ka

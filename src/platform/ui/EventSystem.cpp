@@ -51,16 +51,30 @@ void EventSystem::send(GameObject& target, Handler handler, const PointerEvent& 
     for (PointerHandler* h : handlers) (h->*handler)(event);
 }
 
+bool EventSystem::press(Scene& scene, const Touch& touch) {
+    UiImage* hit = raycast(scene, touch.position);
+    GameObject* target = hit ? handlerObject(hit->gameObject()) : nullptr;
+    if (!target) return false;
+    captures_.push_back({touch.fingerId, target, touch.position});
+    send(*target, &PointerHandler::onPointerDown, {touch.fingerId, touch.position, {}});
+    return true;
+}
+
+bool EventSystem::retryDown(Scene& scene, const Touch& touch) {
+    bool live = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved ||
+                touch.phase == TouchPhase::Stationary;
+    auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+    if (!live || (capture != captures_.end() && capture->target)) return false;
+    if (capture != captures_.end()) captures_.erase(capture);
+    return press(scene, touch);
+}
+
 void EventSystem::dispatch(Scene& scene, const Input& input) {
     for (const Touch& touch : input.touches()) {
         auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
         if (touch.phase == TouchPhase::Began) {
             if (capture != captures_.end()) captures_.erase(capture);
-            UiImage* hit = raycast(scene, touch.position);
-            GameObject* target = hit ? handlerObject(hit->gameObject()) : nullptr;
-            if (!target) continue;
-            captures_.push_back({touch.fingerId, target, touch.position});
-            send(*target, &PointerHandler::onPointerDown, {touch.fingerId, touch.position, {}});
+            press(scene, touch);
             continue;
         }
         if (capture == captures_.end() || touch.phase == TouchPhase::Stationary) continue;

@@ -11,6 +11,7 @@ class PointerHandler;
 class Scene;
 class UiImage;
 struct PointerEvent;
+struct Touch;
 
 // Delivers this frame's touches to the UI. A finger's down goes to the top-most raycast target
 // under it (the one drawn last) and from there to the nearest object, itself or a parent, with a
@@ -19,6 +20,11 @@ struct PointerEvent;
 class EventSystem {
 public:
     void dispatch(Scene& scene, const Input& input);
+
+    // For UI that moves under a finger after this frame's events went out (a pad that jumps to
+    // where a touch began, during a physics step): if the finger's down reached nothing, it is
+    // delivered again to whatever is under it now. True when a handler took it.
+    bool retryDown(Scene& scene, const Touch& touch);
 
     // The top-most live raycast target at a screen point, or null.
     static UiImage* raycast(const Scene& scene, Vec2 screenPoint);
@@ -31,6 +37,7 @@ private:
     };
     using Handler = void (PointerHandler::*)(const PointerEvent&);
 
+    bool press(Scene& scene, const Touch& touch);
     static GameObject* handlerObject(GameObject& hit);
     static void send(GameObject& target, Handler handler, const PointerEvent& event);
 

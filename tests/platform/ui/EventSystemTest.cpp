@@ -152,5 +152,35 @@ TEST_F(EventSystemTest, RaycastTakesTheImageDrawnLast) {
     EXPECT_EQ(EventSystem::raycast(h.scene(), {100, 100}), leftPad) << "a higher sorting order draws on top";
 }
 
+// Shows the left pad under a touch that began on the left half, during the physics step, as the
+// game's touch controllers do, and hands the finger to it.
+class PadPlacer : public Behaviour {
+public:
+    RectTransform* pad = nullptr;
+    void physicsStep() override {
+        Input& input = engine().input();
+        for (const Touch& t : input.touches()) {
+            if (t.phase != TouchPhase::Began || t.position.x >= 640) continue;
+            pad->setPosition(t.position - Vec2{100, 100});  // the pad centred on the finger
+            pad->gameObject().getComponent<UiImage>()->setEnabled(true);
+            engine().eventSystem().retryDown(scene(), t);
+        }
+    }
+};
+
+TEST_F(EventSystemTest, APadShownUnderAFingerDuringTheStepStillGetsThatFinger) {
+    RectTransform* pad = left->gameObject().getComponent<RectTransform>();
+    left->gameObject().getComponent<UiImage>()->setEnabled(false);
+    left->gameObject().findChild("Left Knob")->getComponent<UiImage>()->setEnabled(false);
+    h.build([&](Scene& s) { s.createObject("Placer").addComponent<PadPlacer>().pad = pad; });
+    touch(0, TouchAction::Down, {400, 300});
+    h.frame();
+    touch(0, TouchAction::Move, {420, 300});
+    h.frame();
+    EXPECT_EQ(left->events, (Events{"down:0", "drag:0"}));
+    EXPECT_FALSE(h.engine().eventSystem().retryDown(h.scene(), *h.engine().input().findTouch(0)))
+        << "a finger a handler holds is not taken again";
+}
+
 }  // namespace
 }  // namespace ka
