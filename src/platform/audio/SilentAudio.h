@@ -23,7 +23,6 @@ public:
     const std::vector<Play>& plays() const { return plays_; }
     // Volume of a looping voice, or a negative value when it is not playing.
     float voiceVolume(VoiceId voice) const;
-    void clear() { plays_.clear(); }
 
 private:
     struct Voice {
