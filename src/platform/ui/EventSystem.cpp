@@ -1,7 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <ranges>
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/input/Input.h"
@@ -23,8 +22,9 @@ bool hasLiveHandler(const GameObject& o) {
 
 UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
     std::vector<Drawable*> drawn = Canvas::screenDrawOrder(scene);
-    for (Drawable* d : drawn | std::views::reverse) {
-        auto* image = dynamic_cast<UiImage*>(d);
+    // Last drawn is on top. (Reverse iterators: clang 14 cannot use views::reverse with libstdc++ 12.)
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        auto* image = dynamic_cast<UiImage*>(*it);
         if (!image || !image->raycastTarget) continue;
         RectTransform* rect = image->rectTransform();
         if (!rect || !rect->canvasRect().contains(screenPoint)) continue;
