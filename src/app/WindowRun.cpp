@@ -6,6 +6,7 @@
 #include <optional>
 #include "platform/Engine.h"
 #include "platform/Settings.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/WindowFrontEnd.h"
 
@@ -29,6 +30,7 @@ int runWindow(Engine& engine, const RunOptions&) {
         return 1;
     }
     engine.setFrontEnd(&window);
+    engine.setAudio(AudioBackend::openDevice());
     std::optional<FrameStats> stats = frameStatsRequested();
 
     using Clock = std::chrono::steady_clock;
