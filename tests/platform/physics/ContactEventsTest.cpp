@@ -112,22 +112,27 @@ public:
     }
 };
 
+// Counts into a tally that outlives the balls.
+class BeginTally : public Behaviour {
+public:
+    int* tally = nullptr;
+    void contactBegin(const Contact&) override { ++*tally; }
+};
+
 TEST_F(ContactEventsTest, HandlersMayDestroyDisableAndCreateBodiesDuringDispatch) {
     Crusher* crusher = nullptr;
-    std::vector<ContactLog*> balls;
+    int ballBegins = 0;
     h.build([&](Scene& s) {
         crusher = &test::floorAt(s).addComponent<Crusher>();
         for (float x : {-2.0f, 0.0f, 2.0f}) {
             RigidBody& b = test::dynamicBall(s, "Ball", {x, 1});
             b.gameObject().tag = "Ball";
-            balls.push_back(&b.gameObject().addComponent<ContactLog>());
+            b.gameObject().addComponent<BeginTally>().tally = &ballBegins;
         }
     });
     stepUntil([&] { return crusher->begins > 0; });
     EXPECT_EQ(crusher->begins, 1) << "balls taken out earlier in the dispatch must not be reported";
-    int reported = 0;
-    for (ContactLog* b : balls) reported += static_cast<int>(b->begins.size());
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(ballBegins, 1);
 
     h.steps(60);
     EXPECT_EQ(crusher->begins, 2) << "the fresh ball lands";
