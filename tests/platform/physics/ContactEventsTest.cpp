@@ -8,6 +8,7 @@
 #include "PhysicsScene.h"
 #include "platform/Behaviour.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/DistanceJoint.h"
 #include "platform/physics/Physics.h"
 
 namespace ka {
@@ -122,17 +123,30 @@ public:
 TEST_F(ContactEventsTest, HandlersMayDestroyDisableAndCreateBodiesDuringDispatch) {
     Crusher* crusher = nullptr;
     int ballBegins = 0;
+    std::vector<DistanceJoint*> ropes;
     h.build([&](Scene& s) {
         crusher = &test::floorAt(s).addComponent<Crusher>();
+        GameObject& hook = s.createObject("Hook");
+        hook.transform().setPosition(Vec2{0, 10});
+        hook.addComponent<RigidBody>().setType(BodyType::Static);
         for (float x : {-2.0f, 0.0f, 2.0f}) {
             RigidBody& b = test::dynamicBall(s, "Ball", {x, 1});
             b.gameObject().tag = "Ball";
             b.gameObject().addComponent<BeginTally>().tally = &ballBegins;
+            // Slack ropes: Box2D destroys the one of the ball that goes.
+            auto& rope = hook.addComponent<DistanceJoint>();
+            rope.connectedBody = &b;
+            rope.autoConfigureDistance = false;
+            rope.setDistance(20);
+            rope.setMaxDistanceOnly(true);
+            ropes.push_back(&rope);
         }
     });
     stepUntil([&] { return crusher->begins > 0; });
     EXPECT_EQ(crusher->begins, 1) << "balls taken out earlier in the dispatch must not be reported";
     EXPECT_EQ(ballBegins, 1);
+    h.steps(1);
+    EXPECT_EQ(std::count_if(ropes.begin(), ropes.end(), [](DistanceJoint* r) { return r->connected(); }), 2);
 
     h.steps(60);
     EXPECT_EQ(crusher->begins, 2) << "the fresh ball lands";
