@@ -8,6 +8,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
 
 namespace ka {
@@ -23,6 +24,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
       audio_(std::make_unique<SilentAudio>()),
+      services_(std::make_unique<DesktopServices>()),
       scene_(std::make_unique<Scene>(*this)),
       previous_(gCurrent) {
     gCurrent = this;
@@ -36,6 +38,8 @@ Engine::~Engine() {
 Engine* Engine::current() { return gCurrent; }
 
 void Engine::setAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
+
+void Engine::setServices(std::unique_ptr<Services> services) { services_ = std::move(services); }
 
 Settings& Engine::settings() {
     if (!settings_) {

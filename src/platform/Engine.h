@@ -17,6 +17,7 @@ class FrontEnd;
 class Input;
 class Physics;
 class Scene;
+class Services;
 class Settings;
 
 struct EngineOptions {
@@ -52,6 +53,9 @@ public:
     // Silent until a front end with a sound device replaces it.
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> backend);
+    // The device's services; the desktop ones until a test or another platform replaces them.
+    Services& services() { return *services_; }
+    void setServices(std::unique_ptr<Services> services);
     const SceneRegistry& scenes() const { return *registry_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<Services> services_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     FrontEnd* frontEnd_ = nullptr;
     std::optional<const SceneRegistry::Entry*> pendingLoad_;

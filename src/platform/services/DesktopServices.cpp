@@ -1,0 +1,37 @@
+#include "platform/services/DesktopServices.h"
+
+#include <cctype>
+#include <cstdlib>
+#include "platform/Log.h"
+
+namespace ka {
+
+std::string DesktopServices::languageFromLocale(std::string_view locale) {
+    std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty() || language == "C" || language == "POSIX") return "en";
+    std::string code;
+    for (char c : language) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
+
+std::string DesktopServices::languageCode() const {
+    // The same precedence as the C library: LC_ALL overrides LANG.
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return languageFromLocale(value);
+    }
+    return "en";
+}
+
+std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view address) {
+    Log::info("No picture download on the desktop: " + std::string(address));
+    auto download = std::make_shared<PictureDownload>();
+    download->finish(std::nullopt);
+    return download;
+}
+
+void DesktopServices::openCheckedAddress(std::string_view address) {
+    Log::info("Open address: " + std::string(address));
+}
+
+}  // namespace ka

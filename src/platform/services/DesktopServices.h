@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/services/Services.h"
+
+namespace ka {
+
+// The Linux desktop: the language comes from the locale variables, no other game is installed,
+// addresses are only logged and pictures are not fetched.
+class DesktopServices : public Services {
+public:
+    static constexpr std::string_view kApplicationId = "com.knockabout.game";
+
+    std::string languageCode() const override;
+    std::string applicationId() const override { return std::string(kApplicationId); }
+    bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
+    std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
+
+    // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
+    static std::string languageFromLocale(std::string_view locale);
+
+protected:
+    void openCheckedAddress(std::string_view address) override;
+};
+
+}  // namespace ka

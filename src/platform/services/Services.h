@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include "platform/services/PictureDownload.h"
+
+namespace ka {
+
+// What the game asks of the device: its language, the installed applications, the browser and
+// the store, and pictures from the network. Every answer reaches the game on its main loop.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Two-letter ISO 639-1 code of the device language, lower case ("es", "en" ...).
+    virtual std::string languageCode() const = 0;
+    // The package identifier of the running game.
+    virtual std::string applicationId() const = 0;
+    virtual bool isPackageInstalled(std::string_view packageId) const = 0;
+    // Starts fetching a picture; the download finishes later, or at once when it cannot start.
+    virtual std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) = 0;
+
+    // Opens a web page or a store page. Anything but an https: or market: address is refused
+    // (false), so that no address can start a local program.
+    bool openAddress(std::string_view address);
+    static bool isOpenableAddress(std::string_view address);
+
+protected:
+    virtual void openCheckedAddress(std::string_view address) = 0;
+};
+
+}  // namespace ka

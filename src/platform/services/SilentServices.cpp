@@ -1,0 +1,25 @@
+#include "platform/services/SilentServices.h"
+
+namespace ka {
+
+bool SilentServices::isPackageInstalled(std::string_view packageId) const {
+    return packageId == ownApplicationId || installedPackages.contains(packageId);
+}
+
+std::shared_ptr<PictureDownload> SilentServices::fetchPicture(std::string_view address) {
+    auto download = std::make_shared<PictureDownload>();
+    fetched_.emplace_back(address);
+    pending_.push_back({std::string(address), download});
+    return download;
+}
+
+void SilentServices::finishFetches() {
+    std::vector<PendingFetch> finishing = std::move(pending_);
+    pending_.clear();
+    for (auto& fetch : finishing) {
+        auto found = pictures.find(fetch.address);
+        fetch.download->finish(found == pictures.end() ? std::nullopt : std::optional<Picture>(found->second));
+    }
+}
+
+}  // namespace ka
