@@ -1,12 +1,12 @@
 #include "content/GameScenes.h"
 
-#include "content/DemoScene.h"
+#include "content/SandboxScene.h"
 #include "platform/SceneRegistry.h"
 
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    registry.add("Demo", 0, buildDemoScene);
+    registry.add("Sandbox", 0, buildSandboxScene);
 }
 
 }  // namespace ka

@@ -13,14 +13,14 @@
 namespace ka {
 namespace {
 
-TEST(RunReport, DemoSceneHeadlessRun) {
+TEST(RunReport, SandboxSceneHeadlessRun) {
     registerGameScenes(SceneRegistry::game());
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("knockabout-demo-" + std::to_string(::getpid()));
     Log::clear();
     nlohmann::json report;
     {
         Engine engine({.seed = 5, .dataDir = dataDir, .scenes = &SceneRegistry::game()});
-        ASSERT_TRUE(engine.loadSceneNow("Demo"));
+        ASSERT_TRUE(engine.loadSceneNow("Sandbox"));
         engine.runSteps(30);
         std::size_t linesBefore = Log::count();
         Log::setEcho(false);
@@ -37,7 +37,7 @@ TEST(RunReport, DemoSceneHeadlessRun) {
         EXPECT_GT(live, 0u);
     }
     std::filesystem::remove_all(dataDir);
-    EXPECT_EQ(report["scene"], "Demo");
+    EXPECT_EQ(report["scene"], "Sandbox");
     EXPECT_EQ(report["steps"], 30);
     EXPECT_EQ(report["seed"], 5);
     EXPECT_NEAR(report["physics"]["time"].get<double>(), 0.6, 1e-9);
