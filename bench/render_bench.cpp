@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "platform/Engine.h"
+#include "content/GameScenes.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 #include "platform/render/Camera.h"
@@ -148,6 +149,18 @@ void BM_RenderFightFrame(benchmark::State& state) {
     for (auto _ : state) fight.target.render(fight.engine.scene());
 }
 BENCHMARK(BM_RenderFightFrame)->Unit(benchmark::kMillisecond);
+
+// The game's sandbox scene, as the window shows it.
+void BM_RenderSandboxFrame(benchmark::State& state) {
+    SceneRegistry scenes;
+    registerGameScenes(scenes);
+    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
+    engine.loadSceneNow("Sandbox");
+    engine.runSteps(60);
+    OffscreenTarget target{1280, 720};
+    for (auto _ : state) target.render(engine.scene());
+}
+BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond);
 
 int runInWindow(int frames) {
     FightFrame fight;

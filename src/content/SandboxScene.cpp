@@ -76,7 +76,7 @@ constexpr float kPadSize = 150;  // pixels
 constexpr Vec2 kPadAt{40, 40};   // its lower-left corner, from the screen's lower left
 constexpr float kKnobSize = 64;
 constexpr float kKnobTravel = 48;
-constexpr float kKnobForce = 90;
+constexpr float kKnobForce = 45;
 constexpr Color kPadColor{0.10f, 0.12f, 0.18f, 0.45f};
 constexpr Color kKnobColor{0.95f, 0.96f, 1.0f, 0.95f};
 
