@@ -1,0 +1,155 @@
+#include "content/GameManagerPrefab.h"
+
+#include <memory>
+#include <string>
+#include "content/GameManagerSounds.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/audio/Synth.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "state/GameManager.h"
+
+namespace ka {
+namespace {
+
+// --- the game state's scene values ---
+constexpr float kVolume = 1.0f;
+constexpr float kVolumeMax = 1.0f;
+constexpr int kAiLevel = 3;
+constexpr Color kBlueSkin{0.22f, 0.45f, 0.95f};
+constexpr Color kRedSkin{0.93f, 0.26f, 0.22f};
+
+// --- the overlay, in pixels of the 1280 × 720 reference output ---
+constexpr Color kBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
+constexpr Vec2 kMessageSize{720, 150};
+constexpr Vec2 kMessageAt{0, 150};
+constexpr float kMessageCorner = 36;
+constexpr Color kMessageText{1, 1, 1};
+constexpr float kMessageFont = 84;
+constexpr Vec2 kPopupSize{620, 420};
+constexpr float kPopupCorner = 28;
+constexpr Color kPopupColor{0.13f, 0.15f, 0.22f, 0.97f};
+constexpr Vec2 kCoverSize{560, 280};
+constexpr Vec2 kCoverAt{0, -30};
+constexpr Color kCoverPlaceholder{0.30f, 0.34f, 0.46f};
+constexpr float kCoverCorner = 16;
+constexpr Vec2 kPopupTitleAt{0, 170};
+constexpr float kPopupTitleFont = 40;
+constexpr Vec2 kHomeSize{96, 96};
+constexpr Vec2 kHomeAt{70, -70};  // from the upper left corner
+constexpr Color kHomeColor{0.98f, 0.78f, 0.25f};
+constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+GameObject& overlayElement(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
+    GameObject& element = scene.createObject(name, &parent);
+    auto& rect = element.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = at;
+    return element;
+}
+
+UiImage& image(GameObject& element, Color color, float corner) {
+    auto& picture = element.addComponent<UiImage>();
+    picture.color = color;
+    picture.cornerRadius = corner;
+    return picture;
+}
+
+void label(GameObject& element, std::string text, float fontSize) {
+    auto& caption = element.addComponent<UiText>();
+    caption.text = std::move(text);
+    caption.color = kMessageText;
+    caption.fontSize = fontSize;
+    caption.bold = true;
+}
+
+SpritePtr houseIcon() {
+    auto icon = std::make_shared<Sprite>();
+    icon->roundedBox({96, 96}, 24, kHomeColor);
+    icon->polygon({{-30, 4}, {0, 32}, {30, 4}}, kIconInk);
+    icon->roundedBox({40, 34}, 3, kIconInk, {{0, -16}});
+    icon->roundedBox({12, 20}, 2, kHomeColor, {{0, -23}});
+    return icon;
+}
+
+// The speaker of the sound button, with waves when on and a cross when off.
+SpritePtr speakerIcon(bool soundOn) {
+    auto icon = std::make_shared<Sprite>();
+    icon->polygon({{-30, -12}, {-16, -12}, {4, -30}, {4, 30}, {-16, 12}, {-30, 12}}, kIconInk);
+    if (soundOn) {
+        icon->stroke({{14, -12}, {20, 0}, {14, 12}}, 5, kIconInk);
+        icon->stroke({{22, -22}, {32, 0}, {22, 22}}, 5, kIconInk);
+    } else {
+        icon->stroke({{14, -14}, {34, 14}}, 6, kIconInk);
+        icon->stroke({{14, 14}, {34, -14}}, 6, kIconInk);
+    }
+    return icon;
+}
+
+void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
+    GameObject& canvasObject = scene.createObject("screen", &owner.transform());
+    state.screen = &canvasObject.addComponent<Canvas>();
+    Transform& canvas = canvasObject.transform();
+
+    GameObject& backdrop = scene.createObject("_bgBlack", &canvas);
+    auto& fullScreen = backdrop.addComponent<RectTransform>();
+    fullScreen.anchorMin = {0, 0};
+    fullScreen.anchorMax = {1, 1};
+    fullScreen.sizeDelta = {0, 0};
+    image(backdrop, kBackdrop, 0);
+    backdrop.setActive(false);
+    state._bgBlack = &backdrop;
+
+    GameObject& message = overlayElement(scene, "_endMessage", canvas, kCentre, kMessageSize, kMessageAt);
+    state._endMessage = &image(message, {1, 1, 1}, kMessageCorner);
+    label(overlayElement(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "K.O.!", kMessageFont);
+    message.setActive(false);
+
+    GameObject& popup = overlayElement(scene, "_moregame", canvas, kCentre, kPopupSize, {});
+    image(popup, kPopupColor, kPopupCorner);
+    label(overlayElement(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "More games",
+          kPopupTitleFont);
+    GameObject& cover = overlayElement(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
+    state._moregameImg = &image(cover, kCoverPlaceholder, kCoverCorner);
+    popup.setActive(false);
+    state._moregame = &popup;
+
+    GameObject& home = overlayElement(scene, "home", canvas, {0, 1}, kHomeSize, kHomeAt);
+    home.tag = "home";
+    image(home, {1, 1, 1}, 0).sprite = houseIcon();
+    home.setActive(false);
+    state.home = &home;
+}
+
+}  // namespace
+
+GameManager& GameManagerPrefab::build(Scene& scene) {
+    GameObject& owner = scene.createObject("GameManager");
+    auto& state = owner.addComponent<GameManager>();
+    state.Volume = kVolume;
+    state.VolumeMax = kVolumeMax;
+    state.AiLevel = kAiLevel;
+    state.skinColor = kBlueSkin;
+    state.skinColor2 = kRedSkin;
+    state._soundSpr = {speakerIcon(false), speakerIcon(true)};
+    // Every scene builds the prefab, so the clips are made once per run.
+    static const AudioClipPtr click = Synth::buildShared(GameManagerSounds::click());
+    static const AudioClipPtr press = Synth::buildShared(GameManagerSounds::buttonPress());
+    static const AudioClipPtr wrong = Synth::buildShared(GameManagerSounds::wrong());
+    static const AudioClipPtr success = Synth::buildShared(GameManagerSounds::success());
+    state.clickSound = click;
+    state.ButtonPress1 = press;
+    state.wrongSound = wrong;
+    state.successSound = success;
+    buildOverlay(scene, owner, state);
+    return state;
+}
+
+}  // namespace ka

@@ -1,0 +1,121 @@
+#pragma once
+#include <array>
+#include <string>
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+#include "state/MenuHooks.h"
+
+namespace ka {
+
+class AudioSource;
+class Camera;
+class Canvas;
+class GameObject;
+class TextLabel;
+class UiImage;
+
+// The one long-lived game state: the menu's choices, the match counters, the two scene
+// transition timers, the unlocked skins, the sound level and the persistent overlay. Placed in
+// the menu scene, it survives every load; a copy met in a later scene removes itself.
+class GameManager : public Behaviour {
+public:
+    // The surviving game state; null until the first one starts.
+    static inline Ref<GameManager> instance;
+
+    // Mode and options.
+    bool OnePlayer = false;
+    bool Survival = false;
+    bool TwoPlayerSurvival = false;
+    bool HealthBar = false;
+    bool LeftUser = false;
+    bool RandomSameWeapon = false;
+    bool CharCustomize = false;
+    bool ResetMenuScreen = true;
+    bool Outline1 = false;
+    bool Outline2 = false;
+    int map = 21;
+    int AiLevel = 0;
+    std::string player2Te;
+
+    // Fighter look and weapons.
+    int weaponB = 0;
+    int weaponR = 0;
+    int player1Skin = 0;
+    int player2Skin = 0;
+    Color skinColor;
+    Color skinColor2;
+    int AccesorieB = 0;
+    int AccesorieR = 0;
+    Ref<GameObject> Skin1;
+    Ref<GameObject> Skin2;
+    Ref<TextLabel> WeaponBlueText;
+    Ref<TextLabel> WeaponRedText;
+
+    // Match progress.
+    int GaucheVictory = 0;
+    int DroiteVictory = 0;
+    int nombreParty = 0;
+    int TransitionTimerHome = 0;
+    int TransitionTimerFight = 0;
+
+    // Unlocked-skin bitmask: bit k set = skin k owned.
+    int SkinNumber = 0;
+
+    // Sound.
+    float Volume = 0;
+    float VolumeMax = 0;
+    Ref<UiImage> SoundStop;
+    // Index 0 = sound off, index 1 = sound on.
+    std::array<SpritePtr, 2> _soundSpr;
+    Ref<AudioSource> source;
+    AudioClipPtr clickSound;
+    AudioClipPtr ButtonPress1;
+    AudioClipPtr wrongSound;
+    AudioClipPtr successSound;
+
+    // Overlay and cross-promotion.
+    Ref<Canvas> screen;
+    Ref<Camera> CameNewScene;
+    Ref<GameObject> home;
+    Ref<UiImage> _endMessage;
+    Ref<GameObject> _bgBlack;
+    Ref<GameObject> _moregame;
+    Ref<UiImage> _moregameImg;
+    int _countMoregame = 0;
+    bool _installSup3 = false;
+    Ref<GameObject> PrivacyButton;
+
+    MenuHooks menu;
+
+    // The skins a player who already scored more than kVeteranScore in survival gets at once:
+    // bits 0 and 13 to 22.
+    static constexpr int kVeteranSkins = 8380417;
+    static constexpr float kVeteranScore = 5.0f;
+    static constexpr int kTransitionSteps = 40;
+
+    void awake() override;
+    void physicsStep() override;
+    void frame() override;
+
+    void AffichageGdp();
+    Routine DisplayMoregame(std::string address, Ref<UiImage> image);
+    void ActivatePrivacyButton();
+    void checkTouch(Vec3 screenPosition);
+    void AddSkinRandom();
+    void OffPopup();
+
+    // Whether a two-letter language code is one of the languages that get the consent panel.
+    static bool isEuropeanLanguage(std::string_view code);
+
+private:
+    void loadSkins();
+    void bindOverlayToMainCamera();
+    void startCoverDownload();
+    void stepMenuScene();
+    void showMoregamePopup();
+};
+
+}  // namespace ka

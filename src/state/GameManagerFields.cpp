@@ -1,0 +1,82 @@
+#include "state/GameManagerFields.h"
+
+#include <utility>
+#include "platform/GameFieldRegistry.h"
+#include "state/GameManager.h"
+
+namespace ka {
+namespace {
+
+template <class T>
+using Field = std::pair<const char*, T GameManager::*>;
+
+constexpr Field<bool> kBoolFields[] = {
+    {"OnePlayer", &GameManager::OnePlayer},
+    {"Survival", &GameManager::Survival},
+    {"TwoPlayerSurvival", &GameManager::TwoPlayerSurvival},
+    {"HealthBar", &GameManager::HealthBar},
+    {"LeftUser", &GameManager::LeftUser},
+    {"RandomSameWeapon", &GameManager::RandomSameWeapon},
+    {"CharCustomize", &GameManager::CharCustomize},
+    {"ResetMenuScreen", &GameManager::ResetMenuScreen},
+    {"Outline1", &GameManager::Outline1},
+    {"Outline2", &GameManager::Outline2},
+    {"_installSup3", &GameManager::_installSup3},
+};
+
+constexpr Field<int> kIntFields[] = {
+    {"map", &GameManager::map},
+    {"AiLevel", &GameManager::AiLevel},
+    {"weaponB", &GameManager::weaponB},
+    {"weaponR", &GameManager::weaponR},
+    {"player1Skin", &GameManager::player1Skin},
+    {"player2Skin", &GameManager::player2Skin},
+    {"AccesorieB", &GameManager::AccesorieB},
+    {"AccesorieR", &GameManager::AccesorieR},
+    {"GaucheVictory", &GameManager::GaucheVictory},
+    {"DroiteVictory", &GameManager::DroiteVictory},
+    {"nombreParty", &GameManager::nombreParty},
+    {"TransitionTimerHome", &GameManager::TransitionTimerHome},
+    {"TransitionTimerFight", &GameManager::TransitionTimerFight},
+    {"SkinNumber", &GameManager::SkinNumber},
+    {"_countMoregame", &GameManager::_countMoregame},
+};
+
+constexpr Field<float> kFloatFields[] = {
+    {"Volume", &GameManager::Volume},
+    {"VolumeMax", &GameManager::VolumeMax},
+};
+
+}  // namespace
+
+void GameManagerFields::registerAll(GameFieldRegistry& registry) {
+    auto addEach = [](const auto& fields, auto add) {
+        for (auto [name, member] : fields) {
+            add(name, [member](Engine&, auto value) { assignOrKeep([=](GameManager& g) { g.*member = value; }); });
+        }
+    };
+    addEach(kBoolFields, [&](const char* name, auto set) { registry.addBool(name, set); });
+    addEach(kIntFields, [&](const char* name, auto set) { registry.addInt(name, set); });
+    addEach(kFloatFields, [&](const char* name, auto set) { registry.addFloat(name, set); });
+}
+
+void GameManagerFields::assignOrKeep(Assignment assignment) {
+    if (GameManager* manager = GameManager::instance.get()) {
+        assignment(*manager);
+    } else {
+        pending().push_back(std::move(assignment));
+    }
+}
+
+void GameManagerFields::applyPending(GameManager& manager) {
+    std::vector<Assignment> waiting = std::move(pending());
+    pending().clear();
+    for (auto& assign : waiting) assign(manager);
+}
+
+std::vector<GameManagerFields::Assignment>& GameManagerFields::pending() {
+    static std::vector<Assignment> values;
+    return values;
+}
+
+}  // namespace ka
