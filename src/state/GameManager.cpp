@@ -91,7 +91,9 @@ void GameManager::startCoverDownload() {
 
 Routine GameManager::DisplayMoregame(std::string address, Ref<UiImage> image) {
     std::shared_ptr<PictureDownload> download = engine().services().fetchPicture(address);
-    co_await WaitUntil{[download] { return download->finished(); }};
+    // A named awaiter: g++ 12 crashes when a temporary one captures a shared handle.
+    WaitUntil downloaded{[download] { return download->finished(); }};
+    co_await downloaded;
     // A failed download leaves the popup with the picture it had.
     if (image && download->picture()) image->sprite = download->picture()->toSprite();
     Log::info("Lay dc data anh");
