@@ -1,0 +1,184 @@
+#include "content/FighterPrefab.h"
+
+#include <memory>
+#include <vector>
+#include "platform/Scene.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ka {
+namespace {
+
+// --- the rag doll, standing, facing right, feet at the origin ---
+struct PartSpec {
+    const char* name;  // empty: the side's own name for that part
+    Vec2 from, to;     // the limb's bone; a head is a circle at `to`
+    float radius;
+    float mass;
+    const char* tag;
+    float depth;  // behind (+) or in front of (-) the torso
+    bool circle = false;
+};
+
+enum Part { kHead, kUpperTorso, kLowerTorso, kUpperArmBack, kForearmBack, kUpperArmFront, kForearmFront,
+            kThighBack, kShinBack, kThighFront, kShinFront, kPartCount };
+
+constexpr PartSpec kParts[kPartCount] = {
+    {"", {0, 1.98f}, {0, 1.98f}, 0.27f, 1.0f, "tete", -0.02f, true},
+    {"", {0, 1.34f}, {0, 1.66f}, 0.15f, 3.0f, "membre", 0},
+    {"", {0, 0.98f}, {0, 1.28f}, 0.14f, 3.0f, "pointfaible", 0.01f},
+    {"BrasHaut 2", {0, 1.60f}, {0, 1.30f}, 0.07f, 0.7f, "membre", 0.06f},
+    {"BrasBas 2", {0, 1.30f}, {0, 1.00f}, 0.065f, 0.6f, "membre", 0.06f},
+    {"BrasHaut", {0, 1.60f}, {0, 1.30f}, 0.07f, 0.7f, "membre", -0.06f},
+    {"BrasBas", {0, 1.30f}, {0, 1.00f}, 0.065f, 0.6f, "membre", -0.06f},
+    {"Jambe 2", {0, 0.95f}, {0, 0.52f}, 0.085f, 1.5f, "membre", 0.04f},
+    {"Pied 2", {0, 0.52f}, {0, 0.09f}, 0.08f, 1.2f, "membre", 0.04f},
+    {"Jambe", {0, 0.95f}, {0, 0.52f}, 0.085f, 1.5f, "membre", -0.04f},
+    {"Pied", {0, 0.52f}, {0, 0.09f}, 0.08f, 1.2f, "membre", -0.04f},
+};
+
+struct JointSpec {
+    Part child;
+    Part parent;
+    Vec2 at;
+    bool limited;
+    float lower, upper;  // degrees
+};
+
+constexpr JointSpec kJoints[] = {
+    {kHead, kUpperTorso, {0, 1.70f}, true, -35, 35},
+    {kUpperTorso, kLowerTorso, {0, 1.31f}, true, -25, 25},
+    {kUpperArmBack, kUpperTorso, {0, 1.60f}, false, 0, 0},
+    {kForearmBack, kUpperArmBack, {0, 1.30f}, true, -150, 0},
+    {kUpperArmFront, kUpperTorso, {0, 1.60f}, false, 0, 0},
+    {kForearmFront, kUpperArmFront, {0, 1.30f}, true, -150, 0},
+    {kThighBack, kLowerTorso, {0, 0.95f}, true, -60, 60},
+    {kShinBack, kThighBack, {0, 0.52f}, true, -40, 0},
+    {kThighFront, kLowerTorso, {0, 0.95f}, true, -60, 60},
+    {kShinFront, kThighFront, {0, 0.52f}, true, 0, 40},
+};
+
+constexpr float kHeight = 2.25f;
+constexpr Vec2 kControlPointAt{0, 1.50f};
+constexpr float kControlPointMass = 1.0f;
+constexpr float kLimbFriction = 0.6f;
+constexpr float kOutlineMargin = 0.045f;
+constexpr Color kOutlineColor{0.08f, 0.08f, 0.10f};
+constexpr Color kEyeWhite{1, 1, 1};
+constexpr Color kPupil{0.08f, 0.08f, 0.12f};
+
+std::string partName(const FighterSide& side, Part p) {
+    switch (p) {
+        case kHead: return side.head;
+        case kUpperTorso: return side.upperTorso;
+        case kLowerTorso: return side.lowerTorso;
+        default: return kParts[p].name;
+    }
+}
+
+Vec2 centreOf(const PartSpec& p) { return (p.from + p.to) * 0.5f; }
+
+Sprite limbSprite(const PartSpec& p, Color skin) {
+    Vec2 c = centreOf(p);
+    if (p.circle) return Sprite().circle(p.radius, skin);
+    return Sprite().capsule(p.from - c, p.to - c, p.radius, skin);
+}
+
+Sprite headSprite(const PartSpec& p, Color skin) {
+    // Eyes look to the right; the head is mirrored when the fighter faces left.
+    float r = p.radius;
+    return Sprite()
+        .circle(r, skin)
+        .circle(r * 0.22f, kEyeWhite, {{r * 0.38f, r * 0.18f}})
+        .circle(r * 0.11f, kPupil, {{r * 0.46f, r * 0.18f}})
+        .circle(r * 0.2f, kEyeWhite, {{r * 0.02f, r * 0.2f}})
+        .circle(r * 0.1f, kPupil, {{r * 0.1f, r * 0.2f}});
+}
+
+void addSprites(GameObject& o, const PartSpec& p, Part which, Color skin, int order) {
+    Sprite s = which == kHead ? headSprite(p, skin) : limbSprite(p, skin);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sortingOrder = order;
+    GameObject& outline = o.scene().createObject("Outline", &o.transform());
+    auto& ro = outline.addComponent<SpriteRenderer>();
+    ro.sprite = std::make_shared<const Sprite>(s.grown(kOutlineMargin, kOutlineColor));
+    ro.sortingOrder = order - 1;
+    r.sprite = std::make_shared<const Sprite>(std::move(s));
+}
+
+}  // namespace
+
+FighterSide FighterSide::blue() {
+    return {false, "Perso", "Corps", "Corps 2", "Tete", "bout", 8, 9, {0.16f, 0.44f, 0.96f}, {0.45f, 0.75f, 1.0f}, 1};
+}
+
+FighterSide FighterSide::redSide() {
+    return {true, "Perso 2", "Corps d", "Corps 2 d", "Tete (3)", "bout2", 11, 12, {0.93f, 0.20f, 0.20f},
+            {1.0f, 0.55f, 0.45f}, -1};
+}
+
+float fighterHeight() { return kHeight; }
+
+FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
+    FighterParts parts;
+    GameObject& root = scene.createObject(side.root);
+    root.tag = side.red ? "red" : "blue";
+    root.transform().setPosition(Vec3{feetAt, 0});
+    parts.root = &root;
+    auto mirror = [&](Vec2 v) { return Vec2{v.x * side.facing, v.y}; };
+
+    RigidBody* bodies[kPartCount] = {};
+    for (int i = 0; i < kPartCount; ++i) {
+        const PartSpec& p = kParts[i];
+        GameObject& o = scene.createObject(partName(side, static_cast<Part>(i)), &root.transform());
+        o.tag = p.tag;
+        o.setLayer(side.layer);
+        o.transform().setLocalPosition(Vec3{mirror(centreOf(p)), p.depth});
+        auto& body = o.addComponent<RigidBody>();
+        body.setMass(p.mass);
+        if (p.circle) {
+            o.addComponent<CircleCollider>().setRadius(p.radius);
+        } else {
+            auto& capsule = o.addComponent<CapsuleCollider>();
+            capsule.setSize({p.radius * 2, (p.to - p.from).length() + p.radius * 2});
+            capsule.setFriction(kLimbFriction);
+        }
+        addSprites(o, p, static_cast<Part>(i), side.skin, 10 - static_cast<int>(p.depth * 100));
+        bodies[i] = &body;
+    }
+    for (const JointSpec& j : kJoints) {
+        GameObject& child = bodies[j.child]->gameObject();
+        auto& hinge = child.addComponent<HingeJoint>();
+        hinge.connectedBody = bodies[j.parent];
+        hinge.anchor = child.transform().inverseTransformPoint(feetAt + mirror(j.at));
+        hinge.setUseLimits(j.limited);
+        // A fighter facing left bends the other way.
+        if (side.facing < 0) {
+            hinge.setLimits(-j.upper, -j.lower);
+        } else {
+            hinge.setLimits(j.lower, j.upper);
+        }
+    }
+
+    GameObject& cp = scene.createObject(side.controlPoint, &root.transform());
+    cp.setLayer(side.layer);
+    cp.transform().setLocalPosition(Vec3{mirror(kControlPointAt), 0});
+    auto& cpBody = cp.addComponent<RigidBody>();
+    cpBody.setMass(kControlPointMass);
+    auto& hold = cp.addComponent<HingeJoint>();
+    hold.connectedBody = bodies[kUpperTorso];
+
+    parts.head = bodies[kHead];
+    parts.upperTorso = bodies[kUpperTorso];
+    parts.lowerTorso = bodies[kLowerTorso];
+    parts.controlPoint = &cpBody;
+    parts.frontHand = bodies[kForearmFront];
+    parts.feet[0] = bodies[kShinFront];
+    parts.feet[1] = bodies[kShinBack];
+    return parts;
+}
+
+}  // namespace ka

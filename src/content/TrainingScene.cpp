@@ -1,0 +1,77 @@
+#include "content/TrainingScene.h"
+
+#include <memory>
+#include "content/FighterPrefab.h"
+#include "content/GameLayers.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Line.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ka {
+namespace {
+
+// --- the training ground ---
+constexpr Vec2 kCameraAt{0, 3.2f};
+constexpr float kCameraSize = 5.2f;
+constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
+constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};
+constexpr Color kRim{0.15f, 0.17f, 0.21f};
+constexpr float kRimWidth = 0.07f;
+
+struct Block {
+    const char* name;
+    const char* tag;
+    Vec2 centre;
+    Vec2 size;
+    Color color;
+};
+constexpr Block kBlocks[] = {
+    {"Ground", "sol", {0, -0.6f}, {40, 1.2f}, {0.42f, 0.68f, 0.42f}},
+    {"Step", "sol", {5.5f, 0.3f}, {3, 0.6f}, {0.78f, 0.60f, 0.40f}},
+    {"Rebond", "rebond", {-6, 0.1f}, {2.4f, 0.2f}, {0.95f, 0.45f, 0.70f}},
+};
+constexpr Vec2 kFighterAt{0, 0};
+
+void buildSky(Scene& s) {
+    GameObject& cam = s.createObject("Main Camera");
+    cam.transform().setPosition(Vec3{kCameraAt, -10});
+    Camera& camera = cam.addComponent<Camera>();
+    camera.size = kCameraSize;
+    camera.backgroundColor = kSkyHigh;
+    auto& sky = s.createObject("SwordCharge").addComponent<Line>();
+    sky.points = {{kCameraAt.x, kCameraAt.y - kCameraSize * 1.5f}, {kCameraAt.x, kCameraAt.y + kCameraSize * 1.5f}};
+    sky.startWidth = sky.endWidth = kCameraSize * 8;
+    sky.startColor = kSkyLow;
+    sky.endColor = kSkyHigh;
+    sky.sortingLayer = -10;
+}
+
+void buildBlocks(Scene& s) {
+    for (const Block& b : kBlocks) {
+        GameObject& o = s.createObject(b.name);
+        o.tag = b.tag;
+        o.setLayer(layer::kGround);
+        o.transform().setPosition(b.centre);
+        o.addComponent<BoxCollider>().setSize(b.size);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = std::make_shared<const Sprite>(
+            Sprite().roundedBox(b.size, 0.12f, b.color)
+                .roundedBox({b.size.x - 0.16f, 0.1f}, 0.05f, lerp(b.color, Color{1, 1, 1}, 0.3f), {{0, b.size.y / 2 - 0.1f}}));
+        r.setOutline(kRimWidth, kRim);
+    }
+}
+
+}  // namespace
+
+void buildTrainingScene(Scene& scene) {
+    scene.engine().physics().setLayers(gameLayerMatrix());
+    buildSky(scene);
+    buildBlocks(scene);
+    buildFighter(scene, FighterSide::blue(), kFighterAt);
+}
+
+}  // namespace ka
