@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace ka {
+
+// Marks a rag-doll joint object.
+class Articulation : public Component {
+public:
+    ~Articulation() override;
+};
+
+}  // namespace ka

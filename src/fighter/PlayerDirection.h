@@ -1,0 +1,115 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+
+namespace ka {
+
+class AudioSource;
+class GameManager;
+class GameObject;
+class LeftJoystick;
+class RigidBody;
+class RightJoystick;
+class SpriteRenderer;
+
+// The fighter controller on the control point: turns the movement stick (or the computer's
+// choice) into the fighter's direction, moves the control point, and runs the two abilities
+// every fighter has: the power jump (hold up) and the shield (hold down).
+class PlayerDirection : public Behaviour {
+public:
+    Ref<GameObject> target;
+    Ref<GameManager> SkinChoose;
+    // This step's direction: length 0 or 1 before upward movement is gated.
+    Vec2 direction;
+    float speed = 0;
+    Ref<RigidBody> rb;
+    Ref<LeftJoystick> leftJoystick;
+    Ref<RightJoystick> rightJoystick;
+    // false for the blue fighter, true for the red one.
+    bool PlayerOneOrTwo = false;
+    bool AI = false;
+    float Devx = 0;
+    float Devy = 0;
+    // Computer hold counters: while one has not run out the direction is zero, or kept.
+    int PowerWeapon = 0;
+    int Charge = 0;
+    // Recoil stun: while above 1 the control point is not moved.
+    float stunBras = 0;
+    Ref<RigidBody> RelativeCorpsPoint;
+    int Level = 0;
+    // 1 while recently grounded; multiplies upward movement.
+    float DirectionHaut = 0;
+    // The recently-grounded counter, set by the feet.
+    int ColTime = 0;
+    bool AiMaster = false;
+    int AiSuivrePlayer = 0;
+    // Steps the current up or down hold has lasted.
+    int AbilityControl = 0;
+    // Steps left in which the torso is held still after raising the shield.
+    int timeShield = 0;
+    Ref<GameObject> Shield;
+    Ref<SpriteRenderer> AbilityBarre;
+    // The charge bar's fill.
+    float lol = 0;
+    // Steps the shield bubble has been inactive since its last use.
+    int ShieldIntensity = 0;
+    Ref<AudioSource> source;
+    AudioClipPtr PowerJump;
+    AudioClipPtr PowerBlock;
+    Ref<GameManager> gManag;
+    Ref<GameObject> Manager;
+    Ref<GameObject> Camera;
+    bool IsHuman = false;
+    // 1 or 0: 0 stops the control point while the direction still aims legs and weapon.
+    float PauseCherche = 1;
+    // 1 or 0: 0 zeroes the direction for a step, which releases a charged weapon ability.
+    float ability = 1;
+    int R_Cherche = 0;
+    int R_Random = 0;
+    int R_Shield = 0;
+    int R_Jump = 0;
+    int R_Ability = 0;
+    int R_Rienfaire = 0;
+
+    void start() override;
+    void physicsStep() override;
+
+    // The computer opponent's decision, every half second for a computer fighter.
+    void lul();
+
+private:
+    static constexpr float kStunDecay = 1.4f;
+    static constexpr float kHoldUp = 0.7f;
+    static constexpr float kHoldDown = -0.8f;
+    static constexpr int kChargeGate = 31;
+    static constexpr float kUpChargeSteps = 41;
+    static constexpr float kDownChargeSteps = 61;
+    static constexpr int kReleaseStep = 45;
+    static constexpr float kBarLength = 3.0f;
+    static constexpr float kBarThickness = 0.27f;
+    static constexpr float kPowerJumpImpulse = 175.0f;
+    static constexpr int kShieldRecharged = 100;
+    static constexpr int kShieldStartCharge = 40;
+    static constexpr int kFullShieldLife = 140;
+    static constexpr float kFullShieldSize = 6.0f;
+    static constexpr float kShieldWear = 1.4f;
+    static constexpr float kLoudShieldShare = 0.2f;
+    static constexpr int kShieldStanceSteps = 10;
+    static constexpr double kDecisionSeconds = 0.5;
+
+    void setDecisionWeights();
+    Vec2 rawDirection() const;
+    Vec2 stickInput() const;
+    Vec2 chaseDirection() const;
+    void abilities();
+    void chargeAbility();
+    void rechargeShield();
+    void releaseAbility();
+    void raiseShield();
+    void holdShieldStance();
+    void hideBar();
+};
+
+}  // namespace ka
