@@ -1,0 +1,7 @@
+#include "fighter/RightJoystick.h"
+
+namespace ka {
+
+RightJoystick::RightJoystick() : TouchJoystick(Side::Right) {}
+
+}  // namespace ka

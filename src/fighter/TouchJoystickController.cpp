@@ -1,0 +1,49 @@
+#include "fighter/TouchJoystickController.h"
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ka {
+
+void TouchJoystickController::physicsStep() {
+    if (!ready_) return;
+    std::vector<PadHalf> pads = halves();
+    for (const Touch& touch : engine().input().touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            for (PadHalf& half : pads) {
+                if (half.stick && half.stick->inHalf(touch.position.x)) touchBegan(half, touch);
+            }
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+            for (const PadHalf& half : pads) {
+                if (touch.fingerId == half.fingerId) show(half, half.alwaysVisible);
+            }
+        }
+    }
+}
+
+void TouchJoystickController::touchBegan(PadHalf& half, const Touch& touch) {
+    half.fingerId = touch.fingerId;
+    UiImage* background = half.backgroundImage.get();
+    if (!background) return;
+    RectTransform& pad = *background->rectTransform();
+    if (half.stick->joystickStaysInFixedPosition) {
+        if (!pad.canvasRect().contains(touch.position)) return;
+    } else {
+        // The pad's position is its lower right corner: this puts its centre under the finger.
+        Vec2 size = pad.rect().size();
+        Vec2 centred{touch.position.x + size.x / 2, touch.position.y - size.y / 2};
+        pad.setPosition(half.stick->clampToHalf(centred));
+    }
+    show(half, true);
+    // The finger's down went out before the pad was here; let the pad take it now.
+    engine().eventSystem().retryDown(scene(), touch);
+}
+
+void TouchJoystickController::show(const PadHalf& half, bool visible) {
+    if (UiImage* background = half.backgroundImage.get()) background->setEnabled(visible);
+    if (UiImage* handle = half.handleImage.get()) handle->setEnabled(visible);
+}
+
+}  // namespace ka
