@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 #include "content/GameScenes.h"
+#include "content/report/FightersReport.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/ReportSections.h"
 #include "platform/SceneRegistry.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     ka::registerGameScenes(ka::SceneRegistry::game());
     ka::GameManagerFields::registerAll(ka::GameFieldRegistry::game());
+    ka::registerFightersReport(ka::ReportSections::game());
     ka::Launcher launcher(ka::SceneRegistry::game(), ka::GameFieldRegistry::game(), ka::ReportSections::game());
     return launcher.run({argv + 1, argv + argc});
 }

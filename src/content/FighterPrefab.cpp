@@ -2,7 +2,18 @@
 
 #include <memory>
 #include <vector>
+#include "arena/DestroyInTime.h"
+#include "content/FighterSounds.h"
+#include "content/report/FighterProbe.h"
+#include "fighter/Articulation.h"
+#include "fighter/BouclierAbility.h"
+#include "fighter/Equilibre.h"
+#include "fighter/Jambe.h"
+#include "fighter/Pied.h"
+#include "fighter/PlayerDirection.h"
+#include "fighter/SkinOrientation.h"
 #include "platform/Scene.h"
+#include "platform/audio/Synth.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/HingeJoint.h"
@@ -28,8 +39,8 @@ enum Part { kHead, kUpperTorso, kLowerTorso, kUpperArmBack, kForearmBack, kUpper
 
 constexpr PartSpec kParts[kPartCount] = {
     {"", {0, 1.98f}, {0, 1.98f}, 0.27f, 1.0f, "tete", -0.02f, true},
-    {"", {0, 1.34f}, {0, 1.66f}, 0.15f, 3.0f, "membre", 0},
-    {"", {0, 0.98f}, {0, 1.28f}, 0.14f, 3.0f, "pointfaible", 0.01f},
+    {"", {0, 1.34f}, {0, 1.66f}, 0.15f, 4.5f, "membre", 0},
+    {"", {0, 0.98f}, {0, 1.28f}, 0.14f, 1.5f, "pointfaible", 0.01f},
     {"BrasHaut 2", {0, 1.60f}, {0, 1.30f}, 0.07f, 0.7f, "membre", 0.06f},
     {"BrasBas 2", {0, 1.30f}, {0, 1.00f}, 0.065f, 0.6f, "membre", 0.06f},
     {"BrasHaut", {0, 1.60f}, {0, 1.30f}, 0.07f, 0.7f, "membre", -0.06f},
@@ -62,8 +73,33 @@ constexpr JointSpec kJoints[] = {
 };
 
 constexpr float kHeight = 2.25f;
-constexpr Vec2 kControlPointAt{0, 1.50f};
-constexpr float kControlPointMass = 1.0f;
+constexpr Vec2 kControlPointAt{0, 1.15f};
+// The control point is moved every step and drags the fighter: its mass is how firmly.
+constexpr float kControlPointMass = 1.5f;
+
+// Locomotion and abilities.
+constexpr float kSpeed = 6.0f;              // control point, units per second
+constexpr float kFootLift = 0.0f;           // Pied.puissanceJump, added to the standard lift
+// The feet lift the head: hung from above, the fighter stands tall, and the lift does not
+// brake the torso's stride.
+constexpr Part kLiftedPart = kHead;
+constexpr float kFootSideways = 0.0f;       // x of Pied.jump
+constexpr float kLegTurnSpeed = 320.0f;     // Jambe.revSpeed, degrees per second
+constexpr int kFrontLegState = 1, kBackLegState = 2;
+
+// Shield bubble: a disc whose scale is its size.
+constexpr float kShieldRadiusAtScale1 = 0.36f;
+constexpr float kShieldGrowth = 0.45f;      // size per step
+constexpr float kShieldMaxSize = 6.0f;
+constexpr int kShieldLife = 140;            // steps
+constexpr float kShieldFillAlpha = 0.2f;
+constexpr float kShieldRimAlpha = 0.9f;
+constexpr float kShieldRimWidth = 0.03f;  // at scale 1
+constexpr int kShieldRimPoints = 48;
+
+// Charge bar above the head; its scale is set while an ability charges.
+constexpr Vec2 kBarAt{0, 1.02f};            // from the upper torso
+constexpr float kBarCorner = 0.35f;
 constexpr float kLimbFriction = 0.6f;
 constexpr float kOutlineMargin = 0.045f;
 constexpr Color kOutlineColor{0.08f, 0.08f, 0.10f};
@@ -98,15 +134,81 @@ Sprite headSprite(const PartSpec& p, Color skin) {
         .circle(r * 0.1f, kPupil, {{r * 0.1f, r * 0.2f}});
 }
 
-void addSprites(GameObject& o, const PartSpec& p, Part which, Color skin, int order) {
+SpriteRenderer& addSprites(GameObject& o, const PartSpec& p, Part which, Color skin, int order) {
     Sprite s = which == kHead ? headSprite(p, skin) : limbSprite(p, skin);
     auto& r = o.addComponent<SpriteRenderer>();
     r.sortingOrder = order;
     GameObject& outline = o.scene().createObject("Outline", &o.transform());
+    outline.addComponent<Articulation>();
     auto& ro = outline.addComponent<SpriteRenderer>();
     ro.sprite = std::make_shared<const Sprite>(s.grown(kOutlineMargin, kOutlineColor));
     ro.sortingOrder = order - 1;
     r.sprite = std::make_shared<const Sprite>(std::move(s));
+    return r;
+}
+
+GameObject& buildShield(Scene& scene, const FighterSide& side, GameObject& root) {
+    GameObject& shield = scene.createObject("Bouclier", &root.transform());
+    shield.setLayer(side.weaponLayer);
+    shield.transform().setLocalPosition(Vec3{0, 0, -0.2f});
+    auto& body = shield.addComponent<RigidBody>();
+    body.setType(BodyType::Kinematic);
+    shield.addComponent<CircleCollider>().setRadius(kShieldRadiusAtScale1);
+    auto& look = shield.addComponent<SpriteRenderer>();
+    std::vector<Vec2> rim;
+    for (int i = 0; i <= kShieldRimPoints; ++i) {
+        rim.push_back(rotate({kShieldRadiusAtScale1, 0}, 360.0f * static_cast<float>(i) / kShieldRimPoints));
+    }
+    look.sprite = std::make_shared<const Sprite>(
+        Sprite()
+            .circle(kShieldRadiusAtScale1, side.accent.withAlpha(kShieldFillAlpha))
+            .stroke(rim, kShieldRimWidth, side.accent.withAlpha(kShieldRimAlpha))
+            .circle(kShieldRadiusAtScale1 * 0.22f, Color{1, 1, 1, 0.4f},
+                    {{-kShieldRadiusAtScale1 * 0.45f, kShieldRadiusAtScale1 * 0.45f}}));
+    look.sortingOrder = 30;
+    auto& bubble = shield.addComponent<BouclierAbility>();
+    bubble.sizeMax = kShieldMaxSize;
+    bubble.growFactor = kShieldGrowth;
+    shield.addComponent<DestroyInTime>().timeToDesactive = kShieldLife;
+    shield.setActive(false);
+    return shield;
+}
+
+SpriteRenderer& buildChargeBar(Scene& scene, const FighterSide& side, GameObject& torso) {
+    GameObject& bar = scene.createObject("AbilityBarre", &torso.transform());
+    bar.transform().setLocalPosition(Vec3{kBarAt, -0.3f});
+    bar.transform().setLocalScale(Vec3{0, 0, 0});
+    auto& r = bar.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(Sprite().roundedBox({1, 1}, kBarCorner, side.accent));
+    r.sortingOrder = 40;
+    return r;
+}
+
+void attachLocomotion(const FighterSide& side, RigidBody* const* bodies, FighterParts& parts) {
+    PlayerDirection& pd = *parts.playerDirection;
+    for (Part torso : {kUpperTorso, kLowerTorso}) {
+        bodies[torso]->gameObject().addComponent<Equilibre>();
+    }
+    const Part thighs[2] = {kThighFront, kThighBack};
+    const Part shins[2] = {kShinFront, kShinBack};
+    const int states[2] = {kFrontLegState, kBackLegState};
+    for (int i = 0; i < 2; ++i) {
+        auto& leg = bodies[thighs[i]]->gameObject().addComponent<Jambe>();
+        leg.jambe2 = &bodies[thighs[1 - i]]->gameObject();
+        leg.rb = bodies[thighs[i]];
+        leg.DirectionBras = &pd.gameObject();
+        leg.revSpeed = kLegTurnSpeed;
+        leg.pied = &bodies[shins[i]]->gameObject();
+        leg.state = states[i];
+        auto& foot = bodies[shins[i]]->gameObject().addComponent<Pied>();
+        foot.rg = bodies[kLiftedPart];
+        foot.puissanceJump = kFootLift;
+        foot.jump = {kFootSideways * side.facing, 0};
+        foot.DirectionJoueur = &pd;
+    }
+    auto& facing = bodies[kHead]->gameObject().addComponent<SkinOrientation>();
+    facing.dir = &pd;
+    facing.orientation = 1;
 }
 
 }  // namespace
@@ -146,7 +248,8 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
             capsule.setSize({p.radius * 2, (p.to - p.from).length() + p.radius * 2});
             capsule.setFriction(kLimbFriction);
         }
-        addSprites(o, p, static_cast<Part>(i), side.skin, 10 - static_cast<int>(p.depth * 100));
+        SpriteRenderer& look = addSprites(o, p, static_cast<Part>(i), side.skin, 10 - static_cast<int>(p.depth * 100));
+        if (i == kHead) parts.headSprite = &look;
         bodies[i] = &body;
     }
     for (const JointSpec& j : kJoints) {
@@ -169,7 +272,21 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     auto& cpBody = cp.addComponent<RigidBody>();
     cpBody.setMass(kControlPointMass);
     auto& hold = cp.addComponent<HingeJoint>();
-    hold.connectedBody = bodies[kUpperTorso];
+    hold.connectedBody = bodies[kLowerTorso];
+
+    auto& pd = cp.addComponent<PlayerDirection>();
+    pd.speed = kSpeed;
+    pd.rb = &cpBody;
+    pd.PlayerOneOrTwo = side.red;
+    pd.IsHuman = true;
+    pd.RelativeCorpsPoint = bodies[kUpperTorso];
+    pd.PowerJump = Synth::buildShared(FighterSounds::powerJump());
+    pd.PowerBlock = Synth::buildShared(FighterSounds::shield());
+    parts.playerDirection = &pd;
+    parts.shield = &buildShield(scene, side, root);
+    pd.Shield = parts.shield;
+    pd.AbilityBarre = &buildChargeBar(scene, side, bodies[kUpperTorso]->gameObject());
+    attachLocomotion(side, bodies, parts);
 
     parts.head = bodies[kHead];
     parts.upperTorso = bodies[kUpperTorso];
@@ -178,6 +295,14 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     parts.frontHand = bodies[kForearmFront];
     parts.feet[0] = bodies[kShinFront];
     parts.feet[1] = bodies[kShinBack];
+
+    auto& probe = root.addComponent<FighterProbe>();
+    probe.side = side.red ? "red" : "blue";
+    probe.head = parts.head;
+    probe.upperTorso = parts.upperTorso;
+    probe.lowerTorso = parts.lowerTorso;
+    probe.feet[0] = parts.feet[0];
+    probe.feet[1] = parts.feet[1];
     return parts;
 }
 

@@ -6,7 +6,9 @@
 namespace ka {
 
 class GameObject;
+class PlayerDirection;
 class RigidBody;
+class SpriteRenderer;
 class Scene;
 
 // Which fighter a prefab builds: the names, layer and colours that tell the two apart.
@@ -37,6 +39,8 @@ struct FighterParts {
     RigidBody* frontHand = nullptr;
     RigidBody* feet[2] = {nullptr, nullptr};
     GameObject* shield = nullptr;
+    PlayerDirection* playerDirection = nullptr;
+    SpriteRenderer* headSprite = nullptr;
 };
 
 // The rag-doll fighter standing with its feet at feetAt: bodies, joints, sprites with their

@@ -3,6 +3,13 @@
 #include <memory>
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
+#include "content/GameManagerPrefab.h"
+#include "content/JoystickPrefab.h"
+#include "fighter/LeftJoystick.h"
+#include "fighter/PlayerDirection.h"
+#include "fighter/RightJoystick.h"
+#include "platform/ui/Canvas.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -15,8 +22,8 @@ namespace ka {
 namespace {
 
 // --- the training ground ---
-constexpr Vec2 kCameraAt{0, 3.2f};
-constexpr float kCameraSize = 5.2f;
+constexpr Vec2 kCameraAt{0, 2.9f};
+constexpr float kCameraSize = 4.4f;
 constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
 constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};
 constexpr Color kRim{0.15f, 0.17f, 0.21f};
@@ -30,9 +37,9 @@ struct Block {
     Color color;
 };
 constexpr Block kBlocks[] = {
-    {"Ground", "sol", {0, -0.6f}, {40, 1.2f}, {0.42f, 0.68f, 0.42f}},
-    {"Step", "sol", {5.5f, 0.3f}, {3, 0.6f}, {0.78f, 0.60f, 0.40f}},
-    {"Rebond", "rebond", {-6, 0.1f}, {2.4f, 0.2f}, {0.95f, 0.45f, 0.70f}},
+    {"Ground", "sol", {10, -2.5f}, {70, 5}, {0.42f, 0.68f, 0.42f}},
+    {"Step", "sol", {-9.5f, 0.3f}, {3, 0.6f}, {0.78f, 0.60f, 0.40f}},
+    {"Rebond", "rebond", {-4.5f, 0.1f}, {2.4f, 0.2f}, {0.95f, 0.45f, 0.70f}},
 };
 constexpr Vec2 kFighterAt{0, 0};
 
@@ -69,9 +76,18 @@ void buildBlocks(Scene& s) {
 
 void buildTrainingScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
+    GameManagerPrefab::build(scene);
+    scene.createObject("SoundEffect").addComponent<AudioSource>();
     buildSky(scene);
     buildBlocks(scene);
-    buildFighter(scene, FighterSide::blue(), kFighterAt);
+    FighterParts blue = buildFighter(scene, FighterSide::blue(), kFighterAt);
+
+    GameObject& overlay = scene.createObject("Canvas");
+    JoystickSets sticks = JoystickPrefab::build(scene, overlay.addComponent<Canvas>(), JoystickHumans::One);
+    blue.playerDirection->leftJoystick = sticks.leftMovement;
+    blue.playerDirection->rightJoystick = sticks.rightMovement;
+    // One human with the left-hand layout: the other set stays out of the way.
+    sticks.rightSet->setActive(false);
 }
 
 }  // namespace ka

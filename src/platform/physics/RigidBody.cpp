@@ -11,9 +11,6 @@
 namespace ka {
 namespace {
 
-// During its move a body weighs this much more, so that what hangs on it cannot hold it back.
-constexpr float kMoveMassScale = 1000;
-
 b2BodyType box2dType(BodyType type) {
     switch (type) {
         case BodyType::Kinematic: return b2_kinematicBody;
@@ -111,6 +108,18 @@ void RigidBody::wakeUp() {
 
 bool RigidBody::isAwake() const { return body_ && body_->IsAwake(); }
 
+bool RigidBody::isTouching(std::uint32_t layerMask) const {
+    if (!body_) return false;
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        b2Fixture* other = c->GetFixtureA()->GetBody() == body_ ? c->GetFixtureB() : c->GetFixtureA();
+        auto* collider = reinterpret_cast<Collider*>(other->GetUserData().pointer);
+        if (collider && (layerMask >> collider->gameObject().layer() & 1u)) return true;
+    }
+    return false;
+}
+
 void RigidBody::movePosition(Vec2 target) {
     if (!moveQueued_ && !rotationQueued_) engine().physics().world().moved.push_back(this);
     moveQueued_ = true;
@@ -126,6 +135,7 @@ void RigidBody::moveRotation(float degrees) {
 bool RigidBody::beginMove(float dt) {
     bool movePosition = moveQueued_, moveRotation = rotationQueued_;
     moveQueued_ = rotationQueued_ = false;
+    movingPosition_ = movingRotation_ = false;
     if (!body_ || !body_->IsEnabled() || (!movePosition && !moveRotation)) return false;
     b2Vec2 at = body_->GetPosition();
     float angle = body_->GetAngle();
@@ -136,42 +146,37 @@ bool RigidBody::beginMove(float dt) {
         transform().writePoseFromBody(fromBox2d(target), targetAngle * kRadToDeg);
         return false;
     }
-    suspended_.velocity = fromBox2d(body_->GetLinearVelocity());
-    suspended_.angularVelocity = body_->GetAngularVelocity();
-    if (body_->GetType() == b2_dynamicBody) {
-        b2MassData data;
-        body_->GetMassData(&data);
-        suspended_.mass = data.mass;
-        suspended_.inertia = data.I;
-        suspended_.center = fromBox2d(data.center);
-        data.mass *= kMoveMassScale;
-        data.I *= kMoveMassScale;
-        body_->SetMassData(&data);
+    movingPosition_ = movePosition;
+    movingRotation_ = moveRotation;
+    if (movePosition) {
+        suspended_.velocity = fromBox2d(body_->GetLinearVelocity());
+        body_->SetGravityScale(0);
+        body_->SetLinearDamping(0);
+        body_->SetLinearVelocity(b2Vec2((target.x - at.x) / dt, (target.y - at.y) / dt));
     }
-    body_->SetGravityScale(0);
-    body_->SetLinearDamping(0);
-    body_->SetAngularDamping(0);
-    if (movePosition) body_->SetLinearVelocity(b2Vec2((target.x - at.x) / dt, (target.y - at.y) / dt));
-    if (moveRotation) body_->SetAngularVelocity((targetAngle - angle) / dt);
+    if (moveRotation) {
+        suspended_.angularVelocity = body_->GetAngularVelocity();
+        body_->SetAngularDamping(0);
+        body_->SetAngularVelocity((targetAngle - angle) / dt);
+    }
     body_->SetAwake(true);
     return true;
 }
 
 void RigidBody::endMove() {
     if (!body_) return;
-    if (body_->GetType() == b2_dynamicBody) {
-        b2MassData data;
-        data.mass = suspended_.mass;
-        data.I = suspended_.inertia;
-        data.center = toBox2d(suspended_.center);
-        body_->SetMassData(&data);
+    // A move does not launch the body: it keeps the velocity it had before. It keeps its own
+    // mass throughout, so what is jointed to it pulls back in proportion.
+    if (movingPosition_) {
+        body_->SetGravityScale(gravityScale_);
+        body_->SetLinearDamping(linearDrag_);
+        body_->SetLinearVelocity(toBox2d(suspended_.velocity));
     }
-    body_->SetGravityScale(gravityScale_);
-    body_->SetLinearDamping(linearDrag_);
-    body_->SetAngularDamping(angularDrag_);
-    // A move does not launch the body: it keeps the velocity it had before.
-    body_->SetLinearVelocity(toBox2d(suspended_.velocity));
-    body_->SetAngularVelocity(suspended_.angularVelocity);
+    if (movingRotation_) {
+        body_->SetAngularDamping(angularDrag_);
+        body_->SetAngularVelocity(suspended_.angularVelocity);
+    }
+    movingPosition_ = movingRotation_ = false;
 }
 
 bool RigidBody::markEffectorPass(unsigned pass) {

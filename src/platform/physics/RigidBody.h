@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -54,9 +55,13 @@ public:
     Vec2 worldCenterOfMass() const;
     void wakeUp();
     bool isAwake() const;
+    // Whether one of its colliders touches a solid collider on one of these layers now.
+    bool isTouching(std::uint32_t layerMask = 0xFFFFFFFFu) const;
 
-    // The body travels to the target during the next step (a velocity for that step, without
-    // gravity or drag), still colliding and dragging what is jointed to it. The last call counts.
+    // The body travels to the target during the next step: a velocity for that step, without
+    // gravity or drag on what is moved, the body keeping its own mass, so that it drags what is
+    // jointed to it and is held back by it in proportion. Afterwards it has the velocity it had
+    // before. The last call before a step counts.
     void movePosition(Vec2 target);
     void moveRotation(float degrees);
 
@@ -96,14 +101,13 @@ private:
     b2Joint* freezeJoint_ = nullptr;
 
     bool moveQueued_ = false, rotationQueued_ = false;
+    bool movingPosition_ = false, movingRotation_ = false;
     Vec2 moveTarget_;
     float rotationTarget_ = 0;
     // What a move suspends for its step.
     struct Suspended {
         Vec2 velocity;
         float angularVelocity = 0;
-        float mass = 0, inertia = 0;
-        Vec2 center;
     } suspended_;
     unsigned effectorPass_ = 0;
 };

@@ -24,25 +24,37 @@ RigidBody& hangBallUnder(Scene& s, RigidBody& from, float drop) {
     return ball;
 }
 
-TEST(RigidBodyMove, ReachesItsTargetInOneStepDraggingWhatIsJointedAndOnlyTheLastMoveCounts) {
+TEST(RigidBodyMove, AFreeBodyReachesItsTargetInOneStepWithoutGravityAndKeepsItsVelocity) {
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) { body = &test::dynamicBox(s, "Mover", {0, 5}, {0.2f, 0.2f}); });
+    body->setVelocity({0, -2});
+    body->movePosition({4, 5});
+    body->movePosition({0.1f, 5});
+    body->moveRotation(30);
+    h.steps(1);
+    EXPECT_NEAR(body->position().x, 0.1f, 1e-3f) << "only the last move counts";
+    EXPECT_NEAR(body->position().y, 5, 1e-3f) << "no gravity during the move";
+    EXPECT_NEAR(body->rotation(), 30, 0.1f);
+    EXPECT_NEAR(body->transform().position().x, 0.1f, 1e-3f);
+    EXPECT_NEAR(body->velocity().y, -2, 1e-3f) << "a move does not launch the body";
+    h.steps(1);
+    EXPECT_LT(body->position().y, 5 - 0.03f) << "gravity is back once no move is queued";
+}
+
+TEST(RigidBodyMove, AMovedBodyDragsWhatIsJointedToItInProportionToTheirMasses) {
     test::Harness h;
     RigidBody *handle = nullptr, *hanging = nullptr;
     h.build([&](Scene& s) {
         handle = &test::dynamicBox(s, "Handle", {0, 5}, {0.2f, 0.2f});
+        handle->setMass(20);
         hanging = &hangBallUnder(s, *handle, 1);
+        hanging->setMass(0.5f);
     });
-    handle->movePosition({4, 5});
-    handle->movePosition({0.1f, 5});
-    handle->moveRotation(30);
-    h.steps(1);
-    EXPECT_NEAR(handle->position().x, 0.1f, 1e-3f);
-    EXPECT_NEAR(handle->position().y, 5, 1e-3f) << "no gravity during the move";
-    EXPECT_NEAR(handle->rotation(), 30, 0.1f);
-    EXPECT_NEAR(handle->transform().position().x, 0.1f, 1e-3f);
-    for (int i = 2; i <= 20; ++i) {
+    for (int i = 1; i <= 20; ++i) {
         handle->movePosition({0.1f * static_cast<float>(i), 5});
         h.steps(1);
-        ASSERT_NEAR(handle->position().x, 0.1f * static_cast<float>(i), 1e-3f) << "step " << i;
+        ASSERT_NEAR(handle->position().x, 0.1f * static_cast<float>(i), 0.03f) << "step " << i;
     }
     EXPECT_GT(hanging->position().x, 0.8f) << "the joint drags the hanging ball along";
     EXPECT_NEAR(distance(hanging->position(), handle->position()), 1, 0.05f);
