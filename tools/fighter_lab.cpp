@@ -1,191 +1,136 @@
 // Puts the training fighter through its paces headless and prints what it measured: standing,
-// walking, the power jump and getting up after a knock-down. Used to tune the rag doll.
-//   fighter_lab [idle|walk|jump|shield|knock|all] [--shots DIR] [--cpmass M --lift L --speed S ...]
-#include <cmath>
+// walking, the power jump, the shield and getting up after a knock-down. Used to tune the rag
+// doll; values given on the command line override the prefab's for that run.
+//   fighter_lab [idle|walk|jump|shield|knock|all] [--shots DIR]
+//               [--cpmass M] [--lift L] [--speed S] [--legs DEG_PER_S]
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include "arena/DestroyInTime.h"
 #include "content/FighterPrefab.h"
-#include "content/GameScenes.h"
+#include "content/TrainingRig.h"
 #include "content/report/FighterProbe.h"
 #include "fighter/Equilibre.h"
 #include "fighter/Jambe.h"
-#include "fighter/LeftJoystick.h"
 #include "fighter/Pied.h"
 #include "fighter/PlayerDirection.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Screenshot.h"
-#include "platform/ui/RectTransform.h"
 
 namespace ka {
 namespace {
 
-// Overrides of the prefab's values, for trying others without rebuilding.
-struct Tuning {
-    float cpMass = -1, lift = -99, speed = -1, legs = -1, friction = -1, upperMass = -1, lowerMass = -1;
-    bool liftHead = false, liftUpper = false, noLift = false, noLegs = false, noBalance = false;
-    std::string shots;  // folder for screenshots of each scenario, when set
-} tuning;
+struct Overrides {
+    float cpMass = 0, speed = 0, legs = 0;
+    float lift = -1000;
+    std::string shots;
+} overrides;
 
-void shot(Engine& engine, const char* name) {
-    if (!tuning.shots.empty()) writeScreenshot(engine, tuning.shots + "/" + name + ".png");
-}
-
-struct Lab {
-    SceneRegistry scenes;
-    Engine engine;
-    FighterProbe* probe = nullptr;
-    PlayerDirection* pd = nullptr;
-    static constexpr int kFinger = 7;
-    bool fingerDown = false;
-
-    static EngineOptions options(SceneRegistry& s) {
-        registerGameScenes(s);
-        return {.seed = 1, .dataDir = "/tmp/knockabout-fighter-lab", .scenes = &s};
-    }
-    Lab() : engine(options(scenes)) {
-        engine.loadSceneNow("Training");
-        probe = engine.scene().findComponent<FighterProbe>();
-        pd = engine.scene().findComponent<PlayerDirection>();
-        if (tuning.cpMass > 0) pd->rb->setMass(tuning.cpMass);
-        if (tuning.speed > 0) pd->speed = tuning.speed;
-        if (tuning.upperMass > 0) probe->upperTorso->setMass(tuning.upperMass);
-        if (tuning.lowerMass > 0) probe->lowerTorso->setMass(tuning.lowerMass);
-        for (Pied* p : engine.scene().findAll<Pied>()) {
-            if (tuning.lift > -99) p->puissanceJump = tuning.lift;
-            if (tuning.liftUpper) p->rg = probe->upperTorso;
-            if (tuning.liftHead) p->rg = probe->head;
-            if (tuning.noLift) p->setEnabled(false);
-            if (tuning.friction >= 0) p->gameObject().getComponent<Collider>()->setFriction(tuning.friction);
+struct Lab : TrainingRig {
+    Lab() : TrainingRig("/tmp/knockabout-fighter-lab") {
+        if (overrides.cpMass > 0) controller().rb->setMass(overrides.cpMass);
+        if (overrides.speed > 0) controller().speed = overrides.speed;
+        for (Pied* p : engine().scene().findAll<Pied>()) {
+            if (overrides.lift > -1000) p->puissanceJump = overrides.lift;
         }
-        for (Jambe* j : engine.scene().findAll<Jambe>()) {
-            if (tuning.legs > 0) j->revSpeed = tuning.legs;
-            if (tuning.noLegs) j->setEnabled(false);
+        for (Jambe* j : engine().scene().findAll<Jambe>()) {
+            if (overrides.legs > 0) j->revSpeed = overrides.legs;
         }
-        for (Equilibre* q : engine.scene().findAll<Equilibre>()) {
-            if (tuning.noBalance) q->setEnabled(false);
-        }
-        engine.runSteps(50);  // settle
-        probe->steps = probe->uprightSteps = probe->groundedSteps = 0;
-        probe->start();
     }
-    RigidBody& head() { return *probe->head; }
-    RigidBody& torso() { return *probe->upperTorso; }
-    Vec2 padCentre() {
-        auto* stick = pd->leftJoystick.get();
-        auto r = stick->gameObject().getComponent<RectTransform>()->canvasRect();
-        return r.center();
+    void shot(const char* name) {
+        if (!overrides.shots.empty()) writeScreenshot(engine(), overrides.shots + "/" + name + ".png");
     }
-    // Holds the movement stick fully in a direction (a finger beyond the cap).
-    void hold(Vec2 dir) {
-        Vec2 at = padCentre() + dir * 60.0f;
-        engine.input().injectTouch(kFinger, fingerDown ? TouchAction::Move : TouchAction::Down, at);
-        fingerDown = true;
-    }
-    void release() {
-        if (fingerDown) engine.input().injectTouch(kFinger, TouchAction::Up, padCentre());
-        fingerDown = false;
-    }
-    bool upright() {
-        return std::abs(wrapDegrees(torso().rotation())) < 30 && std::abs(wrapDegrees(probe->lowerTorso->rotation())) < 30;
-    }
-    bool grounded() { return probe->footGrounded(0) || probe->footGrounded(1); }
 };
 
 void idle() {
     Lab lab;
-    auto lowestFoot = [&] { return std::min(lab.probe->feet[0]->position().y, lab.probe->feet[1]->position().y); };
-    float settled = lowestFoot(), highest = settled;
+    float settled = lab.lowestFoot(), highest = settled;
     for (int i = 0; i < 1500; ++i) {
-        lab.engine.runSteps(1);
-        highest = std::max(highest, lowestFoot());
+        lab.steps(1);
+        highest = std::max(highest, lab.lowestFoot());
     }
-    shot(lab.engine, "standing");
+    lab.shot("standing");
+    FighterProbe& p = lab.probe();
     std::printf("idle 30 s: upright %.3f, feet touching %.3f, feet rise at most %.3f, head y %.2f..%.2f, drift %.2f\n",
-                lab.probe->uprightFraction(), lab.probe->groundedFraction(), highest - settled, lab.probe->lowestHead,
-                lab.probe->highestHead, lab.probe->distanceWalked());
+                p.uprightFraction(), p.groundedFraction(), highest - settled, p.lowestHead, p.highestHead,
+                p.distanceWalked());
 }
 
 void walk() {
     Lab lab;
-    float x0 = lab.probe->lowerTorso->position().x;
-    for (int i = 0; i < 250; ++i) {
+    float x0 = lab.lowerTorso().position().x, x1 = x0;
+    for (int i = 1; i <= 250; ++i) {
         lab.hold({1, 0});
-        lab.engine.runSteps(1);
-        if (i == 30) shot(lab.engine, "stride");
-        if (i % 50 == 49) {
-            std::printf("  t=%.1fs x=%.2f v=%.2f head=%.2f tilt=%.1f\n", (i + 1) * 0.02, lab.probe->lowerTorso->position().x - x0,
-                        lab.probe->lowerTorso->velocity().x, lab.head().position().y, wrapDegrees(lab.torso().rotation()));
-        }
+        lab.steps(1);
+        if (i == 30) lab.shot("stride");
+        if (i == 50) x1 = lab.lowerTorso().position().x;
     }
-    float x1 = lab.probe->lowerTorso->position().x;
-    std::printf("walk right 5 s: distance %.2f (%.2f/s, control point speed %.1f), upright %.3f, grounded %.3f\n",
-                x1 - x0, (x1 - x0) / 5, lab.pd->speed, lab.probe->uprightFraction(), lab.probe->groundedFraction());
+    float x5 = lab.lowerTorso().position().x;
+    std::printf("walk right 5 s: distance %.2f, steady speed %.2f/s over the last 4 s (control point speed %.1f), "
+                "upright %.3f\n",
+                x5 - x0, (x5 - x1) / 4, lab.controller().speed, lab.probe().uprightFraction());
 }
 
 void jump() {
     Lab lab;
     float standHead = lab.head().position().y;
-    int step = 0;
-    while (lab.pd->AbilityControl < 44 && step < 200) {
+    int held = 0;
+    while (lab.controller().AbilityControl < 44 && held < 200) {
         lab.hold({0, 1});
-        lab.engine.runSteps(1);
-        ++step;
+        lab.steps(1);
+        ++held;
     }
     lab.hold({0, 1});
-    lab.engine.runSteps(1);  // the release step
-    float releaseHead = lab.head().position().y;
+    lab.steps(1);  // the release step
     lab.release();
-    float top = releaseHead;
+    float top = lab.head().position().y;
     int landed = -1, settled = -1;
-    for (int i = 1; i <= 300; ++i) {
-        lab.engine.runSteps(1);
+    for (int i = 1; i <= 400; ++i) {
+        lab.steps(1);
         top = std::max(top, lab.head().position().y);
-        if (i == 25) shot(lab.engine, "jump");
+        if (i == 25) lab.shot("jump");
         if (landed < 0 && i > 5 && lab.grounded()) landed = i;
         if (landed >= 0 && settled < 0 && lab.upright() && lab.head().position().y < standHead + 0.3f) settled = i;
     }
-    std::printf("power jump: held %d steps, head at release %.2f, top %.2f (%.2f above standing, %.2f heights), "
-                "lands %.2f s after the release, upright and standing %.2f s after landing\n",
-                step, releaseHead, top, top - standHead, (top - standHead) / fighterHeight(), landed * 0.02,
-                (settled - landed) * 0.02);
+    std::printf("power jump: head %.2f above standing (%.2f heights), lands %.2f s after the release, "
+                "upright and standing %.2f s after landing\n",
+                top - standHead, (top - standHead) / fighterHeight(), landed * 0.02, (settled - landed) * 0.02);
 }
 
 void shield() {
     Lab lab;
-    while (lab.pd->AbilityControl < 30) {
+    GameObject& bubble = *lab.controller().Shield;
+    for (int i = 0; !bubble.activeSelf() && i < 100; ++i) {
         lab.hold({0, -1});
-        lab.engine.runSteps(1);
-    }
-    shot(lab.engine, "charging");
-    while (!lab.pd->Shield->activeSelf()) {
-        lab.hold({0, -1});
-        lab.engine.runSteps(1);
+        lab.steps(1);
+        if (i == 30) lab.shot("charging");
     }
     lab.release();
-    lab.engine.runSteps(12);
-    shot(lab.engine, "shield");
-    std::printf("shield: raised, life %d steps\n", lab.pd->Shield->getComponent<DestroyInTime>()->timeToDesactive);
+    lab.steps(12);
+    lab.shot("shield");
+    std::printf("shield: %s, life %d steps\n", bubble.activeSelf() ? "raised" : "not raised",
+                bubble.getComponent<DestroyInTime>()->timeToDesactive);
 }
 
 void knock() {
     Lab lab;
-    lab.torso().addImpulse({-320, 30});
-    lab.probe->head->addImpulse({-60, 0});
+    // As a heavy hit does: balance off for a while, and a shove.
+    for (Equilibre* e : lab.engine().scene().findAll<Equilibre>()) e->stun = 100;
+    lab.upperTorso().addImpulse({-320, 30});
+    lab.head().addImpulse({-60, 0});
     int flat = -1, up = -1;
+    float lowestHead = lab.head().position().y;
     for (int i = 1; i <= 400; ++i) {
-        lab.engine.runSteps(1);
-        float tilt = std::abs(wrapDegrees(lab.torso().rotation()));
-        if (flat < 0 && (tilt > 60 || lab.head().position().y < 1.0f)) flat = i;
+        lab.steps(1);
+        if (i == 12) lab.shot("knocked");
+        lowestHead = std::min(lowestHead, lab.head().position().y);
+        if (flat < 0 && !lab.upright()) flat = i;
         if (flat >= 0 && up < 0 && lab.upright() && lab.grounded() && lab.head().position().y > 1.6f) up = i;
     }
-    std::printf("knock-down: flat after %.2f s, upright again %.2f s after the knock\n", flat * 0.02, up * 0.02);
+    std::printf("knock-down: over after %.2f s, head down to %.2f, upright again %.2f s after the knock\n", flat * 0.02,
+                lowestHead, up * 0.02);
 }
 
 }  // namespace
@@ -196,19 +141,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&] { return i + 1 < argc ? std::stof(argv[++i]) : 0.0f; };
-        if (a == "--cpmass") ka::tuning.cpMass = value();
-        else if (a == "--lift") ka::tuning.lift = value();
-        else if (a == "--speed") ka::tuning.speed = value();
-        else if (a == "--legs") ka::tuning.legs = value();
-        else if (a == "--friction") ka::tuning.friction = value();
-        else if (a == "--upper") ka::tuning.upperMass = value();
-        else if (a == "--lower") ka::tuning.lowerMass = value();
-        else if (a == "--lift-upper") ka::tuning.liftUpper = true;
-        else if (a == "--lift-head") ka::tuning.liftHead = true;
-        else if (a == "--no-lift") ka::tuning.noLift = true;
-        else if (a == "--no-legs") ka::tuning.noLegs = true;
-        else if (a == "--no-balance") ka::tuning.noBalance = true;
-        else if (a == "--shots") ka::tuning.shots = i + 1 < argc ? argv[++i] : ".";
+        if (a == "--cpmass") ka::overrides.cpMass = value();
+        else if (a == "--lift") ka::overrides.lift = value();
+        else if (a == "--speed") ka::overrides.speed = value();
+        else if (a == "--legs") ka::overrides.legs = value();
+        else if (a == "--shots") ka::overrides.shots = i + 1 < argc ? argv[++i] : ".";
         else what = a;
     }
     ka::Log::setEcho(false);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include "Harness.h"
+#include "content/FighterPrefab.h"
+#include "content/TrainingRig.h"
+#include "content/report/FighterProbe.h"
+#include "fighter/Equilibre.h"
+#include "fighter/PlayerDirection.h"
+#include "platform/Scene.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ka {
+namespace {
+
+// The training fighter on real physics, driven through its movement stick as a finger would.
+class TrainingFighter : public ::testing::Test {
+protected:
+    test::Harness scratch;  // its data folder keeps the rig's settings out of the way
+    TrainingRig rig{scratch.dataDir()};
+};
+
+TEST_F(TrainingFighter, LeftAloneItStandsUprightWithItsFeetOnTheGround) {
+    float settled = rig.lowestFoot(), highest = settled;
+    for (int i = 0; i < 1500; ++i) {
+        rig.steps(1);
+        highest = std::max(highest, rig.lowestFoot());
+    }
+    EXPECT_GE(rig.probe().uprightFraction(), 0.99f);
+    EXPECT_LT(highest - settled, 0.1f) << "the feet never leave the ground by more than a few centimetres";
+    EXPECT_LT(std::abs(rig.probe().distanceWalked()), 1.0f);
+}
+
+TEST_F(TrainingFighter, HoldingRightItWalksRightUprightAtASteadySpeedNearItsControlSpeed) {
+    float x0 = 0;
+    for (int i = 1; i <= 250; ++i) {
+        rig.hold({1, 0});
+        rig.steps(1);
+        if (i == 50) x0 = rig.lowerTorso().position().x;
+    }
+    float steady = (rig.lowerTorso().position().x - x0) / 4;
+    EXPECT_GE(rig.probe().uprightFraction(), 0.9f);
+    EXPECT_GT(steady, 0.75f * rig.controller().speed);
+    EXPECT_LE(steady, 1.05f * rig.controller().speed);
+}
+
+TEST_F(TrainingFighter, APowerJumpClearsTwiceItsHeightAndItLandsOnItsFeet) {
+    float standing = rig.head().position().y;
+    while (rig.controller().AbilityControl < 44) {
+        rig.hold({0, 1});
+        rig.steps(1);
+    }
+    rig.hold({0, 1});
+    rig.steps(1);
+    rig.release();
+    float top = standing;
+    int landed = -1, standingAgain = -1;
+    for (int i = 1; i <= 400 && standingAgain < 0; ++i) {
+        rig.steps(1);
+        top = std::max(top, rig.head().position().y);
+        if (landed < 0 && i > 5 && rig.grounded()) landed = i;
+        if (landed >= 0 && rig.upright() && rig.head().position().y < standing + 0.3f) standingAgain = i;
+    }
+    EXPECT_GE(top - standing, 2 * fighterHeight());
+    ASSERT_GE(landed, 0);
+    ASSERT_GE(standingAgain, 0);
+    EXPECT_LE((standingAgain - landed) * Engine::kStep, 2.0);
+}
+
+TEST_F(TrainingFighter, KnockedFlatItIsUprightAgainWithinThreeSeconds) {
+    for (Equilibre* e : rig.engine().scene().findAll<Equilibre>()) e->stun = 100;
+    rig.upperTorso().addImpulse({-320, 30});
+    rig.head().addImpulse({-60, 0});
+    float lowestHead = rig.head().position().y;
+    int up = -1;
+    for (int i = 1; i <= 150 && up < 0; ++i) {
+        rig.steps(1);
+        lowestHead = std::min(lowestHead, rig.head().position().y);
+        if (i > 10 && rig.upright() && rig.grounded() && rig.head().position().y > 1.6f) up = i;
+    }
+    EXPECT_LT(lowestHead, 0.8f) << "the shove really laid it down";
+    EXPECT_GT(up, 0) << "standing again within 3 s";
+}
+
+}  // namespace
+}  // namespace ka
