@@ -1,6 +1,7 @@
 #include "content/TrainingScene.h"
 
 #include <memory>
+#include <vector>
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
@@ -12,7 +13,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "fighter/ColideResetJump.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Line.h"
@@ -43,6 +46,12 @@ constexpr Block kBlocks[] = {
 };
 constexpr Vec2 kFighterAt{0, 0};
 
+// The enlarging pickup: a star floating above the ground.
+constexpr Vec2 kPickupAt{3.5f, 0.9f};
+constexpr float kPickupRadius = 0.35f;
+constexpr Color kPickupColor{1.0f, 0.82f, 0.20f};
+constexpr Color kPickupShine{1.0f, 0.97f, 0.75f};
+
 void buildSky(Scene& s) {
     GameObject& cam = s.createObject("Main Camera");
     cam.transform().setPosition(Vec3{kCameraAt, -10});
@@ -72,6 +81,24 @@ void buildBlocks(Scene& s) {
     }
 }
 
+void buildPickup(Scene& s) {
+    GameObject& o = s.createObject("ColideResetJump");
+    o.transform().setPosition(kPickupAt);
+    auto& trigger = o.addComponent<CircleCollider>();
+    trigger.setRadius(kPickupRadius);
+    trigger.setTrigger(true);
+    o.addComponent<ColideResetJump>();
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+        float r = i % 2 == 0 ? kPickupRadius : kPickupRadius * 0.45f;
+        star.push_back(rotate({0, r}, 36.0f * static_cast<float>(i)));
+    }
+    auto& look = o.addComponent<SpriteRenderer>();
+    look.sprite = std::make_shared<const Sprite>(
+        Sprite().polygon(star, kPickupColor).circle(kPickupRadius * 0.16f, kPickupShine, {{-0.05f, 0.06f}}));
+    look.setOutline(0.05f, kRim);
+}
+
 }  // namespace
 
 void buildTrainingScene(Scene& scene) {
@@ -80,6 +107,7 @@ void buildTrainingScene(Scene& scene) {
     scene.createObject("SoundEffect").addComponent<AudioSource>();
     buildSky(scene);
     buildBlocks(scene);
+    buildPickup(scene);
     FighterParts blue = buildFighter(scene, FighterSide::blue(), kFighterAt);
 
     GameObject& overlay = scene.createObject("Canvas");
