@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "content/SceneBasics.h"
 #include "content/sandbox/ImpactSparks.h"
 #include "content/sandbox/PushKnob.h"
 #include "platform/Scene.h"
@@ -12,8 +13,6 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Line.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
@@ -45,7 +44,6 @@ constexpr Platform kPlatforms[] = {
     {"LedgeLeft", {-6.5f, 0.8f}, {4, 0.5f}, {0.80f, 0.58f, 0.36f}},
     {"LedgeRight", {6.8f, 2.2f}, {3.6f, 0.5f}, {0.80f, 0.58f, 0.36f}},
 };
-constexpr float kPlatformCorner = 0.18f;
 
 constexpr Vec2 kChainTop{-2.5f, 7.2f};
 constexpr float kLinkLength = 0.7f;
@@ -108,18 +106,8 @@ GameObject& body(Scene& s, const std::string& name, Vec2 at, float mass) {
 }
 
 void buildCameraAndSky(Scene& s) {
-    GameObject& cam = s.createObject("Main Camera");
-    cam.transform().setPosition(Vec3{kCameraAt, -10});
-    Camera& camera = cam.addComponent<Camera>();
-    camera.size = kCameraSize;
-    camera.backgroundColor = kSkyHigh;
-
-    auto& sky = s.createObject("Sky").addComponent<Line>();
-    sky.points = {{kCameraAt.x, kCameraAt.y - kCameraSize}, {kCameraAt.x, kCameraAt.y + kCameraSize}};
-    sky.startWidth = sky.endWidth = kCameraSize * 4;
-    sky.startColor = kSkyLow;
-    sky.endColor = kSkyHigh;
-    sky.sortingLayer = -10;
+    scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh);
+    scene_basics::gradientSky(s, "Sky", kCameraAt, kCameraSize * 2, kCameraSize * 4, kSkyLow, kSkyHigh);
 
     auto& title = s.createObject("Title").addComponent<TextLabel>();
     title.transform().setPosition(Vec2{0, 6.6f});
@@ -130,15 +118,7 @@ void buildCameraAndSky(Scene& s) {
 }
 
 void buildPlatforms(Scene& s) {
-    for (const Platform& p : kPlatforms) {
-        GameObject& o = s.createObject(p.name);
-        o.tag = "sol";
-        o.transform().setPosition(p.centre);
-        o.addComponent<BoxCollider>().setSize(p.size);
-        draw(o, Sprite().roundedBox(p.size, kPlatformCorner, p.color)
-                    .roundedBox({p.size.x - 0.2f, 0.12f}, 0.06f, lerp(p.color, Color{1, 1, 1}, 0.25f),
-                                {{0, p.size.y / 2 - 0.14f}}));
-    }
+    for (const Platform& p : kPlatforms) scene_basics::block(s, p.name, "sol", p.centre, p.size, p.color);
 }
 
 // Links hung from a fixed pin, each on a limited hinge below the one before.

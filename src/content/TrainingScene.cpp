@@ -6,6 +6,7 @@
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
 #include "content/JoystickPrefab.h"
+#include "content/SceneBasics.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
@@ -14,11 +15,8 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "fighter/ColideResetJump.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Line.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace ka {
@@ -30,7 +28,6 @@ constexpr float kCameraSize = 4.4f;
 constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
 constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};
 constexpr Color kRim{0.15f, 0.17f, 0.21f};
-constexpr float kRimWidth = 0.07f;
 
 struct Block {
     const char* name;
@@ -53,32 +50,12 @@ constexpr Color kPickupColor{1.0f, 0.82f, 0.20f};
 constexpr Color kPickupShine{1.0f, 0.97f, 0.75f};
 
 void buildSky(Scene& s) {
-    GameObject& cam = s.createObject("Main Camera");
-    cam.transform().setPosition(Vec3{kCameraAt, -10});
-    Camera& camera = cam.addComponent<Camera>();
-    camera.size = kCameraSize;
-    camera.backgroundColor = kSkyHigh;
-    auto& sky = s.createObject("SwordCharge").addComponent<Line>();
-    sky.points = {{kCameraAt.x, kCameraAt.y - kCameraSize * 1.5f}, {kCameraAt.x, kCameraAt.y + kCameraSize * 1.5f}};
-    sky.startWidth = sky.endWidth = kCameraSize * 8;
-    sky.startColor = kSkyLow;
-    sky.endColor = kSkyHigh;
-    sky.sortingLayer = -10;
+    scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh);
+    scene_basics::gradientSky(s, "SwordCharge", kCameraAt, kCameraSize * 3, kCameraSize * 8, kSkyLow, kSkyHigh);
 }
 
 void buildBlocks(Scene& s) {
-    for (const Block& b : kBlocks) {
-        GameObject& o = s.createObject(b.name);
-        o.tag = b.tag;
-        o.setLayer(layer::kGround);
-        o.transform().setPosition(b.centre);
-        o.addComponent<BoxCollider>().setSize(b.size);
-        auto& r = o.addComponent<SpriteRenderer>();
-        r.sprite = std::make_shared<const Sprite>(
-            Sprite().roundedBox(b.size, 0.12f, b.color)
-                .roundedBox({b.size.x - 0.16f, 0.1f}, 0.05f, lerp(b.color, Color{1, 1, 1}, 0.3f), {{0, b.size.y / 2 - 0.1f}}));
-        r.setOutline(kRimWidth, kRim);
-    }
+    for (const Block& b : kBlocks) scene_basics::block(s, b.name, b.tag, b.centre, b.size, b.color);
 }
 
 void buildPickup(Scene& s) {

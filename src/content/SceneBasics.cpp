@@ -1,0 +1,60 @@
+#include "content/SceneBasics.h"
+
+#include <memory>
+#include "content/GameLayers.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Line.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ka::scene_basics {
+namespace {
+
+constexpr float kCameraDepth = -10;
+constexpr int kSkyLayer = -10;
+constexpr Color kRim{0.15f, 0.17f, 0.21f};
+constexpr float kRimWidth = 0.07f;
+constexpr float kCorner = 0.12f;
+constexpr float kTopEdgeHeight = 0.1f;
+constexpr float kTopEdgeInset = 0.16f;
+constexpr float kTopEdgeLightening = 0.3f;
+
+}  // namespace
+
+Camera& mainCamera(Scene& scene, Vec2 at, float size, Color background) {
+    GameObject& o = scene.createObject("Main Camera");
+    o.transform().setPosition(Vec3{at, kCameraDepth});
+    Camera& camera = o.addComponent<Camera>();
+    camera.size = size;
+    camera.backgroundColor = background;
+    return camera;
+}
+
+Line& gradientSky(Scene& scene, const std::string& name, Vec2 centre, float height, float width, Color low, Color high) {
+    Line& sky = scene.createObject(name).addComponent<Line>();
+    sky.points = {{centre.x, centre.y - height / 2}, {centre.x, centre.y + height / 2}};
+    sky.startWidth = sky.endWidth = width;
+    sky.startColor = low;
+    sky.endColor = high;
+    sky.sortingLayer = kSkyLayer;
+    return sky;
+}
+
+GameObject& block(Scene& scene, const std::string& name, const std::string& tag, Vec2 centre, Vec2 size, Color color) {
+    GameObject& o = scene.createObject(name);
+    o.tag = tag;
+    o.setLayer(layer::kGround);
+    o.transform().setPosition(centre);
+    o.addComponent<BoxCollider>().setSize(size);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(
+        Sprite()
+            .roundedBox(size, kCorner, color)
+            .roundedBox({size.x - kTopEdgeInset, kTopEdgeHeight}, kTopEdgeHeight / 2,
+                        lerp(color, Color{1, 1, 1}, kTopEdgeLightening), {{0, size.y / 2 - kTopEdgeHeight}}));
+    r.setOutline(kRimWidth, kRim);
+    return o;
+}
+
+}  // namespace ka::scene_basics
