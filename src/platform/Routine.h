@@ -76,7 +76,9 @@ struct WaitFrames {
     void await_resume() const noexcept {}
 };
 
-// Resume on the first frame where the condition holds (a download finished ...).
+// Resume on the first frame where the condition holds (a download finished ...). g++ 12
+// mishandles a temporary awaiter whose condition owns state (a captured shared_ptr): write
+// `WaitUntil done{...}; co_await done;` in that case.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
