@@ -190,4 +190,12 @@ void GameManager::showMoregamePopup() {
 
 void GameManager::OffPopup() { setShown(_moregame, false); }
 
+void GameManager::OnSoundClick() {
+    // Any level other than VolumeMax counts as off, so a quiet start value makes the first press
+    // switch sound on.
+    bool switchOn = Volume != VolumeMax;
+    if (SoundStop) SoundStop->sprite = _soundSpr[switchOn ? 1 : 0];
+    Volume = switchOn ? VolumeMax : 0;
+}
+
 }  // namespace ka

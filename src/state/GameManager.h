@@ -106,6 +106,8 @@ public:
     void checkTouch(Vec3 screenPosition);
     void AddSkinRandom();
     void OffPopup();
+    // The sound button: switches Volume between VolumeMax and 0 and shows which.
+    void OnSoundClick();
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);
