@@ -14,14 +14,31 @@ std::string DesktopServices::languageFromLocale(std::string_view locale) {
     return code;
 }
 
-std::string DesktopServices::languageCode() const {
-    // The same precedence as the C library: LC_ALL overrides LANG.
+std::string DesktopServices::regionFromLocale(std::string_view locale) {
+    size_t separator = locale.find('_');
+    if (separator == std::string_view::npos) return "US";
+    std::string_view region = locale.substr(separator + 1);
+    region = region.substr(0, region.find_first_of(".@"));
+    if (region.empty()) return "US";
+    std::string code;
+    for (char c : region) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+
+namespace {
+// The same precedence as the C library: LC_ALL overrides LANG.
+std::string_view deviceLocale() {
     for (const char* variable : {"LC_ALL", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return languageFromLocale(value);
+        if (value && *value) return value;
     }
-    return "en";
+    return {};
 }
+}  // namespace
+
+std::string DesktopServices::languageCode() const { return languageFromLocale(deviceLocale()); }
+
+std::string DesktopServices::regionCode() const { return regionFromLocale(deviceLocale()); }
 
 std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view address) {
     Log::info("No picture download on the desktop: " + std::string(address));

@@ -10,12 +10,15 @@ public:
     static constexpr std::string_view kApplicationId = "com.knockabout.game";
 
     std::string languageCode() const override;
+    std::string regionCode() const override;
     std::string applicationId() const override { return std::string(kApplicationId); }
     bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
     std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
 
     // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
     static std::string languageFromLocale(std::string_view locale);
+    // "es_ES.UTF-8" → "ES"; a locale without a region → "US".
+    static std::string regionFromLocale(std::string_view locale);
 
 protected:
     void openCheckedAddress(std::string_view address) override;

@@ -14,6 +14,8 @@ public:
 
     // Two-letter ISO 639-1 code of the device language, lower case ("es", "en" ...).
     virtual std::string languageCode() const = 0;
+    // Two-letter ISO 3166-1 code of the device region, upper case ("ES", "US" ...).
+    virtual std::string regionCode() const = 0;
     // The package identifier of the running game.
     virtual std::string applicationId() const = 0;
     virtual bool isPackageInstalled(std::string_view packageId) const = 0;

@@ -12,12 +12,14 @@ namespace ka {
 class SilentServices : public Services {
 public:
     std::string language = "en";
+    std::string region = "US";
     std::string ownApplicationId = "com.knockabout.test";
     std::set<std::string, std::less<>> installedPackages;
     // What a fetch of an address delivers when finished; an address not listed fails.
     std::map<std::string, Picture, std::less<>> pictures;
 
     std::string languageCode() const override { return language; }
+    std::string regionCode() const override { return region; }
     std::string applicationId() const override { return ownApplicationId; }
     bool isPackageInstalled(std::string_view packageId) const override;
     std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;

@@ -14,6 +14,14 @@ TEST(ServicesTest, DesktopLanguageComesFromTheLocale) {
     for (auto [locale, code] : cases) EXPECT_EQ(DesktopServices::languageFromLocale(locale), code) << locale;
 }
 
+TEST(ServicesTest, DesktopRegionComesFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"es_ES.UTF-8", "ES"}, {"pt_br", "BR"}, {"sr_RS@latin", "RS"},
+        {"de", "US"},          {"C", "US"},     {"", "US"},
+    };
+    for (auto [locale, code] : cases) EXPECT_EQ(DesktopServices::regionFromLocale(locale), code) << locale;
+}
+
 TEST(ServicesTest, OnlyWebAndStoreAddressesOpen) {
     const std::pair<const char*, bool> cases[] = {
         {"https://play.example/store?id=1", true},
