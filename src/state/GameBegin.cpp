@@ -79,7 +79,7 @@ void moveMaskOntoRedLayers(Effector* effector) {
 
 }  // namespace
 
-const Template& GameBegin::templateFor(int slot) const {
+Template& GameBegin::templateFor(int slot) {
     if (slot == ArenaTable::kSurvivalSlot) return SurvivalMap;
     return this->*kMapSlots.at(static_cast<size_t>(slot - 1));
 }

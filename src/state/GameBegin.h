@@ -67,8 +67,8 @@ public:
     // The rate prompt's buttons: 1 = yes, anything else = no.
     void OnClickRate(int isYes);
 
-    // The template an arena table slot names.
-    const Template& templateFor(int slot) const;
+    // The template an arena table slot names (ArenaTable::kSurvivalSlot or n for Map<n>).
+    Template& templateFor(int slot);
 
     // Adds the "RandomMap" section: the arena the scene's last GameBegin built.
     static void registerReport(ReportSections& sections);
