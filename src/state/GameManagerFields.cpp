@@ -74,6 +74,10 @@ void GameManagerFields::applyPending(GameManager& manager) {
     for (auto& assign : waiting) assign(manager);
 }
 
+void GameManagerFields::previewPending(GameManager& preview) {
+    for (auto& assign : pending()) assign(preview);
+}
+
 std::vector<GameManagerFields::Assignment>& GameManagerFields::pending() {
     static std::vector<Assignment> values;
     return values;

@@ -14,6 +14,9 @@ public:
     static void registerAll(GameFieldRegistry& registry);
     // Applies, then forgets, the values that waited for this game state.
     static void applyPending(GameManager& manager);
+    // Applies the waiting values to a stand-in copy and keeps them waiting: what the game state
+    // will hold, for a scene that lays itself out before its game state starts.
+    static void previewPending(GameManager& preview);
 
 private:
     using Assignment = std::function<void(GameManager&)>;

@@ -1,0 +1,120 @@
+#include "content/FightOverlay.h"
+
+#include <string>
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace ka {
+namespace {
+
+// --- in pixels of the 1280 × 720 reference output ---
+constexpr Color kBlue{0.22f, 0.45f, 0.95f};
+constexpr Color kRed{0.93f, 0.26f, 0.22f};
+constexpr Color kInk{0.10f, 0.11f, 0.15f};
+constexpr Color kFrame{0.10f, 0.11f, 0.15f, 0.85f};
+constexpr Color kWhite{1, 1, 1};
+
+constexpr Vec2 kBarSize{440, 36};
+constexpr Vec2 kBarAt{260, -44};  // from the upper corner of its side
+constexpr float kBarCorner = 18;
+constexpr float kBarInset = 5;
+
+constexpr Vec2 kScoreSize{120, 80};
+constexpr Vec2 kScoreAt{90, -60};  // from the top middle, mirrored for the red side
+constexpr float kScoreFont = 64;
+
+constexpr Vec2 kRateSize{640, 330};
+constexpr Color kRatePanel{0.13f, 0.15f, 0.22f, 0.97f};
+constexpr float kRateCorner = 28;
+constexpr Vec2 kQuestionAt{0, 70};
+constexpr float kQuestionFont = 40;
+constexpr Vec2 kButtonSize{220, 90};
+constexpr Vec2 kYesAt{-130, -85};
+constexpr Vec2 kNoAt{130, -85};
+constexpr Color kYes{0.30f, 0.75f, 0.40f};
+constexpr Color kNo{0.55f, 0.57f, 0.62f};
+constexpr float kButtonCorner = 24;
+constexpr float kButtonFont = 44;
+
+GameObject& element(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
+    GameObject& o = scene.createObject(name, &parent);
+    auto& rect = o.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = at;
+    return o;
+}
+
+UiImage& picture(GameObject& o, Color color, float corner) {
+    auto& image = o.addComponent<UiImage>();
+    image.color = color;
+    image.cornerRadius = corner;
+    return image;
+}
+
+UiText& caption(GameObject& o, std::string text, Color color, float size) {
+    auto& label = o.addComponent<UiText>();
+    label.text = std::move(text);
+    label.color = color;
+    label.fontSize = size;
+    label.bold = true;
+    return label;
+}
+
+// A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks.
+GameObject& bar(Scene& scene, const char* name, Transform& canvas, bool red) {
+    Vec2 corner = red ? Vec2{1, 1} : Vec2{0, 1};
+    Vec2 at = red ? Vec2{-kBarAt.x, kBarAt.y} : kBarAt;
+    GameObject& frame = element(scene, name, canvas, corner, kBarSize, at);
+    picture(frame, kFrame, kBarCorner);
+    GameObject& fill = scene.createObject("Fill", &frame.transform());
+    auto& rect = fill.addComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = red ? Vec2{1, 0.5f} : Vec2{0, 0.5f};
+    rect.sizeDelta = {-2 * kBarInset, -2 * kBarInset};
+    picture(fill, red ? kRed : kBlue, kBarCorner - kBarInset).raycastTarget = false;
+    frame.setActive(false);
+    return frame;
+}
+
+GameObject& score(Scene& scene, const char* name, Transform& canvas, bool red) {
+    Vec2 at = red ? kScoreAt : Vec2{-kScoreAt.x, kScoreAt.y};
+    GameObject& label = element(scene, name, canvas, {0.5f, 1}, kScoreSize, at);
+    caption(label, "0", red ? kRed : kBlue, kScoreFont);
+    label.setActive(false);
+    return label;
+}
+
+GameObject& ratePrompt(Scene& scene, Transform& canvas) {
+    GameObject& panel = element(scene, "_rate", canvas, {0.5f, 0.5f}, kRateSize, {});
+    picture(panel, kRatePanel, kRateCorner);
+    Transform& inside = panel.transform();
+    caption(element(scene, "Question", inside, {0.5f, 0.5f}, {kRateSize.x, 120}, kQuestionAt),
+            "Enjoying the fights? Rate the game!", kWhite, kQuestionFont);
+    GameObject& yes = element(scene, "Yes", inside, {0.5f, 0.5f}, kButtonSize, kYesAt);
+    picture(yes, kYes, kButtonCorner);
+    caption(element(scene, "Text", yes.transform(), {0.5f, 0.5f}, kButtonSize, {}), "Yes", kWhite, kButtonFont);
+    GameObject& no = element(scene, "No", inside, {0.5f, 0.5f}, kButtonSize, kNoAt);
+    picture(no, kNo, kButtonCorner);
+    caption(element(scene, "Text", no.transform(), {0.5f, 0.5f}, kButtonSize, {}), "No", kInk, kButtonFont);
+    panel.setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+FightOverlayParts FightOverlay::build(Scene& scene, Transform& canvas) {
+    FightOverlayParts parts;
+    parts.barreGauche = &bar(scene, "BarreGauche", canvas, false);
+    parts.barreDroite = &bar(scene, "BarreDroite", canvas, true);
+    parts.scoreGauche = &score(scene, "ScoreGauche", canvas, false);
+    parts.scoreDroite = &score(scene, "ScoreDroite", canvas, true);
+    parts.rate = &ratePrompt(scene, canvas);
+    return parts;
+}
+
+}  // namespace ka

@@ -1,0 +1,239 @@
+#include "content/GamePlayScene.h"
+
+#include <memory>
+#include <vector>
+#include "arena/NuageDrift.h"
+#include "content/FightOverlay.h"
+#include "content/FighterPrefab.h"
+#include "content/GameLayers.h"
+#include "content/GameManagerPrefab.h"
+#include "content/JoystickPrefab.h"
+#include "content/SceneBasics.h"
+#include "content/SoundPrefab.h"
+#include "content/arenas/ArenaCatalogue.h"
+#include "fighter/LeftJoystick.h"
+#include "fighter/PlayerDirection.h"
+#include "fighter/RightJoystick.h"
+#include "fighter/cameraDualJoystick.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Line.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "state/GameBegin.h"
+#include "state/GameManager.h"
+#include "state/GameManagerFields.h"
+
+namespace ka {
+namespace {
+
+// --- the view ---
+constexpr Vec2 kCameraAt{0, 1.5f};
+constexpr float kCameraSize = 10;
+constexpr Color kCameraBackground{0.10f, 0.10f, 0.13f};
+
+// --- the fighters ---
+constexpr Vec2 kBlueFeet{-5, 0};
+constexpr Vec2 kRedFeet{5, 0};
+// Steps the fighters hang still while the arena settles.
+constexpr int kFreezeSteps = 30;
+
+// --- the sky gradient: a short, wide line in its own space; the arena table rescales it ---
+constexpr Vec3 kSkyAt{0, 1, 30};
+constexpr Vec3 kSkyScale{5, 100, 1};
+constexpr float kSkyHalfLength = 0.1f;
+constexpr float kSkyWidth = 3;
+constexpr int kSkyLayer = -10;
+
+// --- clouds and sun ---
+constexpr int kSunLayer = -9;
+constexpr int kCloudLayer = -8;
+constexpr Vec3 kSunAt{10, 8, 25};
+constexpr float kSunRadius = 1.3f;
+constexpr Color kSunCore{1.0f, 0.92f, 0.45f};
+constexpr Color kSunGlow{1.0f, 0.95f, 0.70f, 0.35f};
+constexpr int kSunRays = 12;
+constexpr Color kCloud{1, 1, 1, 0.92f};
+constexpr Color kCloudShade{0.86f, 0.90f, 0.97f, 0.92f};
+constexpr float kCloudMinX = -28;
+constexpr float kCloudMaxX = 28;
+struct CloudPlace {
+    Vec2 at;
+    float scale;
+    float speed;
+};
+constexpr CloudPlace kClouds[] = {
+    {{-14, 9}, 1.2f, 0.35f}, {{-4, 11}, 0.8f, 0.22f}, {{6, 8.5f}, 1.0f, 0.3f},
+    {{16, 10.5f}, 1.4f, 0.4f}, {{24, 7.5f}, 0.7f, 0.25f},
+};
+
+// --- the playfield's boundaries: both sides and the ceiling, in that order ---
+struct Boundary {
+    const char* name;
+    Vec2 centre;
+    Vec2 size;
+};
+constexpr Boundary kBoundaries[] = {
+    {"Mur Gauche", {-18.5f, 8}, {1, 40}},
+    {"Mur Droit", {18.5f, 8}, {1, 40}},
+    {"Plafond", {0, 20}, {38, 1}},
+};
+
+bool onePlayerFight() {
+    if (GameManager* state = GameManager::instance.get()) return state->OnePlayer;
+    GameManager preview;
+    GameManagerFields::previewPending(preview);
+    return preview.OnePlayer;
+}
+
+Line& buildSkyGradient(Scene& scene) {
+    GameObject& o = scene.createObject("SwordCharge");
+    o.transform().setPosition(kSkyAt);
+    o.transform().setLocalScale(kSkyScale);
+    Line& sky = o.addComponent<Line>();
+    sky.worldSpace = false;
+    sky.points = {{0, -kSkyHalfLength}, {0, kSkyHalfLength}};
+    sky.startWidth = sky.endWidth = kSkyWidth;
+    sky.sortingLayer = kSkyLayer;
+    return sky;
+}
+
+GameObject& buildSun(Scene& scene) {
+    GameObject& sun = scene.createObject("Soleil");
+    sun.transform().setPosition(kSunAt);
+    Sprite look;
+    look.circle(kSunRadius * 1.6f, kSunGlow);
+    for (int i = 0; i < kSunRays; ++i) {
+        float angle = 360.0f * static_cast<float>(i) / kSunRays;
+        look.capsule(rotate({kSunRadius * 1.15f, 0}, angle), rotate({kSunRadius * 1.45f, 0}, angle), 0.09f, kSunCore);
+    }
+    look.circle(kSunRadius, kSunCore);
+    auto& r = sun.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.sortingLayer = kSunLayer;
+    sun.setActive(false);
+    return sun;
+}
+
+SpritePtr cloudSprite() {
+    Sprite look;
+    look.roundedBox({3.2f, 0.7f}, 0.35f, kCloudShade, {{0, 0.35f}});
+    look.circle(0.8f, kCloud, {{-0.8f, 0.8f}});
+    look.circle(1.05f, kCloud, {{0.2f, 1.1f}});
+    look.circle(0.7f, kCloud, {{1.1f, 0.75f}});
+    return std::make_shared<const Sprite>(std::move(look));
+}
+
+GameObject& buildClouds(Scene& scene) {
+    GameObject& system = scene.createObject("NuageSystem");
+    system.transform().setPosition(Vec3{0, 0, 26});
+    SpritePtr look = cloudSprite();
+    for (const CloudPlace& c : kClouds) {
+        GameObject& cloud = scene.createObject("Nuage", &system.transform());
+        cloud.transform().setLocalPosition(c.at);
+        cloud.transform().setLocalScale(Vec2{c.scale, c.scale});
+        auto& r = cloud.addComponent<SpriteRenderer>();
+        r.sprite = look;
+        r.sortingLayer = kCloudLayer;
+        auto& drift = cloud.addComponent<NuageDrift>();
+        drift.speed = c.speed;
+        drift.minX = kCloudMinX;
+        drift.maxX = kCloudMaxX;
+    }
+    system.setActive(false);
+    return system;
+}
+
+std::vector<Ref<GameObject>> buildBoundaries(Scene& scene) {
+    GameObject& group = scene.createObject("LimiteDeLaMap");
+    std::vector<Ref<GameObject>> walls;
+    for (const Boundary& b : kBoundaries) {
+        GameObject& wall = scene.createObject(b.name, &group.transform());
+        wall.tag = "mur";
+        wall.setLayer(layer::kGround);
+        wall.transform().setPosition(b.centre);
+        wall.addComponent<BoxCollider>().setSize(b.size);
+        walls.emplace_back(&wall);
+    }
+    return walls;
+}
+
+// Every arena slot of the start-up gets its builder.
+void giveArenaTemplates(GameBegin& begin) {
+    Template GameBegin::* const slots[ArenaCatalogue::kMapCount] = {
+        &GameBegin::Map1,  &GameBegin::Map2,  &GameBegin::Map3,  &GameBegin::Map4,  &GameBegin::Map5,
+        &GameBegin::Map6,  &GameBegin::Map7,  &GameBegin::Map8,  &GameBegin::Map9,  &GameBegin::Map10,
+        &GameBegin::Map11, &GameBegin::Map12, &GameBegin::Map13, &GameBegin::Map14, &GameBegin::Map15,
+        &GameBegin::Map16, &GameBegin::Map17, &GameBegin::Map18, &GameBegin::Map19, &GameBegin::Map20,
+        &GameBegin::Map21, &GameBegin::Map22, &GameBegin::Map23, &GameBegin::Map24, &GameBegin::Map25,
+        &GameBegin::Map26, &GameBegin::Map27, &GameBegin::Map28, &GameBegin::Map29, &GameBegin::Map30,
+        &GameBegin::Map31,
+    };
+    for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) begin.*slots[n - 1] = ArenaCatalogue::templateOf(ArenaCatalogue::map(n));
+    begin.SurvivalMap = ArenaCatalogue::templateOf(ArenaCatalogue::survival());
+}
+
+}  // namespace
+
+void buildGamePlayScene(Scene& scene) {
+    scene.engine().physics().setLayers(gameLayerMatrix());
+    GameManagerPrefab::build(scene);
+    GameObject& effects = scene.createObject("SoundEffect");
+    effects.addComponent<AudioSource>();
+    SoundPrefab::follower(effects);
+    SoundPrefab::music(scene);
+
+    Camera& camera = scene_basics::mainCamera(scene, kCameraAt, kCameraSize, kCameraBackground);
+    Line& sky = buildSkyGradient(scene);
+    GameObject& clouds = buildClouds(scene);
+    GameObject& sun = buildSun(scene);
+    std::vector<Ref<GameObject>> boundaries = buildBoundaries(scene);
+
+    FighterParts blue = buildFighter(scene, FighterSide::blue(), kBlueFeet);
+    FighterParts red = buildFighter(scene, FighterSide::redSide(), kRedFeet);
+
+    auto& follow = camera.gameObject().addComponent<cameraDualJoystick>();
+    follow.cam = &camera;
+    follow.Joueur = &blue.upperTorso->gameObject();
+    follow.Joueur2 = &red.upperTorso->gameObject();
+    follow.tailleCamera = kCameraSize;
+
+    GameObject& screen = scene.createObject("Canvas");
+    Canvas& canvas = screen.addComponent<Canvas>();
+    canvas.bindCamera(&camera);
+    JoystickSets sticks =
+        JoystickPrefab::build(scene, canvas, onePlayerFight() ? JoystickHumans::One : JoystickHumans::Two);
+    blue.playerDirection->leftJoystick = sticks.leftMovement;
+    blue.playerDirection->rightJoystick = sticks.rightMovement;
+    red.playerDirection->rightJoystick = sticks.rightMovement;
+    FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
+
+    GameObject& startUp = scene.createObject("GameBegin");
+    auto& begin = startUp.addComponent<GameBegin>();
+    begin.count = kFreezeSteps;
+    begin.rbjoueur1 = blue.controlPoint;
+    begin.rbjoueur2 = red.controlPoint;
+    begin.SwordCharge = &sky;
+    giveArenaTemplates(begin);
+    begin.NuageSystem = &clouds;
+    begin.Soleil = &sun;
+    begin.JoystickToErase = sticks.leftSet;
+    begin.JoystickDroiteToErase = sticks.rightSet;
+    begin.Joystick1Base = sticks.rightMovementBase;
+    begin.JoystickMoove = sticks.rightMovementKnob;
+    begin.BarreGauche = overlay.barreGauche;
+    begin.BarreDroite = overlay.barreDroite;
+    begin.LimiteDeLaMap = boundaries;
+    begin.Player1 = blue.root;
+    begin.Player2 = red.root;
+    begin.ScoreGauche = overlay.scoreGauche;
+    begin.ScoreDroite = overlay.scoreDroite;
+    begin._rate = overlay.rate;
+}
+
+}  // namespace ka
