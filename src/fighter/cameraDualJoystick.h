@@ -25,11 +25,11 @@ public:
     // Horizontal offset of the focus point.
     float delay = 0;
     // Half the view height in world units; the scene value is the starting size.
-    float tailleCamera = 8;
+    float tailleCamera = 10;
     float SmouthCamera = 0;
     Ref<Camera> cam;
     // The smallest size in two-player survival.
-    float TwoPlayerFocusValue = 10;
+    float TwoPlayerFocusValue = 10.5f;
 
     void start() override;
     void frame() override;
