@@ -18,7 +18,8 @@ constexpr float kMusicDivider = 2.5f;
 
 SoundMusic& SoundPrefab::music(Scene& scene) {
     // Menu and fight play the same loop; it is made once per run.
-    static const AudioClipPtr loop = MusicLoop::buildShared(MusicRecipes::fightLoop(), MusicRecipes::fightLoopSeconds());
+    static const AudioClipPtr loop =
+        MusicLoop::buildShared(MusicRecipes::fightLoop(), MusicRecipes::fightLoopSeconds());
     GameObject& object = scene.createObject("Music");
     auto& source = object.addComponent<AudioSource>();
     source.clip = loop;
