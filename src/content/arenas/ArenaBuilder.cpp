@@ -27,6 +27,8 @@ constexpr float kTopEdgeInset = 0.12f;
 constexpr float kTopEdgeLightening = 0.35f;
 constexpr float kBouncyBounciness = 0.8f;
 constexpr float kPropRimWidth = 0.05f;
+// Props are drawn about a metre tall; the fight camera sees them from far enough to want them larger.
+constexpr float kPropScale = 1.25f;
 
 // Back props sit behind the blocks, blocks behind the fighters, front props over them.
 constexpr int kBackPropLayer = -3;
@@ -88,10 +90,12 @@ void buildBlock(Scene& scene, Transform& root, const Block& block, const Palette
 void buildDecoration(Scene& scene, Transform& root, const Decoration& decoration, const Palette& palette) {
     GameObject& o = scene.createObject("Decor", &root);
     o.transform().setLocalPosition(decoration.at);
-    o.transform().setLocalScale(Vec2{decoration.scale, decoration.scale});
+    // An island's underside is sized to its island, not enlarged.
+    float scale = decoration.scale * (decoration.prop == arenas::Prop::IslandRoot ? 1 : kPropScale);
+    o.transform().setLocalScale(Vec2{scale, scale});
     auto& r = o.addComponent<SpriteRenderer>();
     r.sprite = arenas::propSprite(decoration.prop, palette);
-    r.setOutline(kPropRimWidth / decoration.scale, arenas::shade(palette.propMain, kRimDarkening));
+    r.setOutline(kPropRimWidth / scale, arenas::shade(palette.propMain, kRimDarkening));
     r.flipX = decoration.flip;
     r.sortingLayer = decoration.front ? kFrontPropLayer : kBackPropLayer;
 }

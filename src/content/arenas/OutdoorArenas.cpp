@@ -35,7 +35,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Snow peaks: icy ground with a ridge in the middle, frozen crystals and pines.
         {"Map6",
          {rgb(232, 240, 250), rgb(170, 200, 230), rgb(120, 220, 255), rgb(120, 130, 160), rgb(50, 100, 90), rgb(150, 220, 255)},
-         {ground(-12.5f, 12.5f), slope({-1.3f, 0.3f}, 3, 18), slope({1.3f, 0.3f}, 3, -18), ledge(8.5f, 3, 3, 0.4f)},
+         {ground(-12.5f, 12.5f), ledge(0, 0.6f, 4.4f, 0.6f), ledge(0, 1.2f, 2.2f, 0.6f), ledge(8.5f, 3, 3, 0.4f)},
          {{Pine, {-10, 0}, 1.4f}, {Pine, {-8.4f, 0}, 1}, {Pine, {10.8f, 0}, 1.2f}, {Crystal, {-2.5f, 0}, 0.9f},
           {Crystal, {6.6f, 0}, 0.7f, true}, {Rock, {3.5f, 0}, 0.6f}},
          {{"chutebloc", {8.5f, 3}}}},
@@ -43,7 +43,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Cliffs: two grassy shelves split by a rock column the fighters must climb or go round.
         {"Map7",
          {rgb(104, 176, 86), rgb(170, 150, 120), rgb(255, 150, 80), rgb(130, 115, 100), rgb(70, 140, 70), rgb(255, 200, 220)},
-         {ground(-12, -1.5f), ground(1.5f, 12), {Surface::Ledge, {0, -1.5f}, {2.2f, 7}}, ledge(-10, 2.8f, 2.6f),
+         {ground(-12, -1.5f), ground(1.5f, 12), {Surface::Ledge, {0, -5}, {2.2f, 14}}, ledge(-10, 2.8f, 2.6f),
           ledge(10, 2.8f, 2.6f)},
          {{Flag, {0, 2}, 0.9f}, {Tree, {-8, 0}, 1.2f}, {Bush, {8, 0}, 0.9f}, {Tuft, {-3, 0}, 1, true},
           {Tuft, {3.5f, 0}, 1, true}, {Flower, {6.5f, 0}, 0.8f, true}},
@@ -52,7 +52,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Green canyon: high rock walls close the floor; ledges cling to them.
         {"Map8",
          {rgb(150, 120, 90), rgb(180, 150, 110), rgb(255, 190, 70), rgb(120, 95, 75), rgb(90, 140, 70), rgb(240, 120, 90)},
-         {ground(-10.5f, 10.5f), wall(-11.2f, -5, 4, 1.6f), wall(11.2f, -5, 4, 1.6f), ledge(-8, 2.6f, 2.6f),
+         {ground(-10.5f, 10.5f), wall(-11.2f, -12, 4, 1.6f), wall(11.2f, -12, 4, 1.6f), ledge(-8, 2.6f, 2.6f),
           ledge(8, 2.6f, 2.6f), ledge(0, 4.8f, 3)},
          {{Rock, {-9, 0}, 0.9f}, {Bush, {9.3f, 0}, 0.7f}, {Cactus, {-2, 0}, 0.9f}, {Tuft, {3, 0}, 1, true},
           {Tuft, {-6.5f, 0}, 1, true}, {Pine, {-11.2f, 4}, 0.8f}, {Pine, {11.2f, 4}, 0.8f}},
@@ -89,7 +89,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Wind plateau: a lone mesa top with a step down on each side and flags in the wind.
         {"Map27",
          {rgb(130, 170, 90), rgb(160, 130, 100), rgb(255, 170, 60), rgb(130, 110, 90), rgb(150, 120, 90), rgb(250, 80, 80)},
-         {ground(-8.5f, 8.5f, 0, 7), ground(-12.5f, -9.5f, -1.5f, 4), ground(9.5f, 12.5f, -1.5f, 4)},
+         {ground(-8.5f, 8.5f), ground(-12.5f, -9.5f, -1.5f), ground(9.5f, 12.5f, -1.5f)},
          {{Flag, {-7.5f, 0}, 1.2f}, {Flag, {7.5f, 0}, 1.2f}, {Rock, {0, 0}, 0.9f}, {Tuft, {-3, 0}, 1, true},
           {Tuft, {3, 0}, 1, true}, {Rock, {-11, -1.5f}, 0.6f}, {Tuft, {11, -1.5f}, 0.9f, true}},
          {{"Createrrain", {0, 10}}}},

@@ -56,7 +56,7 @@ std::vector<ArenaDefinition> stoneArenas() {
         {"Map29",
          {rgb(150, 120, 120), rgb(180, 150, 140), rgb(255, 150, 120), rgb(110, 90, 90), rgb(160, 135, 130), rgb(240, 200, 120)},
          {ground(-11, -1.2f, 0, 1.2f), ground(1.2f, 11, 0, 1.2f), ledge(0, 3, 2.4f, 0.4f)},
-         {{Pillar, {-8, -4.2f}, 1.6f}, {Pillar, {8, -4.2f}, 1.6f}, {Pillar, {-3, -4.2f}, 1.6f}, {Pillar, {3, -4.2f}, 1.6f},
+         {{Pillar, {-8, -8.4f}, 2.2f}, {Pillar, {8, -8.4f}, 2.2f}, {Pillar, {-3, -8.4f}, 2.2f}, {Pillar, {3, -8.4f}, 2.2f},
           {Lamp, {-10, 0}, 0.8f}, {Lamp, {10, 0}, 0.8f}, {Rock, {-2, 0}, 0.5f, true}},
          {{"chutebloc", {-1.8f, 0}}, {"chutebloc", {1.8f, 0}}},
          -7,
