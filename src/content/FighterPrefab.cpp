@@ -141,7 +141,9 @@ SpriteRenderer& addSprites(GameObject& o, const PartSpec& p, Part which, Color s
     GameObject& outline = o.scene().createObject("Outline", &o.transform());
     outline.addComponent<Articulation>();
     auto& ro = outline.addComponent<SpriteRenderer>();
-    ro.sprite = std::make_shared<const Sprite>(s.grown(kOutlineMargin, kOutlineColor));
+    // Drawn white and tinted dark, so that the outline colour can be changed by its tint.
+    ro.sprite = std::make_shared<const Sprite>(s.grown(kOutlineMargin, Color{1, 1, 1}));
+    ro.color = kOutlineColor;
     ro.sortingOrder = order - 1;
     r.sprite = std::make_shared<const Sprite>(std::move(s));
     return r;

@@ -10,6 +10,9 @@
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
+#include "fighter/suiveur.h"
+#include "platform/render/Line.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/Engine.h"
@@ -25,6 +28,8 @@ namespace {
 // --- the training ground ---
 constexpr Vec2 kCameraAt{0, 2.9f};
 constexpr float kCameraSize = 4.4f;
+constexpr float kCameraAboveHead = 0.9f;
+constexpr float kCameraGlide = 3;
 constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
 constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};
 constexpr Color kRim{0.15f, 0.17f, 0.21f};
@@ -50,8 +55,14 @@ constexpr Color kPickupColor{1.0f, 0.82f, 0.20f};
 constexpr Color kPickupShine{1.0f, 0.97f, 0.75f};
 
 void buildSky(Scene& s) {
-    scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh);
-    scene_basics::gradientSky(s, "SwordCharge", kCameraAt, kCameraSize * 3, kCameraSize * 8, kSkyLow, kSkyHigh);
+    // The camera glides after the fighter's head, keeping some ground in view.
+    auto& follow = scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh).gameObject().addComponent<suiveur>();
+    follow.delay = kCameraAboveHead;
+    follow.speed = kCameraGlide;
+    // The sky travels with the camera.
+    Line& sky = scene_basics::gradientSky(s, "SwordCharge", {0, 0}, kCameraSize * 2.2f, kCameraSize * 4, kSkyLow, kSkyHigh);
+    sky.worldSpace = false;
+    sky.transform().setParent(&follow.transform(), false);
 }
 
 void buildBlocks(Scene& s) {
