@@ -92,7 +92,7 @@ void jump() {
         top = std::max(top, lab.head().position().y);
         if (i == 25) lab.shot("jump");
         if (landed < 0 && i > 5 && lab.grounded()) landed = i;
-        if (landed >= 0 && settled < 0 && lab.upright() && lab.head().position().y < standHead + 0.3f) settled = i;
+        if (landed >= 0 && settled < 0 && lab.upright() && lab.head().position().y < standHead + 0.1f * fighterHeight()) settled = i;
     }
     std::printf("power jump: head %.2f above standing (%.2f heights), lands %.2f s after the release, "
                 "upright and standing %.2f s after landing\n",
@@ -127,7 +127,7 @@ void knock() {
         if (i == 12) lab.shot("knocked");
         lowestHead = std::min(lowestHead, lab.head().position().y);
         if (flat < 0 && !lab.upright()) flat = i;
-        if (flat >= 0 && up < 0 && lab.upright() && lab.grounded() && lab.head().position().y > 1.6f) up = i;
+        if (flat >= 0 && up < 0 && lab.upright() && lab.grounded() && lab.head().position().y > 0.7f * fighterHeight()) up = i;
     }
     std::printf("knock-down: over after %.2f s, head down to %.2f, upright again %.2f s after the knock\n", flat * 0.02,
                 lowestHead, up * 0.02);

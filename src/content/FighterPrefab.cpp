@@ -24,6 +24,12 @@ namespace ka {
 namespace {
 
 // --- the rag doll, standing, facing right, feet at the origin ---
+// The tables below are drawn at a standing height of 2.25 and built this many times larger,
+// the size the fight camera frames.
+constexpr float kScale = 1.8f;
+constexpr Vec2 scaled(Vec2 v) { return v * kScale; }
+constexpr float scaled(float length) { return length * kScale; }
+
 struct PartSpec {
     const char* name;  // empty: the side's own name for that part
     Vec2 from, to;     // the limb's bone; a head is a circle at `to`
@@ -72,13 +78,13 @@ constexpr JointSpec kJoints[] = {
     {kShinFront, kThighFront, {0, 0.52f}, true, 0, 40},
 };
 
-constexpr float kHeight = 2.25f;
+constexpr float kHeight = scaled(2.25f);
 constexpr Vec2 kControlPointAt{0, 1.15f};
 // The control point is moved every step and drags the fighter: its mass is how firmly.
 constexpr float kControlPointMass = 1.5f;
 
 // Locomotion and abilities.
-constexpr float kSpeed = 6.0f;              // control point, units per second
+constexpr float kSpeed = 10.0f;             // control point, units per second
 constexpr float kFootLift = 0.0f;           // Pied.puissanceJump, added to the standard lift
 // The feet lift the head: hung from above, the fighter stands tall, and the lift does not
 // brake the torso's stride.
@@ -88,7 +94,7 @@ constexpr float kLegTurnSpeed = 320.0f;     // Jambe.revSpeed, degrees per secon
 constexpr int kFrontLegState = 1, kBackLegState = 2;
 
 // Shield bubble: a disc whose scale is its size.
-constexpr float kShieldRadiusAtScale1 = 0.36f;
+constexpr float kShieldRadiusAtScale1 = scaled(0.36f);
 constexpr float kShieldGrowth = 0.45f;      // size per step
 constexpr float kShieldMaxSize = 6.0f;
 constexpr int kShieldLife = 140;            // steps
@@ -115,17 +121,17 @@ std::string partName(const FighterSide& side, Part p) {
     }
 }
 
-Vec2 centreOf(const PartSpec& p) { return (p.from + p.to) * 0.5f; }
+Vec2 centreOf(const PartSpec& p) { return scaled((p.from + p.to) * 0.5f); }
 
 Sprite limbSprite(const PartSpec& p, Color skin) {
     Vec2 c = centreOf(p);
-    if (p.circle) return Sprite().circle(p.radius, skin);
-    return Sprite().capsule(p.from - c, p.to - c, p.radius, skin);
+    if (p.circle) return Sprite().circle(scaled(p.radius), skin);
+    return Sprite().capsule(scaled(p.from) - c, scaled(p.to) - c, scaled(p.radius), skin);
 }
 
 Sprite headSprite(const PartSpec& p, Color skin) {
     // Eyes look to the right; the head is mirrored when the fighter faces left.
-    float r = p.radius;
+    float r = scaled(p.radius);
     return Sprite()
         .circle(r, skin)
         .circle(r * 0.22f, kEyeWhite, {{r * 0.38f, r * 0.18f}})
@@ -142,7 +148,7 @@ SpriteRenderer& addSprites(GameObject& o, const PartSpec& p, Part which, Color s
     outline.addComponent<Articulation>();
     auto& ro = outline.addComponent<SpriteRenderer>();
     // Drawn white and tinted dark, so that the outline colour can be changed by its tint.
-    ro.sprite = std::make_shared<const Sprite>(s.grown(kOutlineMargin, Color{1, 1, 1}));
+    ro.sprite = std::make_shared<const Sprite>(s.grown(scaled(kOutlineMargin), Color{1, 1, 1}));
     ro.color = kOutlineColor;
     ro.sortingOrder = order - 1;
     r.sprite = std::make_shared<const Sprite>(std::move(s));
@@ -178,7 +184,7 @@ GameObject& buildShield(Scene& scene, const FighterSide& side, GameObject& root)
 
 SpriteRenderer& buildChargeBar(Scene& scene, const FighterSide& side, GameObject& torso) {
     GameObject& bar = scene.createObject("AbilityBarre", &torso.transform());
-    bar.transform().setLocalPosition(Vec3{kBarAt, -0.3f});
+    bar.transform().setLocalPosition(Vec3{scaled(kBarAt), -0.3f});
     bar.transform().setLocalScale(Vec3{0, 0, 0});
     auto& r = bar.addComponent<SpriteRenderer>();
     r.sprite = std::make_shared<const Sprite>(Sprite().roundedBox({1, 1}, kBarCorner, side.accent));
@@ -244,10 +250,10 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
         auto& body = o.addComponent<RigidBody>();
         body.setMass(p.mass);
         if (p.circle) {
-            o.addComponent<CircleCollider>().setRadius(p.radius);
+            o.addComponent<CircleCollider>().setRadius(scaled(p.radius));
         } else {
             auto& capsule = o.addComponent<CapsuleCollider>();
-            capsule.setSize({p.radius * 2, (p.to - p.from).length() + p.radius * 2});
+            capsule.setSize(scaled(Vec2{p.radius * 2, (p.to - p.from).length() + p.radius * 2}));
             capsule.setFriction(kLimbFriction);
         }
         SpriteRenderer& look = addSprites(o, p, static_cast<Part>(i), side.skin, 10 - static_cast<int>(p.depth * 100));
@@ -258,7 +264,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
         GameObject& child = bodies[j.child]->gameObject();
         auto& hinge = child.addComponent<HingeJoint>();
         hinge.connectedBody = bodies[j.parent];
-        hinge.anchor = child.transform().inverseTransformPoint(feetAt + mirror(j.at));
+        hinge.anchor = child.transform().inverseTransformPoint(feetAt + mirror(scaled(j.at)));
         hinge.setUseLimits(j.limited);
         // A fighter facing left bends the other way.
         if (side.facing < 0) {
@@ -270,7 +276,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
 
     GameObject& cp = scene.createObject(side.controlPoint, &root.transform());
     cp.setLayer(side.layer);
-    cp.transform().setLocalPosition(Vec3{mirror(kControlPointAt), 0});
+    cp.transform().setLocalPosition(Vec3{mirror(scaled(kControlPointAt)), 0});
     auto& cpBody = cp.addComponent<RigidBody>();
     cpBody.setMass(kControlPointMass);
     auto& hold = cp.addComponent<HingeJoint>();

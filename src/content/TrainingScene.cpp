@@ -26,9 +26,9 @@ namespace ka {
 namespace {
 
 // --- the training ground ---
-constexpr Vec2 kCameraAt{0, 2.9f};
-constexpr float kCameraSize = 4.4f;
-constexpr float kCameraAboveHead = 0.9f;
+constexpr Vec2 kCameraAt{0, 4.5f};
+constexpr float kCameraSize = 7.0f;
+constexpr float kCameraAboveHead = 1.6f;
 constexpr float kCameraGlide = 3;
 constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
 constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};

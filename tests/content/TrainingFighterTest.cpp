@@ -27,8 +27,8 @@ TEST_F(TrainingFighter, LeftAloneItStandsUprightWithItsFeetOnTheGround) {
         highest = std::max(highest, rig.lowestFoot());
     }
     EXPECT_GE(rig.probe().uprightFraction(), 0.99f);
-    EXPECT_LT(highest - settled, 0.1f) << "the feet never leave the ground by more than a few centimetres";
-    EXPECT_LT(std::abs(rig.probe().distanceWalked()), 1.0f);
+    EXPECT_LT(highest - settled, 0.05f * fighterHeight()) << "the feet never visibly leave the ground";
+    EXPECT_LT(std::abs(rig.probe().distanceWalked()), 0.25f * fighterHeight());
 }
 
 TEST_F(TrainingFighter, HoldingRightItWalksRightUprightAtASteadySpeedNearItsControlSpeed) {
@@ -55,11 +55,11 @@ TEST_F(TrainingFighter, APowerJumpClearsTwiceItsHeightAndItLandsOnItsFeet) {
     rig.release();
     float top = standing;
     int landed = -1, standingAgain = -1;
-    for (int i = 1; i <= 400 && standingAgain < 0; ++i) {
+    for (int i = 1; i <= 600 && standingAgain < 0; ++i) {
         rig.steps(1);
         top = std::max(top, rig.head().position().y);
         if (landed < 0 && i > 5 && rig.grounded()) landed = i;
-        if (landed >= 0 && rig.upright() && rig.head().position().y < standing + 0.3f) standingAgain = i;
+        if (landed >= 0 && rig.upright() && rig.head().position().y < standing + 0.1f * fighterHeight()) standingAgain = i;
     }
     EXPECT_GE(top - standing, 2 * fighterHeight());
     ASSERT_GE(landed, 0);
@@ -76,9 +76,9 @@ TEST_F(TrainingFighter, KnockedFlatItIsUprightAgainWithinThreeSeconds) {
     for (int i = 1; i <= 150 && up < 0; ++i) {
         rig.steps(1);
         lowestHead = std::min(lowestHead, rig.head().position().y);
-        if (i > 10 && rig.upright() && rig.grounded() && rig.head().position().y > 1.6f) up = i;
+        if (i > 10 && rig.upright() && rig.grounded() && rig.head().position().y > 0.7f * fighterHeight()) up = i;
     }
-    EXPECT_LT(lowestHead, 0.8f) << "the shove really laid it down";
+    EXPECT_LT(lowestHead, 0.5f * fighterHeight()) << "the shove really laid it down";
     EXPECT_GT(up, 0) << "standing again within 3 s";
 }
 
