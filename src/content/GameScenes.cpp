@@ -8,9 +8,10 @@
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    registry.add("Sandbox", 0, buildSandboxScene);
+    // Until the menu exists the game opens on a fight; the development scenes come after it.
+    registry.add("GamePlay", 0, buildGamePlayScene);
     registry.add("Training", 1, buildTrainingScene);
-    registry.add("GamePlay", 2, buildGamePlayScene);
+    registry.add("Sandbox", 2, buildSandboxScene);
 }
 
 }  // namespace ka
