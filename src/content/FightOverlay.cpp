@@ -1,6 +1,7 @@
 #include "content/FightOverlay.h"
 
 #include <string>
+#include "content/UiParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -39,30 +40,9 @@ constexpr Color kNo{0.55f, 0.57f, 0.62f};
 constexpr float kButtonCorner = 24;
 constexpr float kButtonFont = 44;
 
-GameObject& element(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
-    GameObject& o = scene.createObject(name, &parent);
-    auto& rect = o.addComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
-    return o;
-}
-
-UiImage& picture(GameObject& o, Color color, float corner) {
-    auto& image = o.addComponent<UiImage>();
-    image.color = color;
-    image.cornerRadius = corner;
-    return image;
-}
-
-UiText& caption(GameObject& o, std::string text, Color color, float size) {
-    auto& label = o.addComponent<UiText>();
-    label.text = std::move(text);
-    label.color = color;
-    label.fontSize = size;
-    label.bold = true;
-    return label;
-}
+using ui_parts::caption;
+using ui_parts::element;
+using ui_parts::picture;
 
 // A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks.
 GameObject& bar(Scene& scene, const char* name, Transform& canvas, bool red) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "content/GameManagerSounds.h"
+#include "content/UiParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/Synth.h"
@@ -46,28 +47,8 @@ constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-GameObject& overlayElement(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
-    GameObject& element = scene.createObject(name, &parent);
-    auto& rect = element.addComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
-    return element;
-}
-
-UiImage& image(GameObject& element, Color color, float corner) {
-    auto& picture = element.addComponent<UiImage>();
-    picture.color = color;
-    picture.cornerRadius = corner;
-    return picture;
-}
-
 void label(GameObject& element, std::string text, float fontSize) {
-    auto& caption = element.addComponent<UiText>();
-    caption.text = std::move(text);
-    caption.color = kMessageText;
-    caption.fontSize = fontSize;
-    caption.bold = true;
+    ui_parts::caption(element, std::move(text), kMessageText, fontSize);
 }
 
 SpritePtr houseIcon() {
@@ -103,27 +84,27 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     fullScreen.anchorMin = {0, 0};
     fullScreen.anchorMax = {1, 1};
     fullScreen.sizeDelta = {0, 0};
-    image(backdrop, kBackdrop, 0);
+    ui_parts::picture(backdrop, kBackdrop, 0);
     backdrop.setActive(false);
     state._bgBlack = &backdrop;
 
-    GameObject& message = overlayElement(scene, "_endMessage", canvas, kCentre, kMessageSize, kMessageAt);
-    state._endMessage = &image(message, {1, 1, 1}, kMessageCorner);
-    label(overlayElement(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "K.O.!", kMessageFont);
+    GameObject& message = ui_parts::element(scene, "_endMessage", canvas, kCentre, kMessageSize, kMessageAt);
+    state._endMessage = &ui_parts::picture(message, {1, 1, 1}, kMessageCorner);
+    label(ui_parts::element(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "K.O.!", kMessageFont);
     message.setActive(false);
 
-    GameObject& popup = overlayElement(scene, "_moregame", canvas, kCentre, kPopupSize, {});
-    image(popup, kPopupColor, kPopupCorner);
-    label(overlayElement(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "More games",
+    GameObject& popup = ui_parts::element(scene, "_moregame", canvas, kCentre, kPopupSize, {});
+    ui_parts::picture(popup, kPopupColor, kPopupCorner);
+    label(ui_parts::element(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "More games",
           kPopupTitleFont);
-    GameObject& cover = overlayElement(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
-    state._moregameImg = &image(cover, kCoverPlaceholder, kCoverCorner);
+    GameObject& cover = ui_parts::element(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
+    state._moregameImg = &ui_parts::picture(cover, kCoverPlaceholder, kCoverCorner);
     popup.setActive(false);
     state._moregame = &popup;
 
-    GameObject& home = overlayElement(scene, "home", canvas, {0, 1}, kHomeSize, kHomeAt);
+    GameObject& home = ui_parts::element(scene, "home", canvas, {0, 1}, kHomeSize, kHomeAt);
     home.tag = "home";
-    image(home, {1, 1, 1}, 0).sprite = houseIcon();
+    ui_parts::picture(home, {1, 1, 1}, 0).sprite = houseIcon();
     home.setActive(false);
     state.home = &home;
 }

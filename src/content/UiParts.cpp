@@ -1,0 +1,35 @@
+#include "content/UiParts.h"
+
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace ka::ui_parts {
+
+GameObject& element(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
+    GameObject& o = scene.createObject(name, &parent);
+    auto& rect = o.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = at;
+    return o;
+}
+
+UiImage& picture(GameObject& element, Color color, float cornerRadius) {
+    auto& image = element.addComponent<UiImage>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+UiText& caption(GameObject& element, std::string text, Color color, float fontSize) {
+    auto& label = element.addComponent<UiText>();
+    label.text = std::move(text);
+    label.color = color;
+    label.fontSize = fontSize;
+    label.bold = true;
+    return label;
+}
+
+}  // namespace ka::ui_parts
