@@ -49,8 +49,8 @@ constexpr Block kBlocks[] = {
 constexpr Vec2 kFighterAt{0, 0};
 
 // The enlarging pickup: a star floating above the ground.
-constexpr Vec2 kPickupAt{3.5f, 0.9f};
-constexpr float kPickupRadius = 0.35f;
+constexpr Vec2 kPickupAt{5.0f, 1.4f};
+constexpr float kPickupRadius = 0.6f;
 constexpr Color kPickupColor{1.0f, 0.82f, 0.20f};
 constexpr Color kPickupShine{1.0f, 0.97f, 0.75f};
 
