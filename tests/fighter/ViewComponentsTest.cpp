@@ -4,7 +4,6 @@
 #include "fighter/DistanceCorrection.h"
 #include "fighter/framePers.h"
 #include "fighter/makeview.h"
-#include "fighter/screenFit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
@@ -118,26 +117,6 @@ TEST(ViewComponentsTest, framePersShowsTheLanguageOrARegionFormAtStart) {
         h.frame();
         EXPECT_EQ(label->text, c.shown);
     }
-}
-
-TEST(ViewComponentsTest, screenFitStretchesTheWidthWithTheOutputAspect) {
-    test::Harness h;
-    Camera* camera = nullptr;
-    GameObject* backdrop = nullptr;
-    h.build([&](Scene& s) {
-        camera = &s.createObject("Main Camera").addComponent<Camera>();
-        backdrop = &s.createObject("Backdrop");
-        backdrop->transform().setLocalScale(Vec3{3, 2, 1});
-        backdrop->addComponent<screenFit>();
-    });
-    camera->pixelWidth = 1920;
-    camera->pixelHeight = 1080;
-    h.frame();
-    EXPECT_EQ(backdrop->transform().localScale(), (Vec3{3, 2, 1}));
-    camera->pixelWidth = 2400;
-    h.frame();
-    EXPECT_NEAR(backdrop->transform().localScale().x, 3 * (2400.0f / 1080) / (16.0f / 9), 1e-5f);
-    EXPECT_FLOAT_EQ(backdrop->transform().localScale().y, 2);
 }
 
 }  // namespace
