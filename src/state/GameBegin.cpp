@@ -19,6 +19,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
+#include "state/endgame.h"
 
 namespace ka {
 namespace {
@@ -103,7 +104,7 @@ void GameBegin::start() {
     if (RandomMap != ArenaTable::kSurvival) {
         if (const ArenaTable::Entry* arena = ArenaTable::find(RandomMap)) buildArena(*arena);
     }
-    _endGame = boutEnd.findFirst ? boutEnd.findFirst(scene()) : nullptr;
+    _endGame = scene().findComponent<endgame>();
 }
 
 void GameBegin::layOutJoysticks(const GameManager& state) {
@@ -233,7 +234,7 @@ void GameBegin::physicsStep() {
 }
 
 void GameBegin::OnClickRate(int isYes) {
-    if (_endGame && boutEnd.rateAnswered) boutEnd.rateAnswered(*_endGame, isYes);
+    if (_endGame) _endGame->checkTouch(isYes);
 }
 
 void GameBegin::registerReport(ReportSections& sections) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -12,6 +11,7 @@ class GameManager;
 class GameObject;
 class Line;
 class ReportSections;
+class endgame;
 class RigidBody;
 
 // The start-up of every scene with an arena (the fight, and the menu's live backdrop): turns the
@@ -19,17 +19,9 @@ class RigidBody;
 // physics steps.
 class GameBegin : public Behaviour {
 public:
-    // The fall-out zones belong to the bout end, written after this class. Until then the bout
-    // end installs how to find the scene's first one and what a rate answer does to it
-    // (endgame::checkTouch); empty, the rate prompt's answer goes nowhere.
-    struct BoutEndLink {
-        std::function<Component*(Scene&)> findFirst;
-        std::function<void(Component&, int)> rateAnswered;
-    };
-    static inline BoutEndLink boutEnd;
-
     Ref<GameManager> SkinChoose;
-    Ref<Component> _endGame;
+    // The scene's first fall-out zone, which answers the rate prompt.
+    Ref<endgame> _endGame;
     Ref<RigidBody> rbjoueur1;
     Ref<RigidBody> rbjoueur2;
     int count = 0;

@@ -13,6 +13,7 @@
 #include "fighter/Articulation.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/ReportSections.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/AreaEffector.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
+#include "state/endgame.h"
 
 namespace ka {
 namespace {
@@ -43,7 +45,6 @@ protected:
         h.registry().add("Menu1", 1, [this](Scene& s) { buildScene(s); });
         h.registry().add("GamePlay", 2, [this](Scene& s) { buildScene(s); });
     }
-    ~GameBeginTest() override { GameBegin::boutEnd = {}; }
 
     // Loads the scene; the start-up runs in the first step, after the state is set.
     GameManager& load(const char* sceneName = "GamePlay") {
@@ -397,19 +398,18 @@ TEST_F(GameBeginTest, FightersStayFrozenForCountLessOneSteps) {
     }
 }
 
-TEST_F(GameBeginTest, RateAnswerGoesToTheBoutEndFoundAtStartUp) {
+TEST_F(GameBeginTest, RateAnswerGoesToTheFallOutZoneFoundAtStartUp) {
     load();
-    auto& zone = h.scene().createObject("Zone basse").addComponent<BoxCollider>();
-    std::vector<std::pair<Component*, int>> answers;
-    GameBegin::boutEnd.findFirst = [&](Scene&) -> Component* { return &zone; };
-    GameBegin::boutEnd.rateAnswered = [&](Component& c, int isYes) { answers.emplace_back(&c, isYes); };
+    GameObject& prompt = h.scene().createObject("_rate");
+    auto& fallOut = h.scene().createObject("FallOut Bas").addComponent<endgame>();
+    fallOut.RateButton = &prompt;
     begin->OnClickRate(1);
-    EXPECT_TRUE(answers.empty()) << "no bout end before start-up";
+    EXPECT_EQ(h.engine().settings().getInt("hasRated", 0), 0) << "no zone before start-up";
     startUp();
-    EXPECT_EQ(begin->_endGame.get(), &zone);
-    begin->OnClickRate(1);
+    EXPECT_EQ(begin->_endGame.get(), &fallOut);
     begin->OnClickRate(0);
-    EXPECT_EQ(answers, (std::vector<std::pair<Component*, int>>{{&zone, 1}, {&zone, 0}}));
+    EXPECT_EQ(h.engine().settings().getInt("hasRated", 0), 1);
+    EXPECT_FALSE(prompt.activeSelf());
 }
 
 TEST_F(GameBeginTest, ReportGivesTheArenaBuilt) {

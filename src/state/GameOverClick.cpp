@@ -1,0 +1,18 @@
+#include "state/GameOverClick.h"
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace ka {
+
+void GameOverClick::start() { instance = this; }
+
+void GameOverClick::OnGameOverClick() { engine().loadScene(scene().name()); }
+
+void GameOverClick::ClickRevival() { requestRewardedVideo(); }
+
+void GameOverClick::requestRewardedVideo() {
+    if (rewardedVideo) rewardedVideo();
+}
+
+}  // namespace ka

@@ -1,0 +1,51 @@
+#include "state/MatchReport.h"
+
+#include <nlohmann/json.hpp>
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ReportSections.h"
+#include "state/GameBegin.h"
+#include "state/GameManager.h"
+
+namespace ka {
+
+void MatchReport::record(GameManager& state, bool blueWon, How how) {
+    GameObject& holder = state.gameObject();
+    MatchReport* report = holder.getComponent<MatchReport>();
+    if (!report) report = &holder.addComponent<MatchReport>();
+    Scene& scene = state.scene();
+    std::vector<GameBegin*> starts = scene.findAll<GameBegin>(true);
+    Bout bout;
+    bout.step = scene.engine().stepCount();
+    bout.blueWon = blueWon;
+    bout.how = how;
+    bout.arena = starts.empty() ? 0 : starts.back()->RandomMap;
+    bout.weaponB = state.weaponB;
+    bout.weaponR = state.weaponR;
+    report->bouts.push_back(bout);
+}
+
+void MatchReport::registerReport(ReportSections& sections) {
+    sections.add("match", [](Engine& engine) -> nlohmann::json {
+        GameManager* state = engine.scene().findComponent<GameManager>(true);
+        if (!state) return nullptr;
+        nlohmann::json bouts = nlohmann::json::array();
+        if (const MatchReport* report = state->gameObject().getComponent<MatchReport>()) {
+            for (const Bout& b : report->bouts) {
+                bouts.push_back({{"step", b.step},
+                                 {"winner", b.blueWon ? "blue" : "red"},
+                                 {"how", b.how == How::Knockout ? "knockout" : "fall"},
+                                 {"arena", b.arena},
+                                 {"weaponB", b.weaponB},
+                                 {"weaponR", b.weaponR}});
+            }
+        }
+        return {{"GaucheVictory", state->GaucheVictory},
+                {"DroiteVictory", state->DroiteVictory},
+                {"nombreParty", state->nombreParty},
+                {"bouts", bouts}};
+    });
+}
+
+}  // namespace ka

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/Behaviour.h"
+
+namespace ka {
+
+class GameManager;
+class ReportSections;
+
+// The finished bouts of the run, kept beside the game state so that they outlive the fight
+// scene's reloads.
+class MatchReport : public Behaviour {
+public:
+    enum class How { Knockout, Fall };
+    struct Bout {
+        std::uint64_t step = 0;
+        bool blueWon = false;
+        How how = How::Knockout;
+        int arena = 0;
+        int weaponB = 0;
+        int weaponR = 0;
+    };
+
+    std::vector<Bout> bouts;
+
+    // Notes the bout that just ended in the state's scene.
+    static void record(GameManager& state, bool blueWon, How how);
+
+    // Adds the "match" section: the victory counters, the bout count and every finished bout.
+    static void registerReport(ReportSections& sections);
+};
+
+}  // namespace ka

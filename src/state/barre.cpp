@@ -1,0 +1,181 @@
+#include "state/barre.h"
+
+#include <cmath>
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "state/Display.h"
+#include "state/GameManager.h"
+#include "state/GameOverClick.h"
+#include "state/endgame.h"
+
+namespace ka {
+namespace {
+
+void setConstrained(Scene& scene, bool frozen) {
+    if (!barre::fighterBodyParts) return;
+    for (RigidBody* body : barre::fighterBodyParts(scene)) endgame::setFrozen(body, frozen);
+}
+
+void hideErasable(Scene& scene) {
+    for (GameObject* object : scene.findAllWithTag("efface")) object->setActive(false);
+}
+
+void setLabelAlpha(const Ref<GameObject>& label, float alpha) {
+    if (label) Display::setAlpha(*label, alpha);
+}
+
+void freezeHead(Scene& scene, const char* name) {
+    if (GameObject* head = scene.findIncludingInactive(name)) endgame::setFrozen(head->getComponent<RigidBody>(), true);
+}
+
+std::string bestScoreText(Settings& settings) { return "Best Score : " + Display::number(settings.getFloat("HighScore", 0)); }
+
+}  // namespace
+
+void barre::start() {
+    OptionPlay = GameManager::instance;
+    if (!SurvivalModeOff && highScore) Display::setText(*highScore, bestScoreText(engine().settings()));
+    TimeDisappeair = kLabelSteps;
+    HeightBarre = transform().localScale().y;
+}
+
+void barre::physicsStep() {
+    if (scene().name() == "Menu1") Hp = 1;
+    if (RewardDisplay) revive();
+    showLabelsAfterChange();
+    endgame::countDownToReload(timeToReset, scene());
+    if (Hp <= 0) {
+        Hp = 0;
+        if (!STOP) {
+            knockOut();
+            STOP = true;
+        }
+        for (const Touch& touch : engine().input().touches()) {
+            if (touch.phase == TouchPhase::Began) finPartie(touch.position.x, touch.position.y, 0);
+        }
+    }
+    if (!SurvivalModeOff && score) Display::setText(*score, std::to_string(std::lround(TimeRecord)));
+    drawGeometry();
+}
+
+void barre::revive() {
+    RewardDisplay = false;
+    setLabelAlpha(score, 1);
+    if (GameOverClick* view = GameOverClick::instance.get()) {
+        if (view->textScore) Display::setText(*view->textScore, "");
+        if (view->textHighScore) Display::setText(*view->textHighScore, "");
+        if (view->survivalView) view->survivalView->setActive(false);
+    }
+    setConstrained(scene(), false);
+    hideErasable(scene());
+    for (barre* bar : scene().findAll<barre>()) {
+        bar->Hp = 1;
+        bar->HpMemo = 1;
+        bar->STOP = false;
+    }
+}
+
+void barre::showLabelsAfterChange() {
+    if (Hp != HpMemo) {
+        HpMemo = Hp;
+        TimeDisappeair = kLabelSteps;
+    }
+    float shownAlpha = TexteRouge ? Display::colour(*TexteRouge).a : 0;
+    if (TimeDisappeair < 1) {
+        if (shownAlpha != 0) {
+            setLabelAlpha(TexteVert, 0);
+            setLabelAlpha(TexteRouge, 0);
+        }
+        return;
+    }
+    --TimeDisappeair;
+    if (shownAlpha != 1) {
+        setLabelAlpha(TexteVert, 1);
+        setLabelAlpha(TexteRouge, 1);
+    }
+}
+
+void barre::knockOut() {
+    Scene& here = scene();
+    freezeHead(here, "Tete");
+    GameManager* state = OptionPlay.get();
+    if (SurvivalModeOff) {
+        freezeHead(here, "Tete (3)");
+        if (state && !endgame::endMessageShown(*state)) endDuelBout();
+        return;
+    }
+    if (state && state->TwoPlayerSurvival) {
+        freezeHead(here, "Tete (3)");
+        setLabelAlpha(score, 0);
+        float partnerRecord = AutreJoueurVie ? AutreJoueurVie->TimeRecord : 0;
+        storeBest(partnerRecord);
+        state->AddSkinRandom();
+        showGameOver(partnerRecord);
+    }
+    timeToReset = 0;
+    setLabelAlpha(score, 0);
+    storeBest(TimeRecord);
+    if (state) state->AddSkinRandom();
+    showGameOver(TimeRecord);
+}
+
+void barre::endDuelBout() {
+    GameManager& state = *OptionPlay;
+    endgame::disableEveryZone(scene());
+    endgame::showEndMessage(state, playerOne);
+    timeToReset = kResetSteps;
+    endgame::creditWinner(state, playerOne, true);
+}
+
+void barre::storeBest(float record) {
+    Settings& settings = engine().settings();
+    if (record > settings.getFloat("HighScore", 0)) settings.setFloat("HighScore", record);
+}
+
+void barre::showGameOver(float record) {
+    if (GameOverClick* view = GameOverClick::instance.get()) {
+        if (view->textScore) Display::setText(*view->textScore, "Score : " + Display::number(record));
+        if (view->textHighScore) Display::setText(*view->textHighScore, bestScoreText(engine().settings()));
+        if (view->survivalView) view->survivalView->setActive(true);
+        int* revivals = survivalSystem && revivalsLeft ? revivalsLeft(*survivalSystem) : nullptr;
+        if (revivals && *revivals >= 1) {
+            if (view->btVideo) view->btVideo->setActive(true);
+            --*revivals;
+        }
+    }
+    hideErasable(scene());
+    setConstrained(scene(), true);
+}
+
+void barre::drawGeometry() {
+    if (RectTransform* fill = Fill.get()) {
+        fill->anchorMin.x = FillsFromRight ? 1 - Hp : 0;
+        fill->anchorMax.x = FillsFromRight ? 1 : Hp;
+        return;
+    }
+    transform().setLocalPosition(Vec3{0.5f * Hp - 0.5f, 0, 0});
+    transform().setLocalScale(Vec3{Hp, HeightBarre, 0});
+}
+
+void barre::finPartie(float x, float y, float) {
+    Camera* camera = Camera::main(scene());
+    if (!camera) return;
+    Collider* hit = engine().physics().overlapPoint(camera->screenToWorld({x, y}));
+    if (!hit) return;
+    const std::string& name = hit->gameObject().name;
+    if (name == "Watch Video") GameOverClick::requestRewardedVideo();
+    if (name == "Replay Survival") engine().loadScene(scene().name());
+}
+
+// Kept for the view's old replay binding; the replay now goes through GameOverClick.
+void barre::OnReplayClick() {}
+
+}  // namespace ka

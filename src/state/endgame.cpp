@@ -1,0 +1,131 @@
+#include "state/endgame.h"
+
+#include "content/GameLayers.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UiImage.h"
+#include "state/Display.h"
+#include "state/GameManager.h"
+#include "state/MatchReport.h"
+#include "state/TransisionScene.h"
+
+namespace ka {
+namespace {
+
+constexpr const char* kTeleportSlice = "Slice Teleportation";
+constexpr int kOverlaysOffAt = 40;
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void endgame::start() { GameManag = scene().findComponent<GameManager>(); }
+
+void endgame::contactBegin(const Contact& contact) {
+    if (contact.otherObject) judge(*contact.otherObject, false);
+}
+
+void endgame::triggerEnter(Collider& other) { judge(other.gameObject(), true); }
+
+// The tests run one after the other on the same object, as the zone always did.
+void endgame::judge(const GameObject& touching, bool entered) {
+    if (STOP) return;
+    bool sliceOfTeleport = touching.name == kTeleportSlice;
+    bool boot = carriesBoot && carriesBoot(touching);
+    int onLayer = touching.layer();
+    if ((onLayer == layer::kRedBody && !sliceOfTeleport) || (boot && onLayer != layer::kBlueWeapon2)) endBout(true);
+    if ((onLayer == layer::kBlueBody && !sliceOfTeleport) || (boot && onLayer != layer::kRedWeapon2)) endBout(false);
+    if (entered && Bomb && onLayer == layer::kGhost) {
+        const Transform* parent = touching.transform().parent();
+        std::string parentName = parent ? parent->gameObject().name : std::string();
+        if (parentName == "Perso") endBout(false);
+        if (parentName == "Perso 2") endBout(true);
+    }
+}
+
+void endgame::endBout(bool blueWon) {
+    GameManager& state = *GameManag;
+    if (state.nombreParty > kBoutsBeforeRating && engine().settings().getInt("hasRated", 0) == 0) {
+        setShown(RateButton, true);
+        setShown(RightJoy, false);
+        setShown(LeftJoy, false);
+    }
+    disableEveryZone(scene());
+    showEndMessage(state, blueWon);
+    STOP = true;
+    setFrozen(rbjoueur1.get(), true);
+    setFrozen(rbjoueur2.get(), true);
+    timeToReset = kResetSteps;
+    state.nombreParty += 1;
+    creditWinner(state, blueWon, false);
+}
+
+void endgame::physicsStep() {
+    if (countDownToReload(timeToReset, scene())) return;
+    if (timeToReset == kOverlaysOffAt) {
+        for (TransisionScene* overlay : scene().findAll<TransisionScene>(true)) overlay->gameObject().setActive(false);
+    }
+}
+
+bool endgame::countDownToReload(int& timeToReset, Scene& scene) {
+    if (timeToReset < 2) return false;
+    if (--timeToReset != 2) return false;
+    scene.engine().loadScene(scene.name());
+    return true;
+}
+
+void endgame::checkTouch(int btYes) {
+    engine().settings().setInt("hasRated", 1);
+    // The prompt goes away whatever the answer; only a refusal gives the sticks back at once.
+    setShown(RateButton, false);
+    if (btYes == 1) {
+        engine().services().openAddress(RatePage + GetPackageName());
+        return;
+    }
+    setShown(RightJoy, true);
+    setShown(LeftJoy, true);
+}
+
+std::string endgame::GetPackageName() const { return engine().services().applicationId(); }
+
+void endgame::disableEveryZone(Scene& scene) {
+    for (endgame* zone : scene.findAll<endgame>(true)) {
+        for (Collider* collider : zone->gameObject().getComponents<Collider>()) collider->setEnabled(false);
+    }
+}
+
+void endgame::showEndMessage(GameManager& state, bool blueWon) {
+    UiImage* message = state._endMessage.get();
+    if (!message) return;
+    message->gameObject().setActive(true);
+    GameObject* head = state.scene().findIncludingInactive(blueWon ? "Tete" : "Tete (3)");
+    Color headColour = head ? Display::colour(*head) : Color{};
+    message->color = headColour.withAlpha(1);
+}
+
+bool endgame::endMessageShown(const GameManager& state) {
+    return state._endMessage && state._endMessage->gameObject().activeSelf();
+}
+
+void endgame::setFrozen(RigidBody* body, bool frozen) {
+    if (!body) return;
+    body->setFreezeX(frozen);
+    body->setFreezeY(frozen);
+    body->setFreezeRotation(frozen);
+}
+
+void endgame::creditWinner(GameManager& state, bool blueWon, bool byKnockout) {
+    (blueWon ? state.GaucheVictory : state.DroiteVictory) += 1;
+    state.AddSkinRandom();
+    MatchReport::record(state, blueWon, byKnockout ? MatchReport::How::Knockout : MatchReport::How::Fall);
+}
+
+}  // namespace ka

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+namespace ka {
+
+class Collider;
+class GameManager;
+class GameObject;
+class RigidBody;
+class Scene;
+
+// A fall-out zone where a fighter that leaves the playfield ends up: the first one touched ends
+// the bout for the other side, and 198 steps later the fight scene reloads for the next bout.
+class endgame : public Behaviour {
+public:
+    Ref<GameManager> GameManag;
+    Ref<GameObject> RateButton;
+    Ref<GameObject> RightJoy;
+    Ref<GameObject> LeftJoy;
+    Ref<RigidBody> rbjoueur1;
+    Ref<RigidBody> rbjoueur2;
+    bool STOP = false;
+    int timeToReset = 1;
+    // Also reacts to fighter parts in the ghost layer.
+    bool Bomb = false;
+    // The store's app-details page, to which the package identifier is appended.
+    std::string RatePage;
+
+    // Whether an object carries the boot weapon; the weapon families install it. Empty, nothing
+    // counts as a boot.
+    static inline std::function<bool(const GameObject&)> carriesBoot;
+
+    static constexpr int kResetSteps = 200;
+    static constexpr int kBoutsBeforeRating = 9;
+
+    void start() override;
+    void physicsStep() override;
+    void contactBegin(const Contact& contact) override;
+    void triggerEnter(Collider& other) override;
+
+    // The rate prompt's answer: 1 = yes.
+    void checkTouch(int btYes);
+    std::string GetPackageName() const;
+
+    // Shared with the duel bars, which can end the bout too.
+    static void disableEveryZone(Scene& scene);
+    // Shows the end-of-bout message in the colour of the winner's head.
+    static void showEndMessage(GameManager& state, bool blueWon);
+    static bool endMessageShown(const GameManager& state);
+    static void setFrozen(RigidBody* body, bool frozen);
+    // The counter, the reward step and the report of a bout won by one side.
+    static void creditWinner(GameManager& state, bool blueWon, bool byKnockout);
+    // Counts the reload down; true in the step the scene reloads.
+    static bool countDownToReload(int& timeToReset, Scene& scene);
+
+private:
+    void judge(const GameObject& touching, bool entered);
+    void endBout(bool blueWon);
+};
+
+}  // namespace ka
