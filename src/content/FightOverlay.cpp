@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "state/barre.h"
 
 namespace ka {
 namespace {
@@ -22,6 +23,11 @@ constexpr Vec2 kBarSize{440, 36};
 constexpr Vec2 kBarAt{260, -44};  // from the upper corner of its side
 constexpr float kBarCorner = 18;
 constexpr float kBarInset = 5;
+constexpr Vec2 kBarNameSize{200, 40};
+constexpr Vec2 kBarNameAt{0, -42};  // under the bar's inner half
+constexpr float kBarNameFont = 28;
+constexpr Vec2 kBarHpSize{60, 30};
+constexpr float kBarHpFont = 22;
 
 constexpr Vec2 kScoreSize{120, 80};
 constexpr Vec2 kScoreAt{90, -60};  // from the top middle, mirrored for the red side
@@ -44,7 +50,8 @@ using ui_parts::caption;
 using ui_parts::element;
 using ui_parts::picture;
 
-// A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks.
+// A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks, towards
+// the screen's edge. The blue fighter's bar credits the red side when it empties, and so on.
 GameObject& bar(Scene& scene, const char* name, Transform& canvas, bool red) {
     Vec2 corner = red ? Vec2{1, 1} : Vec2{0, 1};
     Vec2 at = red ? Vec2{-kBarAt.x, kBarAt.y} : kBarAt;
@@ -56,7 +63,23 @@ GameObject& bar(Scene& scene, const char* name, Transform& canvas, bool red) {
     rect.anchorMax = {1, 1};
     rect.pivot = red ? Vec2{1, 0.5f} : Vec2{0, 0.5f};
     rect.sizeDelta = {-2 * kBarInset, -2 * kBarInset};
-    picture(fill, red ? kRed : kBlue, kBarCorner - kBarInset).raycastTarget = false;
+    Color side = red ? kRed : kBlue;
+    picture(fill, side, kBarCorner - kBarInset).raycastTarget = false;
+
+    float inward = red ? -1.0f : 1.0f;
+    GameObject& sideName = element(scene, "TexteVert", frame.transform(), {0.5f, 0.5f}, kBarNameSize,
+                                   {inward * (kBarSize.x - kBarNameSize.x) / 2, kBarNameAt.y});
+    caption(sideName, red ? "RED" : "BLUE", side, kBarNameFont);
+    GameObject& hp = element(scene, "TexteRouge", frame.transform(), {0.5f, 0.5f}, kBarHpSize,
+                             {-inward * (kBarSize.x - kBarHpSize.x) / 2, 0});
+    caption(hp, "HP", kWhite, kBarHpFont);
+
+    auto& health = frame.addComponent<barre>();
+    health.playerOne = red;
+    health.Fill = &rect;
+    health.FillsFromRight = red;
+    health.TexteVert = &sideName;
+    health.TexteRouge = &hp;
     frame.setActive(false);
     return frame;
 }

@@ -10,6 +10,7 @@
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
+#include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaCatalogue.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -28,6 +29,7 @@
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "state/GameManagerFields.h"
+#include "state/endgame.h"
 
 namespace ka {
 namespace {
@@ -40,6 +42,9 @@ constexpr Color kCameraBackground{0.10f, 0.10f, 0.13f};
 // --- the fighters ---
 constexpr Vec2 kBlueFeet{-5, 0};
 constexpr Vec2 kRedFeet{5, 0};
+// The store page the rate prompt opens, followed by the game's package identifier.
+constexpr const char* kRatePage = "market://details?id=";
+
 // Steps the fighters hang still while the arena settles.
 constexpr int kFreezeSteps = 30;
 
@@ -163,8 +168,37 @@ std::vector<Ref<GameObject>> buildBoundaries(Scene& scene) {
     return walls;
 }
 
+// What the bout end needs of the scene around an arena's fall-out zones.
+struct FallOutLinks {
+    Ref<GameObject> rate;
+    Ref<GameObject> rightJoy;
+    Ref<GameObject> leftJoy;
+    Ref<RigidBody> blueHead;
+    Ref<RigidBody> redHead;
+};
+
+// An arena whose fall-out zones end the bout; every zone also catches ghosts.
+Template withFallOut(Template arena, FallOutLinks links) {
+    return [arena = std::move(arena), links](Scene& scene, const Pose& pose) -> GameObject& {
+        Scene::BuildScope scope(scene);
+        GameObject& root = arena(scene, pose);
+        for (GameObject* zone : scene.findAllWithTag(ArenaBuilder::kFallOutTag)) {
+            if (zone->getComponent<endgame>()) continue;
+            auto& fallOut = zone->addComponent<endgame>();
+            fallOut.RateButton = links.rate;
+            fallOut.RightJoy = links.rightJoy;
+            fallOut.LeftJoy = links.leftJoy;
+            fallOut.rbjoueur1 = links.blueHead;
+            fallOut.rbjoueur2 = links.redHead;
+            fallOut.Bomb = true;
+            fallOut.RatePage = kRatePage;
+        }
+        return root;
+    };
+}
+
 // Every arena slot of the start-up gets its builder.
-void giveArenaTemplates(GameBegin& begin) {
+void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     Template GameBegin::* const slots[ArenaCatalogue::kMapCount] = {
         &GameBegin::Map1,  &GameBegin::Map2,  &GameBegin::Map3,  &GameBegin::Map4,  &GameBegin::Map5,
         &GameBegin::Map6,  &GameBegin::Map7,  &GameBegin::Map8,  &GameBegin::Map9,  &GameBegin::Map10,
@@ -174,8 +208,10 @@ void giveArenaTemplates(GameBegin& begin) {
         &GameBegin::Map26, &GameBegin::Map27, &GameBegin::Map28, &GameBegin::Map29, &GameBegin::Map30,
         &GameBegin::Map31,
     };
-    for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) begin.*slots[n - 1] = ArenaCatalogue::templateOf(ArenaCatalogue::map(n));
-    begin.SurvivalMap = ArenaCatalogue::templateOf(ArenaCatalogue::survival());
+    for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
+        begin.*slots[n - 1] = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+    }
+    begin.SurvivalMap = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::survival()), links);
 }
 
 }  // namespace
@@ -219,7 +255,7 @@ void buildGamePlayScene(Scene& scene) {
     begin.rbjoueur1 = blue.controlPoint;
     begin.rbjoueur2 = red.controlPoint;
     begin.SwordCharge = &sky;
-    giveArenaTemplates(begin);
+    giveArenaTemplates(begin, {overlay.rate, sticks.rightSet, sticks.leftSet, blue.head, red.head});
     begin.NuageSystem = &clouds;
     begin.Soleil = &sun;
     begin.JoystickToErase = sticks.leftSet;
