@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "weapons/WeaponControl.h"
+
+namespace ka {
+
+// What the thirty weapon classes share: the control model with their row of the control table.
+// Each class adds its own ability, fired along the release vector.
+class WeaponBehaviour : public Behaviour {
+public:
+    WeaponControl control;
+
+    void start() override;
+    void physicsStep() override;
+
+    // The weapon's special ability, fired once per release along the release vector.
+    virtual void ability(Vec2 power) = 0;
+    // For the WeaponHeld gate: whether the weapon is in the hand.
+    virtual bool held() const { return true; }
+    // Whether the handling force acts this step (the hammer's dash and the hanging flail stop it).
+    virtual bool handlingAllowed() const { return true; }
+
+protected:
+    explicit WeaponBehaviour(const ControlVariant& row) : control(row, *this) {}
+};
+
+}  // namespace ka

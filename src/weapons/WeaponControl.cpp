@@ -1,0 +1,142 @@
+#include "weapons/WeaponControl.h"
+
+#include "fighter/LeftJoystick.h"
+#include "fighter/PlayerDirection.h"
+#include "fighter/RightJoystick.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/GameManager.h"
+#include "weapons/WeaponBehaviour.h"
+
+namespace ka {
+namespace {
+
+// A unit vector, or zero for a vector too short to have a direction.
+Vec2 normalise(Vec2 v) {
+    float length = v.length();
+    return length > 0.00001f ? v / length : Vec2{};
+}
+
+}  // namespace
+
+WeaponControl::WeaponControl(const ControlVariant& row, WeaponBehaviour& weapon) : row_(&row), weapon_(&weapon) {}
+
+void WeaponControl::start() {
+    Scene& scene = weapon_->scene();
+    if (!source) {
+        if (GameObject* effects = scene.find("SoundEffect")) source = effects->getComponent<AudioSource>();
+    }
+    Manager = scene.find("GameManager");
+    gManag = Manager ? Manager->getComponent<GameManager>() : nullptr;
+    SkinChoose = gManag;
+    rb = weapon_->gameObject().getComponent<RigidBody>();
+    if (PlayerOneOrTwo) {
+        GameObject* redControl = scene.find("bout2");
+        DirPlayer = redControl ? redControl->getComponent<PlayerDirection>() : nullptr;
+    }
+}
+
+void WeaponControl::physicsStep() {
+    countSteps();
+    if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
+    readAim();
+    armOrRelease();
+    if (directionChosen) release();
+    if (row_->handling == ControlVariant::Handling::AfterReading) applyHandling();
+}
+
+void WeaponControl::countSteps() {
+    if (!row_->warmUpAfterArming) timeFirsAtt += 1;
+    Cooldown -= 1;
+    CooldownUlt -= 1;
+    if (row_->countsYoyoPower) yoyoPower -= 1;
+}
+
+void WeaponControl::applyHandling() {
+    if (!weapon_->handlingAllowed()) return;
+    RigidBody* body = row_->handlingBody == ControlVariant::HandlingBody::Arm ? Bras.get() : rb.get();
+    if (!body) return;
+    float factor = row_->handlingFactor == ControlVariant::HandlingFactor::Speed ? speed : maniment;
+    body->addForce(direction * factor * row_->handlingScale * Engine::fixedDeltaTime());
+}
+
+bool WeaponControl::computerAims() const { return PlayerOneOrTwo && DirPlayer && DirPlayer->AI; }
+
+TouchJoystick* WeaponControl::stick() const {
+    if (computerAims()) return nullptr;
+    if (PlayerOneOrTwo) return rightJoystick.get();
+    const GameManager* state = SkinChoose.get();
+    bool twoHumans = !state || !state->OnePlayer;
+    if (twoHumans || state->LeftUser) return leftJoystick.get();
+    return rightJoystick.get();
+}
+
+void WeaponControl::readAim() {
+    Vec2 raw;
+    if (computerAims()) {
+        // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
+        raw = DirPlayer->direction / kComputerAimScale;
+    } else if (TouchJoystick* joystick = stick()) {
+        raw = joystick->GetInputDirection().xy();
+        JoystickOnZero = joystick->IsTouching;
+    }
+    if (row_->capture == ControlVariant::Capture::RawDoubled && raw != Vec2{}) Power = raw * 2;
+    direction = normalise(raw);
+}
+
+bool WeaponControl::armingGateOpen() const {
+    switch (row_->gate) {
+        case ControlVariant::Gate::CooldownDone: return Cooldown <= 0;
+        case ControlVariant::Gate::CooldownBelowTwo: return Cooldown < 2;
+        case ControlVariant::Gate::UltCountdownDone: return CooldownUlt < 0;
+        case ControlVariant::Gate::WeaponHeld: return weapon_->held();
+        case ControlVariant::Gate::Always: return true;
+    }
+    return false;
+}
+
+void WeaponControl::armOrRelease() {
+    bool aiming = direction != Vec2{};
+    // The flail family keeps its release direction through a long cooldown's first steps.
+    bool skipped = row_->capture == ControlVariant::Capture::BeforeLongCooldown && Cooldown >= kLongCooldown && aiming;
+    if (!skipped) {
+        if (aiming && row_->capture != ControlVariant::Capture::RawDoubled) Power = direction;
+        if (armingGateOpen()) {
+            float length = direction.length();
+            if (length > kArmingLength && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
+            if (length == 0 && PowerhitReady && !JoystickOnZero) {
+                PowerhitReady = false;
+                directionChosen = true;
+            }
+            if (auto colour = readyColour()) paintIndicator(*colour);
+        }
+    }
+    if (row_->warmUpAfterArming) timeFirsAtt += 1;
+}
+
+void WeaponControl::release() {
+    directionChosen = false;
+    if (row_->soundAtRelease && source && PowerAbility) source->playOneShot(*PowerAbility, row_->releaseVolume);
+    switch (row_->releaseCountdown) {
+        case ControlVariant::Countdown::Cooldown: Cooldown = row_->cooldownAtRelease; break;
+        case ControlVariant::Countdown::CooldownUlt: CooldownUlt = row_->cooldownAtRelease; break;
+        case ControlVariant::Countdown::None: break;
+    }
+    if (row_->yoyoPowerAtRelease) yoyoPower = *row_->yoyoPowerAtRelease;
+    weapon_->ability(Power);
+    if (row_->used) paintIndicator(*row_->used);
+}
+
+std::optional<Color> WeaponControl::readyColour() const { return isBlue ? row_->readyBlue : row_->readyRed; }
+
+void WeaponControl::paintIndicator(Color colour) {
+    for (const Ref<SpriteRenderer>& sprite : readyIndicator) {
+        if (sprite) sprite->color = colour;
+    }
+}
+
+}  // namespace ka
