@@ -68,6 +68,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 o.dataDir = value();
             } else if (option == "--screenshot") {
                 o.screenshot = value();
+            } else if (option == "--input") {
+                o.inputScript = value();
             } else if (option == "--report") {
                 o.report = value();
             } else if (option == "--set") {
@@ -110,6 +112,7 @@ options:
   --set FIELD=VALUE    set a game-state field before the first scene is built (repeatable)
   --screenshot FILE    write a PNG of the last frame once the run is over
   --report FILE|-      write a JSON summary of the run once it is over ('-' = standard output)
+  --input FILE         play a script of the fight's sticks as touches (format in the README)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
 )";

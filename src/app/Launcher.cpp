@@ -1,7 +1,9 @@
 #include "app/Launcher.h"
 
 #include <cstdlib>
+#include <optional>
 #include "app/CommandLine.h"
+#include "app/InputScriptFeeder.h"
 #include "app/RunReport.h"
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
@@ -38,6 +40,15 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         err << "error: no scene at build position 0\n";
         return 1;
     }
+    std::optional<InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string problem;
+        script = InputScript::load(options.inputScript, problem);
+        if (!problem.empty()) {
+            err << "error: " << problem << "\n";
+            return 2;
+        }
+    }
     if (options.headless) keepOffDevices();
 
     Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
@@ -47,9 +58,12 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
 
     int status = 0;
     if (options.headless) {
+        std::optional<InputScriptFeeder> scripted;
+        if (script) engine.setFrontEnd(&scripted.emplace(*script));
         engine.runSteps(options.steps);
+        engine.setFrontEnd(nullptr);
     } else {
-        status = runWindow(engine, options);
+        status = runWindow(engine, options, script ? &*script : nullptr);
     }
     if (status != 0) return status;
     if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;

@@ -22,6 +22,8 @@ struct RunOptions {
     std::filesystem::path screenshot;
     // The JSON summary of the run: a file, "-" for standard output, empty for none.
     std::string report;
+    // A script of the fight's sticks played as touches; empty for none.
+    std::filesystem::path inputScript;
     // Game-state fields set before the first scene is built, in the order given.
     std::vector<std::pair<std::string, std::string>> fieldValues;
 };

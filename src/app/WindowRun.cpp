@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include "app/InputScriptFeeder.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
@@ -23,13 +24,15 @@ std::optional<FrameStats> frameStatsRequested() {
 
 }  // namespace
 
-int runWindow(Engine& engine, const RunOptions&) {
+int runWindow(Engine& engine, const RunOptions&, const InputScript* script) {
     WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings())});
     if (!window.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
         return 1;
     }
-    engine.setFrontEnd(&window);
+    std::optional<InputScriptFeeder> scripted;
+    if (script) scripted.emplace(*script, &window);
+    engine.setFrontEnd(scripted ? static_cast<FrontEnd*>(&*scripted) : &window);
     engine.setAudio(AudioBackend::openDevice());
     std::optional<FrameStats> stats = frameStatsRequested();
 

@@ -1,0 +1,107 @@
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include "fighter/TouchJoystick.h"
+
+namespace ka {
+namespace {
+
+struct BadLine {
+    std::string message;
+};
+
+std::vector<std::string> words(std::string_view line) {
+    std::istringstream in{std::string(line.substr(0, line.find('#')))};
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+InputScript::Stick stickNamed(const std::string& text) {
+    for (InputScript::Stick stick : InputScript::kSticks) {
+        if (InputScript::name(stick) == text) return stick;
+    }
+    throw BadLine{"unknown stick '" + text + "' (blue-move, blue-weapon, red-move, red-weapon)"};
+}
+
+float coordinate(const std::string& text) {
+    float value = 0;
+    if (!parseNumber(text, value) || !std::isfinite(value)) throw BadLine{"'" + text + "' is not a number"};
+    return value;
+}
+
+Vec2 stickValue(const std::string& xText, const std::string& yText) {
+    Vec2 value{coordinate(xText), coordinate(yText)};
+    float cap = TouchJoystick::kMaxInput;
+    if (value.length() > cap + InputScript::kLengthTolerance) {
+        std::ostringstream message;
+        message << "the value (" << xText << ", " << yText << ") is longer than the stick's " << cap;
+        throw BadLine{message.str()};
+    }
+    return value.length() > cap ? value.normalized() * cap : value;
+}
+
+}  // namespace
+
+std::string_view InputScript::name(Stick stick) {
+    switch (stick) {
+        case Stick::BlueMove: return "blue-move";
+        case Stick::BlueWeapon: return "blue-weapon";
+        case Stick::RedMove: return "red-move";
+        case Stick::RedWeapon: return "red-weapon";
+    }
+    return "";
+}
+
+InputScript InputScript::parse(std::string_view text, const std::string& fileName, std::string& error) {
+    InputScript script;
+    std::istringstream in{std::string(text)};
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        try {
+            std::vector<std::string> w = words(line);
+            if (w.empty()) continue;
+            if (w.size() != 3 && w.size() != 4) throw BadLine{"expected 'STEP STICK X Y' or 'STEP STICK up'"};
+            Change change;
+            if (!parseNumber(w[0], change.step) || change.step < 0) {
+                throw BadLine{"step '" + w[0] + "' is not a whole number (0 or more)"};
+            }
+            std::vector<Change>& changes = script.changes_;
+            if (!changes.empty() && change.step < changes.back().step) {
+                throw BadLine{"step " + w[0] + " comes after step " + std::to_string(changes.back().step)};
+            }
+            change.stick = stickNamed(w[1]);
+            if (w.size() == 3 && w[2] != "up") throw BadLine{"'" + w[2] + "' is neither 'up' nor an X Y pair"};
+            if (w.size() == 4) change.value = stickValue(w[2], w[3]);
+            changes.push_back(change);
+        } catch (const BadLine& bad) {
+            error = fileName + ":" + std::to_string(lineNumber) + ": " + bad.message;
+            return {};
+        }
+    }
+    error.clear();
+    return script;
+}
+
+InputScript InputScript::load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string(), error);
+}
+
+}  // namespace ka
