@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include "platform/Component.h"
+
+namespace ka {
+
+// A face accessory sprite of a fighter (hat, glasses, mask ...): which accessory it pictures,
+// the skin bit it names and whether a fight may start with it. SkinBleu and SkinRouge tell the
+// two sides apart.
+class FaceAccessory : public Component {
+public:
+    int num = 0;
+    int UnlockNum = 0;
+    bool Accessible = true;
+
+    // The stored setting that locks accessory n: "LockFace" followed by n in decimal.
+    static std::string lockKey(int n);
+};
+
+}  // namespace ka

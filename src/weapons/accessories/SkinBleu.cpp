@@ -1,0 +1,7 @@
+#include "weapons/accessories/SkinBleu.h"
+
+namespace ka {
+
+SkinBleu::~SkinBleu() = default;
+
+}  // namespace ka

@@ -1,0 +1,7 @@
+#include "weapons/accessories/SkinRouge.h"
+
+namespace ka {
+
+SkinRouge::~SkinRouge() = default;
+
+}  // namespace ka

@@ -1,0 +1,113 @@
+#include "weapons/weaponChoose.h"
+
+#include <array>
+#include "arena/Effacable.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "state/GameManager.h"
+#include "weapons/WeaponCatalogue.h"
+#include "weapons/accessories/SkinBleu.h"
+#include "weapons/accessories/SkinRouge.h"
+
+namespace ka {
+namespace {
+
+using Pool = std::vector<Ref<GameObject>> weaponChoose::*;
+
+struct SidePool {
+    int weapon;
+    Pool blue;
+    Pool red;
+};
+
+constexpr std::array<SidePool, 6> kSidePools{{
+    {7, &weaponChoose::FlecheBLeu, &weaponChoose::FlecheRouge},
+    {15, &weaponChoose::BombBleu, &weaponChoose::BombRouge},
+    {27, &weaponChoose::PiocheBleu, &weaponChoose::PiocheRouge},
+    {16, &weaponChoose::PortalBleu, &weaponChoose::PortalRouge},
+    {25, &weaponChoose::LightSaberBleu, &weaponChoose::LightSaberRouge},
+    {30, &weaponChoose::EncreBleu, &weaponChoose::EncreRouge},
+}};
+
+template <class Accessory>
+void showUnlocked(const std::vector<Ref<Accessory>>& accessories, int chosen, const Settings& settings) {
+    if (settings.getInt(FaceAccessory::lockKey(chosen), 0) != 0) return;
+    for (const Ref<Accessory>& accessory : accessories) {
+        if (accessory && accessory->num == chosen) accessory->gameObject().setActive(true);
+    }
+}
+
+void activateNamed(Scene& scene, const std::vector<std::string_view>& names) {
+    for (std::string_view name : names) {
+        if (GameObject* object = scene.findIncludingInactive(name)) object->setActive(true);
+    }
+}
+
+void destroyAll(const std::vector<Ref<GameObject>>& pool) {
+    for (const Ref<GameObject>& object : pool) {
+        if (object) object->destroy();
+    }
+}
+
+}  // namespace
+
+void weaponChoose::start() {
+    GameObject* stateObject = scene().find("GameManager");
+    SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
+    if (!SkinChoose) return;
+    const GameManager& state = *SkinChoose;
+    drawRandomWeapons(state);
+    showAccessories(state);
+    activateChosenWeapons(state);
+    removeUnchosenWeapons();
+    removeUnchosenPools(state);
+}
+
+void weaponChoose::drawRandomWeapons(const GameManager& state) {
+    Choose1 = WeaponCatalogue::kNoPick;
+    Choose2 = WeaponCatalogue::kNoPick;
+    Random& random = engine().random();
+    if (state.weaponB == WeaponCatalogue::kRandom) {
+        Choose1 = random.range(WeaponCatalogue::kFirstPick, WeaponCatalogue::kLastPick);
+    }
+    if (state.weaponR == WeaponCatalogue::kRandom) {
+        Choose2 = random.range(WeaponCatalogue::kFirstPick, WeaponCatalogue::kLastPick);
+        if (state.weaponB == WeaponCatalogue::kRandom && state.RandomSameWeapon) Choose2 = Choose1;
+    }
+}
+
+void weaponChoose::showAccessories(const GameManager& state) {
+    array.clear();
+    array2.clear();
+    for (SkinBleu* accessory : scene().findAll<SkinBleu>(true)) array.emplace_back(accessory);
+    for (SkinRouge* accessory : scene().findAll<SkinRouge>(true)) array2.emplace_back(accessory);
+    const Settings& settings = engine().settings();
+    showUnlocked(array, state.AccesorieB, settings);
+    showUnlocked(array2, state.AccesorieR, settings);
+}
+
+void weaponChoose::activateChosenWeapons(const GameManager& state) {
+    for (const WeaponEntry& entry : WeaponCatalogue::entries()) {
+        if (entry.index == WeaponCatalogue::kRandom) continue;
+        if (WeaponCatalogue::chosen(entry.index, state.weaponB, Choose1)) activateNamed(scene(), entry.blueObjects);
+        if (WeaponCatalogue::chosen(entry.index, state.weaponR, Choose2)) activateNamed(scene(), entry.redObjects);
+    }
+}
+
+void weaponChoose::removeUnchosenWeapons() {
+    for (Effacable* marker : scene().findAll<Effacable>(true)) {
+        if (!marker->gameObject().activeInHierarchy()) marker->gameObject().destroy();
+    }
+}
+
+void weaponChoose::removeUnchosenPools(const GameManager& state) {
+    for (const SidePool& pool : kSidePools) {
+        if (!WeaponCatalogue::chosen(pool.weapon, state.weaponB, Choose1)) destroyAll(this->*pool.blue);
+        if (!WeaponCatalogue::chosen(pool.weapon, state.weaponR, Choose2)) destroyAll(this->*pool.red);
+    }
+}
+
+}  // namespace ka
