@@ -1,0 +1,142 @@
+#include "fighter/CollisionWeapon.h"
+
+#include <algorithm>
+#include "fighter/PlayerDirection.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Particles.h"
+#include "state/GameManager.h"
+#include "state/barre.h"
+
+namespace ka {
+namespace {
+
+constexpr int kBlueBodyLayer = 8;
+constexpr int kRedBodyLayer = 11;
+
+// What a weapon clash adds to the strength before the recoil is taken from it, and its cap.
+constexpr float kClashBonus = 30;
+constexpr float kClashCap = 80;
+constexpr float kClashImpactAbove = 15;
+constexpr float kBodyImpactAbove = 5;
+constexpr float kRecoilShare = 0.5f;
+constexpr float kLimbCap = 40;
+// The opponent's torso follows a limb blow, harder than the limb itself.
+constexpr float kTorsoFollow = 1.5f;
+
+}  // namespace
+
+float CollisionWeapon::damageFor(const std::string& tag, float damage) {
+    if (tag == "pointfaible") return damage / 1.5f;
+    if (tag == "membre") return damage * 0.5f;
+    if (tag == "tete") return damage / 1.2f;
+    return 0;
+}
+
+AudioSource* CollisionWeapon::sharedSource(Scene& scene) {
+    for (const char* name : {"Main Camera", "SoundEffect"}) {
+        if (GameObject* o = scene.find(name)) {
+            if (auto* s = o->getComponent<AudioSource>()) return s;
+        }
+    }
+    return nullptr;
+}
+
+void CollisionWeapon::onEnable() {
+    Membre = gameObject().getComponent<RigidBody>();
+    TimeReCollision = -1;
+    TimeCollision = -1;
+}
+
+void CollisionWeapon::start() {
+    Membre = gameObject().getComponent<RigidBody>();
+    if (!source) source = sharedSource(scene());
+    Manager = scene().find("GameManager");
+    if (Manager) gManag = Manager->getComponent<GameManager>();
+}
+
+void CollisionWeapon::physicsStep() {
+    if (source && gManag) source->setVolume(gManag->Volume);
+    TimeCollision -= 1;
+    TimeReCollision -= 1;
+}
+
+bool CollisionWeapon::reactsTo(int otherLayer) const {
+    return (BlueObject && otherLayer == kRedBodyLayer) || (RedObject && otherLayer == kBlueBodyLayer);
+}
+
+void CollisionWeapon::contactBegin(const Contact& contact) {
+    const GameObject& other = *contact.otherObject;
+    if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
+    float speed = Membre ? Membre->velocity().length() : 0;
+
+    if (TimeCollision < 0 && AutreJoueur) AutreJoueur->Hp -= damageFor(other.tag, DAMAGE);
+    if (TimeReCollision >= 0) return;
+
+    float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
+    for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
+    TimeCollision = kDamageCooldown;
+    TimeReCollision = kKnockBackCooldown;
+}
+
+float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
+    const std::string& tag = contact.otherObject->tag;
+    RigidBody* body = contact.otherBody;
+    Vec2 d = point - transform().position().xy();
+    Vec2 push;
+    if (tag == "arme") {
+        s += kClashBonus;
+        if (PlayerBout) {
+            if (auto* fighter = PlayerBout->getComponent<PlayerDirection>()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
+        }
+        s = std::min(s, kClashCap);
+        if (s > kClashImpactAbove) showImpact(point);
+        push = d.normalized() * s * chocpowerWeapon;
+        play(CoupArme, CoupArme2, CoupArme3);
+    } else if (tag == "pointfaible") {
+        play(CoupCorps, CoupCorps2, CoupCorps3);
+        s = (s + 125) / 3;
+        if (s > kBodyImpactAbove) showImpact(point);
+        push = d * s * chocpowerSmallMember;
+    } else if (tag == "membre") {
+        play(CoupCorps, CoupCorps2, CoupCorps3);
+        s = std::min((s + 30) / 3, kLimbCap);
+        if (s > kBodyImpactAbove) showImpact(point);
+        push = d * s * chocpowerMember;
+        bool survival = gManag && gManag->TwoPlayerSurvival;
+        if (!survival && CorpsDeAutreStick) CorpsDeAutreStick->addForce(push * kTorsoFollow);
+    } else if (tag == "tete") {
+        play(CoupCorps, CoupCorps2, CoupCorps3);
+        s = (s + 150) / 3;
+        if (s > kBodyImpactAbove) showImpact(point);
+        push = d * s * chocpowerTete;
+    } else {
+        return s;
+    }
+    if (body) {
+        body->addForce(push);
+        rbAutreCollider = body;
+    }
+    return s;
+}
+
+// The effect object is reused: a shown effect is left to run its course.
+void CollisionWeapon::showImpact(Vec2 at) {
+    if (!collision || collision->activeSelf()) return;
+    collision->setActive(false);
+    collision->setActive(true);
+    collision->transform().setPosition(at);
+    if (auto* sparks = collision->getComponent<Particles>()) sparks->burst(impactParticles);
+}
+
+void CollisionWeapon::play(const AudioClipPtr& a, const AudioClipPtr& b, const AudioClipPtr& c) {
+    const AudioClipPtr* clips[3] = {&a, &b, &c};
+    const AudioClipPtr& clip = *clips[engine().random().range(0, 2)];
+    if (source && clip) source->playOneShot(*clip);
+}
+
+}  // namespace ka
