@@ -1,0 +1,145 @@
+// Weapons held out and aimed: stiff at the wrist so that they point where the stick says.
+#include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponTables.h"
+
+namespace ka {
+
+using namespace weapon_art;
+using K = PieceShape::Kind;
+
+namespace {
+
+// A pistol grip below the axis at the hand, the body running forward from it.
+Sprite& pistolGrip(Sprite& s, Color color) {
+    return s.polygon({{-0.08f, 0.05f}, {0.12f, 0.05f}, {0.08f, -0.28f}, {-0.1f, -0.28f}}, color);
+}
+
+}  // namespace
+
+const std::vector<WeaponDefinition>& shooterWeapons() {
+    static const std::vector<WeaponDefinition> table = {
+        {.index = 3,  // Grapnel: a launcher with a three-pronged hook on its muzzle
+         .gripAngle = 20,
+         .pieces = {{.blueName = "Grappin1", .redName = "Grappin2",
+                     .shapes = {{K::Box, {0.35f, 0.08f}, {0.75f, 0.26f}}},
+                     .mass = 0.6f, .lower = -10, .upper = 10, .hurts = false,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         pistolGrip(s, c.black);
+                         s.roundedBox({0.75f, 0.26f}, 0.07f, c.darkMetal, {{0.35f, 0.1f}});
+                         s.roundedBox({0.3f, 0.1f}, 0.03f, c.side, {{0.3f, 0.1f}});
+                         s.circle(0.07f, c.gold, {{0.1f, 0.16f}});
+                         return s;
+                     }},
+                    {.blueName = "Grappin11", .redName = "Grappin22",
+                     .holder = Holder::Piece, .holderPiece = 0, .pivot = {0.72f, 0.1f},
+                     .shapes = {{K::Capsule, {0.17f, 0}, {0.4f, 0.3f}}},
+                     .mass = 0.3f, .lower = -5, .upper = 5,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         s.capsule({0, 0}, {0.3f, 0}, 0.04f, c.metal);
+                         for (float side : {1.0f, -1.0f}) {
+                             s.stroke({{0.3f, 0}, {0.3f, 0.14f * side}, {0.2f, 0.2f * side}}, 0.045f, c.metal);
+                         }
+                         s.polygon({{0.3f, 0.05f}, {0.42f, 0}, {0.3f, -0.05f}}, c.edge);
+                         return s;
+                     }}}},
+        {.index = 4,  // Gun: a pistol with a side-coloured slide
+         .gripAngle = 10,
+         .pieces = {{.blueName = "Shoot1", .redName = "Shoot2",
+                     .shapes = {{K::Box, {0.3f, 0.1f}, {0.7f, 0.24f}}},
+                     .mass = 0.5f, .lower = -10, .upper = 10,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         pistolGrip(s, c.black);
+                         s.roundedBox({0.7f, 0.22f}, 0.05f, c.darkMetal, {{0.3f, 0.1f}});
+                         s.roundedBox({0.55f, 0.08f}, 0.03f, c.side, {{0.3f, 0.17f}});
+                         s.circle(0.04f, c.black, {{0.64f, 0.08f}});
+                         return s;
+                     }}}},
+        {.index = 7,  // Bow: a wooden arc with its string, held upright
+         .gripAngle = 0,
+         .pieces = {{.blueName = "Arc1", .redName = "Arc2",
+                     .shapes = {{K::Box, {0.1f, 0}, {0.3f, 1.9f}}},
+                     .mass = 0.5f, .lower = -1, .upper = 1, .hurts = false,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         s.stroke({{-0.05f, -0.95f}, {0.15f, -0.6f}, {0.26f, -0.2f}, {0.27f, 0}, {0.26f, 0.2f},
+                                   {0.15f, 0.6f}, {-0.05f, 0.95f}},
+                                  0.09f, c.wood);
+                         s.stroke({{-0.05f, -0.95f}, {-0.05f, 0.95f}}, 0.02f, c.white);
+                         s.roundedBox({0.12f, 0.3f}, 0.04f, c.side, {{0.26f, 0}});
+                         return s;
+                     }}},
+         .pools = {{.blueName = "FlecheBleu", .redName = "FlecheRouge", .count = 6,
+                    .shapes = {{K::Capsule, {0.45f, 0}, {1.0f, 0.08f}}}, .mass = 0.15f,
+                    .look = [](const WeaponPalette& c) {
+                        Sprite s;
+                        s.capsule({0, 0}, {0.85f, 0}, 0.025f, c.wood);
+                        s.polygon({{0.8f, -0.07f}, {0.98f, 0}, {0.8f, 0.07f}}, c.metal);
+                        s.polygon({{0, 0}, {0.16f, 0}, {0.08f, 0.09f}, {-0.06f, 0.09f}}, c.side);
+                        s.polygon({{0, 0}, {0.16f, 0}, {0.08f, -0.09f}, {-0.06f, -0.09f}}, c.sideLight);
+                        return s;
+                    }}}},
+        {.index = 16,  // Portal Gun: a white shell with a glowing tip in the side's colour
+         .gripAngle = 10,
+         .pieces = {{.blueName = "PortalGun1", .redName = "PortalGun2",
+                     .shapes = {{K::Box, {0.35f, 0.1f}, {0.8f, 0.3f}}},
+                     .mass = 0.6f, .lower = -10, .upper = 10, .hurts = false,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         pistolGrip(s, c.darkMetal);
+                         s.roundedBox({0.65f, 0.3f}, 0.12f, c.white, {{0.28f, 0.1f}});
+                         s.roundedBox({0.3f, 0.06f}, 0.03f, c.black, {{0.25f, 0.2f}});
+                         s.circle(0.12f, c.side, {{0.66f, 0.1f}});
+                         s.circle(0.06f, c.white, {{0.68f, 0.1f}});
+                         for (float y : {0.22f, -0.02f}) s.capsule({0.6f, y}, {0.8f, y}, 0.025f, c.darkMetal);
+                         return s;
+                     }}},
+         .pools = {{.blueName = "PortalBleu", .redName = "PortalRouge", .count = 2, .angle = 90,
+                    .shapes = {{K::Capsule, {0, 0}, {1.8f, 0.5f}}}, .hurts = false, .trigger = true,
+                    .look = [](const WeaponPalette& c) {
+                        Sprite s;
+                        s.capsule({-0.75f, 0}, {0.75f, 0}, 0.25f, c.side.withAlpha(0.45f));
+                        s.capsule({-0.7f, 0}, {0.7f, 0}, 0.16f, c.sideLight);
+                        s.capsule({-0.6f, 0}, {0.6f, 0}, 0.08f, c.white.withAlpha(0.8f));
+                        return s;
+                    }}}},
+        {.index = 21,  // Sniper: a long rifle with a scope, held at its middle
+         .gripAngle = 5,
+         .pieces = {{.blueName = "Sniper1", .redName = "Sniper2",
+                     .shapes = {{K::Box, {0.4f, 0.08f}, {2.0f, 0.2f}}},
+                     .mass = 0.9f, .lower = -8, .upper = 8,
+                     .look = [](const WeaponPalette& c) {
+                         Sprite s;
+                         s.polygon({{-0.6f, 0.12f}, {0.0f, 0.14f}, {0.0f, 0.0f}, {-0.4f, -0.02f}, {-0.6f, -0.14f}}, c.darkWood);
+                         pistolGrip(s, c.darkWood);
+                         s.roundedBox({1.0f, 0.16f}, 0.04f, c.darkMetal, {{0.4f, 0.08f}});
+                         s.capsule({0.9f, 0.08f}, {1.4f, 0.08f}, 0.035f, c.darkMetal);
+                         s.roundedBox({0.5f, 0.1f}, 0.04f, c.black, {{0.25f, 0.25f}});
+                         s.circle(0.06f, c.side, {{0.5f, 0.25f}});
+                         s.roundedBox({0.3f, 0.05f}, 0.02f, c.side, {{-0.35f, 0.06f}});
+                         return s;
+                     }}}},
+        {.index = 26,  // Bazooka: a tube on the shoulder, a band in the side's colour
+         .gripAngle = 5,
+         .pieces = {{.blueName = "Bazouka1", .redName = "Bazouka2",
+                     .shapes = {{K::Box, {0.25f, 0.15f}, {1.7f, 0.38f}}},
+                     .mass = 1.5f, .lower = -10, .upper = 10,
+                     .look = [](const WeaponPalette& c) {
+                         constexpr Color olive{0.36f, 0.45f, 0.22f};
+                         constexpr Color darkOlive{0.26f, 0.33f, 0.15f};
+                         Sprite s;
+                         pistolGrip(s, c.black);
+                         s.roundedBox({1.6f, 0.34f}, 0.08f, olive, {{0.25f, 0.15f}});
+                         s.roundedBox({0.16f, 0.44f}, 0.04f, darkOlive, {{1.05f, 0.15f}});
+                         s.roundedBox({0.16f, 0.44f}, 0.04f, darkOlive, {{-0.55f, 0.15f}});
+                         s.roundedBox({0.2f, 0.36f}, 0.02f, c.side, {{0.5f, 0.15f}});
+                         s.roundedBox({0.2f, 0.12f}, 0.03f, c.black, {{0.2f, 0.4f}});
+                         return s;
+                     }}}},
+    };
+    return table;
+}
+
+}  // namespace ka

@@ -1,0 +1,186 @@
+#include "content/weapons/WeaponBuilder.h"
+
+#include <memory>
+#include <string>
+#include "arena/Effacable.h"
+#include "content/FighterPrefab.h"
+#include "fighter/PlayerDirection.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ka {
+namespace {
+
+// In front of the torso, just behind the front arm, so that the hand closes over the grip.
+constexpr int kWeaponOrder = 14;
+constexpr float kWeaponDepth = -0.05f;
+constexpr float kOutlineMargin = 0.035f;
+constexpr Color kOutlineColor{0.08f, 0.08f, 0.10f};
+// Weapons tumble rather than skate when they hit the ground.
+constexpr float kWeaponFriction = 0.5f;
+constexpr float kWeaponAngularDrag = 0.5f;
+
+constexpr Color kBlueSide{0.18f, 0.50f, 0.98f};
+constexpr Color kRedSide{0.92f, 0.24f, 0.22f};
+
+bool isRed(const FighterParts& fighter) { return fighter.playerDirection->PlayerOneOrTwo; }
+
+// The grip frame seen from the world: at the hand, turned by the weapon's grip angle towards the
+// fighter's facing. A red fighter faces left, so its weapons are the mirror image of the blue ones.
+struct GripFrame {
+    Vec2 hand;
+    float gripAngle;
+    bool mirrored;
+
+    Vec2 point(Vec2 p) const {
+        Vec2 w = rotate(p, gripAngle);
+        return hand + Vec2{mirrored ? -w.x : w.x, w.y};
+    }
+    float angle(float a) const { return mirrored ? 180.0f - (gripAngle + a) : gripAngle + a; }
+};
+
+Vec2 handPoint(const RigidBody& forearm) {
+    // The hand is the far end of the forearm's bone.
+    const auto* capsule = forearm.gameObject().getComponent<CapsuleCollider>();
+    float reach = (capsule->size().y - capsule->size().x) * 0.5f;
+    return forearm.gameObject().transform().transformPoint({0, -reach});
+}
+
+RigidBody* holderBody(const FighterParts& fighter, const WeaponPiece& piece, const std::vector<GameObject*>& built) {
+    switch (piece.holder) {
+        case Holder::FrontHand: return fighter.frontHand;
+        case Holder::BackHand: return fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
+        case Holder::Piece: return built.at(static_cast<size_t>(piece.holderPiece))->getComponent<RigidBody>();
+    }
+    return nullptr;
+}
+
+WeaponPalette paletteFor(const FighterParts& fighter) {
+    WeaponPalette p;
+    p.side = isRed(fighter) ? kRedSide : kBlueSide;
+    p.sideLight = isRed(fighter) ? FighterSide::redSide().accent : FighterSide::blue().accent;
+    return p;
+}
+
+void addShapes(GameObject& o, const std::vector<PieceShape>& shapes, bool mirrored, bool trigger) {
+    for (const PieceShape& s : shapes) {
+        // The object is turned, not reflected, so a mirrored weapon's shapes swap sides across its axis.
+        Vec2 centre{s.centre.x, mirrored ? -s.centre.y : s.centre.y};
+        Collider* c = nullptr;
+        switch (s.kind) {
+            case PieceShape::Capsule: {
+                auto& capsule = o.addComponent<CapsuleCollider>();
+                capsule.setDirection(CapsuleCollider::Direction::Horizontal);
+                capsule.setSize(s.size);
+                c = &capsule;
+                break;
+            }
+            case PieceShape::Box: {
+                auto& box = o.addComponent<BoxCollider>();
+                box.setSize(s.size);
+                c = &box;
+                break;
+            }
+            case PieceShape::Disc: {
+                auto& disc = o.addComponent<CircleCollider>();
+                disc.setRadius(s.size.x * 0.5f);
+                c = &disc;
+                break;
+            }
+        }
+        c->setOffset(centre);
+        c->setFriction(kWeaponFriction);
+        c->setTrigger(trigger);
+    }
+}
+
+void addLook(GameObject& o, WeaponLook look, const WeaponPalette& palette, bool mirrored) {
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(look(palette));
+    r.setOutline(kOutlineMargin, kOutlineColor);
+    r.flipY = mirrored;
+    r.sortingOrder = kWeaponOrder;
+}
+
+GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fighter, Vec2 at, float angle, float mass) {
+    GameObject& o = scene.createObject(name, &fighter.root->transform());
+    o.setLayer(isRed(fighter) ? FighterSide::redSide().weaponLayer : FighterSide::blue().weaponLayer);
+    o.transform().setPosition(Vec3{at, kWeaponDepth});
+    o.transform().setRotation(angle);
+    auto& body = o.addComponent<RigidBody>();
+    body.setMass(mass);
+    body.setAngularDrag(kWeaponAngularDrag);
+    return o;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapon, FighterParts& fighter) {
+    const bool red = isRed(fighter);
+    const WeaponPalette palette = paletteFor(fighter);
+    std::vector<GameObject*> built;
+    for (const WeaponPiece& piece : weapon.pieces) {
+        RigidBody* holder = holderBody(fighter, piece, built);
+        // A piece held in the back hand is laid out from that hand.
+        const RigidBody& gripArm = piece.holder == Holder::BackHand ? *holder : *fighter.frontHand;
+        const GripFrame grip{handPoint(gripArm), weapon.gripAngle, red};
+        Vec2 pivot = grip.point(piece.pivot);
+        GameObject& o = weaponBody(scene, red ? piece.redName : piece.blueName, fighter, pivot, grip.angle(piece.angle),
+                                   piece.mass);
+        if (piece.hurts) o.tag = "arme";
+        addShapes(o, piece.shapes, red, false);
+        addLook(o, piece.look, palette, red);
+        auto& hinge = o.addComponent<HingeJoint>();
+        hinge.connectedBody = holder;
+        hinge.anchor = o.transform().inverseTransformPoint(pivot);
+        const bool limited = piece.lower <= piece.upper;
+        hinge.setUseLimits(limited);
+        if (limited) {
+            // Upward on the mirrored side is the other way round.
+            hinge.setLimits(red ? -piece.upper : piece.lower, red ? -piece.lower : piece.upper);
+        }
+        o.addComponent<Effacable>();
+        o.setActive(false);
+        built.push_back(&o);
+    }
+    return built;
+}
+
+std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& weapon, FighterParts& fighter) {
+    const bool red = isRed(fighter);
+    const WeaponPalette palette = paletteFor(fighter);
+    const GripFrame parked{handPoint(*fighter.frontHand), 0, red};
+    std::vector<GameObject*> built;
+    for (const WeaponPool& pool : weapon.pools) {
+        for (int i = 0; i < pool.count; ++i) {
+            std::string name = std::string(red ? pool.redName : pool.blueName) + " " + std::to_string(i);
+            GameObject& o = weaponBody(scene, name.c_str(), fighter, parked.point({}), parked.angle(pool.angle), pool.mass);
+            if (pool.hurts) o.tag = "arme";
+            addShapes(o, pool.shapes, red, pool.trigger);
+            addLook(o, pool.look, palette, red);
+            o.setActive(false);
+            built.push_back(&o);
+        }
+    }
+    return built;
+}
+
+WeaponSet buildWeapons(Scene& scene, FighterParts& blue, FighterParts& red) {
+    WeaponSet set;
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        const WeaponDefinition& weapon = weaponDefinition(k);
+        for (auto [fighter, side] : {std::pair{&blue, &set.blue}, std::pair{&red, &set.red}}) {
+            side->weapons[static_cast<size_t>(k)] = buildWeapon(scene, weapon, *fighter);
+            side->pools[static_cast<size_t>(k)] = buildWeaponPools(scene, weapon, *fighter);
+        }
+    }
+    return set;
+}
+
+}  // namespace ka
