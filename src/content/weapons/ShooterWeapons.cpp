@@ -61,7 +61,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
          .gripAngle = 0,
          .pieces = {{.blueName = "Arc1", .redName = "Arc2",
                      .shapes = {{K::Box, {0.1f, 0}, {0.3f, 1.9f}}},
-                     .mass = 0.5f, .lower = -1, .upper = 1, .hurts = false,
+                     .mass = 0.5f, .lower = -1, .upper = 1,
                      .look = [](const WeaponPalette& c) {
                          Sprite s;
                          s.stroke({{-0.05f, -0.95f}, {0.15f, -0.6f}, {0.26f, -0.2f}, {0.27f, 0}, {0.26f, 0.2f},
@@ -85,7 +85,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
          .gripAngle = 10,
          .pieces = {{.blueName = "PortalGun1", .redName = "PortalGun2",
                      .shapes = {{K::Box, {0.35f, 0.1f}, {0.8f, 0.3f}}},
-                     .mass = 0.6f, .lower = -10, .upper = 10, .hurts = false,
+                     .mass = 0.6f, .lower = -10, .upper = 10,
                      .look = [](const WeaponPalette& c) {
                          Sprite s;
                          pistolGrip(s, c.darkMetal);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include "Harness.h"
+#include "arena/Effacable.h"
+#include "content/FighterPrefab.h"
+#include "content/GameLayers.h"
+#include "content/GameManagerPrefab.h"
+#include "content/weapons/WeaponBuilder.h"
+#include "content/weapons/WeaponGallery.h"
+#include "platform/GameObject.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "weapons/WeaponCatalogue.h"
+
+namespace ka {
+namespace {
+
+std::vector<std::string> names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> out;
+    for (const GameObject* o : objects) out.push_back(o->name);
+    return out;
+}
+
+std::vector<std::string> names(const std::vector<std::string_view>& catalogueNames) {
+    return {catalogueNames.begin(), catalogueNames.end()};
+}
+
+TEST(Weapons, BothSidesCarryEveryWeaponOfTheCatalogueInactiveAndErasable) {
+    test::Harness h;
+    WeaponSet set;
+    h.build([&](Scene& s) {
+        GameManagerPrefab::build(s);
+        FighterParts blue = buildFighter(s, FighterSide::blue(), {-5, 0});
+        FighterParts red = buildFighter(s, FighterSide::redSide(), {5, 0});
+        set = buildWeapons(s, blue, red);
+    });
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        const WeaponEntry& entry = *WeaponCatalogue::find(k);
+        for (auto [side, expected, layer] : {std::tuple{&set.blue, &entry.blueObjects, layer::kBlueWeapon},
+                                             std::tuple{&set.red, &entry.redObjects, layer::kRedWeapon}}) {
+            const auto& objects = side->weapons[static_cast<size_t>(k)];
+            SCOPED_TRACE(entry.displayName);
+            EXPECT_EQ(names(objects), names(*expected));
+            bool hurts = false;
+            for (GameObject* o : objects) {
+                EXPECT_FALSE(o->activeSelf()) << o->name;
+                EXPECT_EQ(o->layer(), layer) << o->name;
+                EXPECT_NE(o->getComponent<Effacable>(), nullptr) << o->name;
+                EXPECT_NE(o->getComponent<HingeJoint>(), nullptr) << o->name;
+                auto* look = o->getComponent<SpriteRenderer>();
+                ASSERT_NE(look, nullptr) << o->name;
+                EXPECT_FALSE(look->sprite->empty()) << o->name;
+                hurts = hurts || o->compareTag("arme");
+            }
+            EXPECT_TRUE(hurts) << "no body of the weapon hurts";
+            for (GameObject* o : side->pools[static_cast<size_t>(k)]) {
+                // A pool is removed by its own list, never as an erasable leftover.
+                EXPECT_FALSE(o->activeSelf()) << o->name;
+                EXPECT_EQ(o->getComponent<Effacable>(), nullptr) << o->name;
+                EXPECT_EQ(o->layer(), layer) << o->name;
+            }
+        }
+    }
+    for (int k : {7, 15, 16, 25, 27, 30}) {
+        EXPECT_FALSE(set.blue.pools[static_cast<size_t>(k)].empty()) << k;
+        EXPECT_EQ(set.blue.pools[static_cast<size_t>(k)].size(), set.red.pools[static_cast<size_t>(k)].size()) << k;
+    }
+}
+
+// Held for two seconds by a fighter standing on a floor, every weapon stays in the hand's reach
+// and above the floor, on both sides.
+class WeaponsHeld : public testing::TestWithParam<bool> {};
+
+TEST_P(WeaponsHeld, StayInReachOfTheHandAndAboveTheFloor) {
+    test::Harness h;
+    std::vector<GalleryStand> stands;
+    h.build([&](Scene& s) { stands = buildWeaponGallery(s, GetParam()); });
+    std::vector<float> floors;
+    std::vector<std::vector<float>> reach;
+    for (const GalleryStand& stand : stands) {
+        floors.push_back(stand.fighter.feet[0]->position().y - 0.3f);
+        // A hinge holds each piece at its pivot: its distance from the hand barely changes.
+        auto& r = reach.emplace_back();
+        for (GameObject* piece : stand.pieces) {
+            r.push_back(distance(piece->transform().position().xy(), stand.fighter.frontHand->position()) + 0.5f);
+        }
+    }
+    for (int step = 0; step < 100; ++step) {
+        h.steps(1);
+        for (size_t i = 0; i < stands.size(); ++i) {
+            const GalleryStand& stand = stands[i];
+            // Floors are stacked: a weapon that fell through its own lands on the next one down.
+            for (size_t p = 0; p < stand.pieces.size(); ++p) {
+                GameObject* piece = stand.pieces[p];
+                Vec2 at = piece->getComponent<RigidBody>()->position();
+                Vec2 hand = stand.fighter.frontHand->position();
+                ASSERT_LT(distance(at, hand), reach[i][p]) << piece->name << " after " << step << " steps";
+                ASSERT_GT(at.y, floors[i]) << piece->name << " after " << step << " steps";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WeaponsHeld, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Red" : "Blue"); });
+
+}  // namespace
+}  // namespace ka
