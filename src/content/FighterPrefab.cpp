@@ -123,26 +123,27 @@ std::string partName(const FighterSide& side, Part p) {
 
 Vec2 centreOf(const PartSpec& p) { return scaled((p.from + p.to) * 0.5f); }
 
-Sprite limbSprite(const PartSpec& p, Color skin) {
+// Limbs and head are drawn white and tinted with the skin colour, which the game changes.
+Sprite limbSprite(const PartSpec& p) {
     Vec2 c = centreOf(p);
-    if (p.circle) return Sprite().circle(scaled(p.radius), skin);
-    return Sprite().capsule(scaled(p.from) - c, scaled(p.to) - c, scaled(p.radius), skin);
+    if (p.circle) return Sprite().circle(scaled(p.radius), Color{1, 1, 1});
+    return Sprite().capsule(scaled(p.from) - c, scaled(p.to) - c, scaled(p.radius), Color{1, 1, 1});
 }
 
-Sprite headSprite(const PartSpec& p, Color skin) {
-    // Eyes look to the right; the head is mirrored when the fighter faces left.
+// The eyes look to the right; they are mirrored when the fighter faces left.
+Sprite faceSprite(const PartSpec& p) {
     float r = scaled(p.radius);
     return Sprite()
-        .circle(r, skin)
         .circle(r * 0.22f, kEyeWhite, {{r * 0.38f, r * 0.18f}})
         .circle(r * 0.11f, kPupil, {{r * 0.46f, r * 0.18f}})
         .circle(r * 0.2f, kEyeWhite, {{r * 0.02f, r * 0.2f}})
         .circle(r * 0.1f, kPupil, {{r * 0.1f, r * 0.2f}});
 }
 
-SpriteRenderer& addSprites(GameObject& o, const PartSpec& p, Part which, Color skin, int order) {
-    Sprite s = which == kHead ? headSprite(p, skin) : limbSprite(p, skin);
+SpriteRenderer& addSprites(GameObject& o, const PartSpec& p, Color skin, int order) {
+    Sprite s = limbSprite(p);
     auto& r = o.addComponent<SpriteRenderer>();
+    r.color = skin;
     r.sortingOrder = order;
     GameObject& outline = o.scene().createObject("Outline", &o.transform());
     outline.addComponent<Articulation>();
@@ -214,7 +215,12 @@ void attachLocomotion(const FighterSide& side, RigidBody* const* bodies, Fighter
         foot.jump = {kFootSideways * side.facing, 0};
         foot.DirectionJoueur = &pd;
     }
-    auto& facing = bodies[kHead]->gameObject().addComponent<SkinOrientation>();
+    GameObject& head = bodies[kHead]->gameObject();
+    GameObject& face = head.scene().createObject("Visage", &head.transform());
+    auto& eyes = face.addComponent<SpriteRenderer>();
+    eyes.sprite = std::make_shared<const Sprite>(faceSprite(kParts[kHead]));
+    eyes.sortingOrder = head.getComponent<SpriteRenderer>()->sortingOrder + 1;
+    auto& facing = face.addComponent<SkinOrientation>();
     facing.dir = &pd;
     facing.orientation = 1;
 }
@@ -256,7 +262,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
             capsule.setSize(scaled(Vec2{p.radius * 2, (p.to - p.from).length() + p.radius * 2}));
             capsule.setFriction(kLimbFriction);
         }
-        SpriteRenderer& look = addSprites(o, p, static_cast<Part>(i), side.skin, 10 - static_cast<int>(p.depth * 100));
+        SpriteRenderer& look = addSprites(o, p, side.skin, 10 - static_cast<int>(p.depth * 100));
         if (i == kHead) parts.headSprite = &look;
         bodies[i] = &body;
     }
