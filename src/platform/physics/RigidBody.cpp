@@ -137,6 +137,8 @@ bool RigidBody::beginMove(float dt) {
     moveQueued_ = rotationQueued_ = false;
     movingPosition_ = movingRotation_ = false;
     if (!body_ || !body_->IsEnabled() || (!movePosition && !moveRotation)) return false;
+    // A body frozen on every axis stays where it is, whoever moves it.
+    if (type_ == BodyType::Dynamic && frozenInPlace()) return false;
     b2Vec2 at = body_->GetPosition();
     float angle = body_->GetAngle();
     b2Vec2 target = movePosition ? toBox2d(moveTarget_) : at;

@@ -60,6 +60,24 @@ TEST(RigidBodyMove, AMovedBodyDragsWhatIsJointedToItInProportionToTheirMasses) {
     EXPECT_NEAR(distance(hanging->position(), handle->position()), 1, 0.05f);
 }
 
+TEST(RigidBodyMove, ABodyFrozenOnEveryAxisIgnoresMoves) {
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) {
+        body = &test::dynamicBox(s, "Frozen", {0, 5}, {0.2f, 0.2f});
+        body->setFreezeX(true);
+        body->setFreezeY(true);
+        body->setFreezeRotation(true);
+    });
+    for (int i = 0; i < 10; ++i) {
+        body->movePosition(body->position() + Vec2{0.2f, 0});
+        body->moveRotation(body->rotation() + 5);
+        h.steps(1);
+    }
+    EXPECT_NEAR(body->position().x, 0, 1e-4f);
+    EXPECT_NEAR(body->rotation(), 0, 1e-3f);
+}
+
 struct Freeze {
     bool x, y, rotation;
 };
