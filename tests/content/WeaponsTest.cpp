@@ -7,6 +7,7 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/accessories/FaceAccessories.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponGallery.h"
 #include "platform/GameObject.h"
@@ -14,6 +15,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/WeaponCatalogue.h"
+#include "weapons/accessories/SkinBleu.h"
+#include "weapons/accessories/SkinRouge.h"
 
 namespace ka {
 namespace {
@@ -67,6 +70,34 @@ TEST(Weapons, BothSidesCarryEveryWeaponOfTheCatalogueInactiveAndErasable) {
     for (int k : {7, 15, 16, 25, 27, 30}) {
         EXPECT_FALSE(set.blue.pools[static_cast<size_t>(k)].empty()) << k;
         EXPECT_EQ(set.blue.pools[static_cast<size_t>(k)].size(), set.red.pools[static_cast<size_t>(k)].size()) << k;
+    }
+}
+
+TEST(FaceAccessories, ThirtyPerSideOnTheHeadInactiveAndNumbered) {
+    test::Harness h;
+    std::vector<GameObject*> blue, red;
+    FighterParts blueFighter, redFighter;
+    h.build([&](Scene& s) {
+        GameManagerPrefab::build(s);
+        blueFighter = buildFighter(s, FighterSide::blue(), {-5, 0});
+        redFighter = buildFighter(s, FighterSide::redSide(), {5, 0});
+        blue = buildFaceAccessories(s, blueFighter);
+        red = buildFaceAccessories(s, redFighter);
+    });
+    ASSERT_EQ(blue.size(), 30u);
+    ASSERT_EQ(red.size(), 30u);
+    for (int n = 0; n < 30; ++n) {
+        GameObject& b = *blue[static_cast<size_t>(n)];
+        GameObject& r = *red[static_cast<size_t>(n)];
+        ASSERT_NE(b.getComponent<SkinBleu>(), nullptr);
+        ASSERT_NE(r.getComponent<SkinRouge>(), nullptr);
+        EXPECT_EQ(b.getComponent<SkinBleu>()->num, n);
+        EXPECT_EQ(r.getComponent<SkinRouge>()->num, n);
+        EXPECT_FALSE(b.activeSelf());
+        EXPECT_EQ(b.parentObject(), &blueFighter.head->gameObject());
+        EXPECT_EQ(r.parentObject(), &redFighter.head->gameObject());
+        // Accessory 0 is the bare face; every other one is drawn.
+        EXPECT_EQ(b.getComponent<SpriteRenderer>() != nullptr, n != 0) << n;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
 #include "content/SceneBasics.h"
+#include "content/accessories/FaceAccessories.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -40,6 +41,8 @@ std::vector<GalleryStand> buildWeaponGallery(Scene& scene, bool red) {
         GalleryStand stand{k, buildFighter(scene, side, feet), {}};
         stand.pieces = buildWeapon(scene, weaponDefinition(k), stand.fighter);
         for (GameObject* piece : stand.pieces) piece->setActive(true);
+        // Each stand also wears one of the face accessories, so that the gallery shows them all.
+        buildFaceAccessories(scene, stand.fighter).at(static_cast<size_t>(k % kFaceAccessoryCount))->setActive(true);
         stands.push_back(std::move(stand));
     }
     return stands;

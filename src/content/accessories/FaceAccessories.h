@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+namespace ka {
+
+struct FighterParts;
+class GameObject;
+class Scene;
+
+constexpr int kFaceAccessoryCount = 30;
+
+// The thirty face accessories on the fighter's head, inactive, numbered 0..29 (0 wears nothing);
+// the fight start-up switches on the one the player chose.
+std::vector<GameObject*> buildFaceAccessories(Scene& scene, FighterParts& fighter);
+
+}  // namespace ka
