@@ -106,18 +106,15 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
         {.index = 22,  // Shield: a kite shield in the side's colour
          .gripAngle = 0,
          .pieces = {{.blueName = "Bouclier1", .redName = "Bouclier2",
-                     .shapes = {{K::Box, {0.18f, 0}, {0.22f, 1.3f}}},
+                     .shapes = {{K::Box, {0.35f, 0}, {0.7f, 1.3f}}},
                      .mass = 1.3f, .lower = -15, .upper = 15,
                      .look = [](const WeaponPalette& c) {
                          Sprite s;
-                         s.polygon({{0.12f, 0.68f}, {0.3f, 0.6f}, {0.3f, -0.3f}, {0.16f, -0.7f}, {0.06f, -0.3f},
-                                    {0.06f, 0.6f}},
-                                   c.metal);
-                         s.polygon({{0.14f, 0.6f}, {0.26f, 0.55f}, {0.26f, -0.28f}, {0.16f, -0.58f}, {0.1f, -0.28f},
-                                    {0.1f, 0.55f}},
+                         s.polygon({{0.0f, 0.65f}, {0.7f, 0.65f}, {0.7f, -0.1f}, {0.35f, -0.7f}, {0.0f, -0.1f}}, c.metal);
+                         s.polygon({{0.07f, 0.58f}, {0.63f, 0.58f}, {0.63f, -0.08f}, {0.35f, -0.58f}, {0.07f, -0.08f}},
                                    c.side);
-                         s.capsule({0.18f, 0.35f}, {0.18f, -0.3f}, 0.03f, c.gold);
-                         s.capsule({0.1f, 0.15f}, {0.26f, 0.15f}, 0.03f, c.gold);
+                         s.capsule({0.35f, 0.45f}, {0.35f, -0.4f}, 0.04f, c.gold);
+                         s.capsule({0.15f, 0.2f}, {0.55f, 0.2f}, 0.04f, c.gold);
                          return s;
                      }}}},
         {.index = 23,  // Infinity Gauntlet: a golden glove set with six stones
