@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "HitRig.h"
+#include "content/FighterPrefab.h"
+#include "fighter/Equilibre.h"
 #include "fighter/PlayerDirection.h"
+#include "fighter/skinad.h"
+#include "platform/services/SilentServices.h"
+#include "state/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/render/Particles.h"
@@ -171,6 +176,48 @@ TEST_P(SideFilter, AnEnemyOnlyWeaponHurtsOnlyTheOtherSidesBodyLayer) {
     weapon->RedObject = c.red;
     strike(3);
     EXPECT_EQ(bar->Hp < 1, c.hurts);
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// A real blue fighter with a skinad on every part, and a blade thrown at its head.
+TEST(CollisionWeaponScene, ABladeThrownAtTheHeadTakesTheHeadShareAndKnocksTheTorsoOut) {
+    test::Harness h;
+    h.engine().setServices(std::make_unique<SilentServices>());
+    FighterParts blue;
+    barre* bar = nullptr;
+    RigidBody* blade = nullptr;
+    h.build([&](Scene& s) {
+        s.createObject("GameManager").addComponent<GameManager>();
+        s.createObject("SoundEffect").addComponent<AudioSource>();
+        blue = buildFighter(s, FighterSide::blue(), {0, 0});
+        for (Transform* part : blue.root->transform().children()) {
+            if (!part->gameObject().compareTag("Untagged")) part->gameObject().addComponent<skinad>();
+        }
+        bar = &s.createObject("BarreGauche").addComponent<barre>();
+        bar->setEnabled(false);
+        blade = &test::floatingPart(s, "Lame", "arme", 12, {-3, blue.head->position().y});
+        auto& weapon = blade->gameObject().addComponent<CollisionWeapon>();
+        weapon.DAMAGE = kDamage;
+        weapon.AutreJoueur = bar;
+        weapon.chocpowerTete = 1;
+    });
+    blade->setMass(3);
+    h.steps(1);
+    blade->setVelocity({40, 0});
+    int steps = 0;
+    while (bar->Hp == 1 && steps++ < 20) h.steps(1);
+    EXPECT_NEAR(bar->Hp, 1 - kDamage / 1.2f, 1e-6f);
+    EXPECT_GT(blue.head->velocity().x, 0) << "pushed away from the blade";
+    for (RigidBody* torso : {blue.upperTorso, blue.lowerTorso}) {
+        EXPECT_GT(torso->gameObject().getComponent<Equilibre>()->stun, 100) << torso->gameObject().name;
+    }
+    ASSERT_TRUE(barre::fighterBodyParts);
+    EXPECT_EQ(barre::fighterBodyParts(h.scene()).size(), 11u) << "every part a knock-out freezes";
 }
 
 }  // namespace
