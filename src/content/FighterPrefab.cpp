@@ -4,6 +4,7 @@
 #include <vector>
 #include "arena/DestroyInTime.h"
 #include "content/FighterSounds.h"
+#include "content/HitSounds.h"
 #include "content/report/FighterProbe.h"
 #include "fighter/Articulation.h"
 #include "fighter/BouclierAbility.h"
@@ -12,6 +13,7 @@
 #include "fighter/Pied.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/SkinOrientation.h"
+#include "fighter/skinad.h"
 #include "platform/Scene.h"
 #include "platform/audio/Synth.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -263,6 +265,12 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
             capsule.setFriction(kLimbFriction);
         }
         SpriteRenderer& look = addSprites(o, p, side.skin, 10 - static_cast<int>(p.depth * 100));
+        auto& hurt = o.addComponent<skinad>();
+        hurt.Player1 = side.red;
+        const HitSounds::Clips& clips = HitSounds::clips();
+        hurt.CoupCorps = clips.body[0];
+        hurt.CoupCorps2 = clips.body[1];
+        hurt.CoupCorps3 = clips.body[2];
         if (i == kHead) parts.headSprite = &look;
         bodies[i] = &body;
     }

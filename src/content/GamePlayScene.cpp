@@ -8,6 +8,8 @@
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
 #include "content/JoystickPrefab.h"
+#include "content/weapons/WeaponArming.h"
+#include "state/barre.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
 #include "content/arenas/ArenaBuilder.h"
@@ -248,6 +250,8 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
+    armFighters(scene, blue, red, sticks,
+                {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 
     GameObject& startUp = scene.createObject("GameBegin");
     auto& begin = startUp.addComponent<GameBegin>();

@@ -1,5 +1,7 @@
 #include "content/HitSounds.h"
 
+#include "platform/audio/Synth.h"
+
 namespace ka {
 namespace {
 
@@ -45,6 +47,18 @@ const std::array<SynthRecipe, 3>& HitSounds::bodyHit() {
         thud("CoupCorps3", 130, 2600, 63),
     };
     return recipes;
+}
+
+const HitSounds::Clips& HitSounds::clips() {
+    static const Clips built = [] {
+        Clips c;
+        for (size_t i = 0; i < 3; ++i) {
+            c.clash[i] = Synth::buildShared(weaponClash()[i]);
+            c.body[i] = Synth::buildShared(bodyHit()[i]);
+        }
+        return c;
+    }();
+    return built;
 }
 
 }  // namespace ka

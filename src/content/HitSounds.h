@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/SynthRecipe.h"
 
 namespace ka {
@@ -8,6 +9,13 @@ namespace ka {
 // like one sample repeated.
 class HitSounds {
 public:
+    // The six clips, synthesised once for the run.
+    struct Clips {
+        std::array<AudioClipPtr, 3> clash;
+        std::array<AudioClipPtr, 3> body;
+    };
+    static const Clips& clips();
+
     // Metal on metal: a bright ring over a short scrape.
     static const std::array<SynthRecipe, 3>& weaponClash();
     // A weapon landing on a fighter: a dull thud with a slap on top.

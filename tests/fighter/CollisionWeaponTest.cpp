@@ -195,9 +195,6 @@ TEST(CollisionWeaponScene, ABladeThrownAtTheHeadTakesTheHeadShareAndKnocksTheTor
         s.createObject("GameManager").addComponent<GameManager>();
         s.createObject("SoundEffect").addComponent<AudioSource>();
         blue = buildFighter(s, FighterSide::blue(), {0, 0});
-        for (Transform* part : blue.root->transform().children()) {
-            if (!part->gameObject().compareTag("Untagged")) part->gameObject().addComponent<skinad>();
-        }
         bar = &s.createObject("BarreGauche").addComponent<barre>();
         bar->setEnabled(false);
         blade = &test::floatingPart(s, "Lame", "arme", 12, {-3, blue.head->position().y});
