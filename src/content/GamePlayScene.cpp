@@ -9,6 +9,7 @@
 #include "content/GameManagerPrefab.h"
 #include "content/JoystickPrefab.h"
 #include "content/weapons/WeaponArming.h"
+#include "publisher/BannerControl.h"
 #include "state/barre.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
@@ -221,6 +222,7 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 void buildGamePlayScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
+    scene.createObject("BannerControl").addComponent<BannerControl>();
     GameObject& effects = scene.createObject("SoundEffect");
     effects.addComponent<AudioSource>();
     SoundPrefab::follower(effects);
