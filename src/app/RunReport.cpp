@@ -18,6 +18,7 @@ nlohmann::json RunReport::build(Engine& engine) const {
         {"seed", engine.random().seed()},
         {"objects", engine.scene().objectCount()},
         {"log_lines", Log::count()},
+        {"scene_loads", engine.sceneLoads()},
     };
     for (const ReportSections::Section& section : sections_.all()) report[section.name] = section.write(engine);
     return report;

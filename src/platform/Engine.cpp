@@ -81,6 +81,7 @@ bool Engine::loadSceneNow(const std::string& name) {
 
 void Engine::performLoad(const SceneRegistry::Entry& entry) {
     pendingLoad_.reset();
+    ++sceneLoads_;
     scene_->clearForLoad(entry.name, entry.buildIndex);
     Scene::BuildScope scope(*scene_);
     entry.build(*scene_);

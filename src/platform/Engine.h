@@ -77,6 +77,8 @@ public:
     // Loads now (start-up, tests).
     bool loadSceneNow(const std::string& name);
     bool loadPending() const { return pendingLoad_.has_value(); }
+    // Scenes loaded so far, the first one included.
+    int sceneLoads() const { return sceneLoads_; }
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     void requestQuit() { quitRequested_ = true; }
@@ -105,6 +107,7 @@ private:
     std::uint64_t stepCount_ = 0;
     std::uint64_t frameCount_ = 0;
     bool quitRequested_ = false;
+    int sceneLoads_ = 0;
     Engine* previous_ = nullptr;
 };
 

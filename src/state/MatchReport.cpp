@@ -7,6 +7,7 @@
 #include "platform/ReportSections.h"
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
+#include "weapons/weaponChoose.h"
 
 namespace ka {
 
@@ -21,8 +22,9 @@ void MatchReport::record(GameManager& state, bool blueWon, How how) {
     bout.blueWon = blueWon;
     bout.how = how;
     bout.arena = starts.empty() ? 0 : starts.back()->RandomMap;
-    bout.weaponB = state.weaponB;
-    bout.weaponR = state.weaponR;
+    const weaponChoose* weapons = scene.findComponent<weaponChoose>(true);
+    bout.weaponB = weapons ? weapons->chosenIndex(state, false) : state.weaponB;
+    bout.weaponR = weapons ? weapons->chosenIndex(state, true) : state.weaponR;
     report->bouts.push_back(bout);
 }
 

@@ -110,4 +110,11 @@ void weaponChoose::removeUnchosenPools(const GameManager& state) {
     }
 }
 
+int weaponChoose::chosenIndex(const GameManager& state, bool red) const {
+    int stored = red ? state.weaponR : state.weaponB;
+    if (stored != WeaponCatalogue::kRandom) return stored;
+    int pick = red ? Choose2 : Choose1;
+    return pick == WeaponCatalogue::kNoPick ? 0 : WeaponCatalogue::indexForPick(pick);
+}
+
 }  // namespace ka

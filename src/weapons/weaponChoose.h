@@ -31,6 +31,8 @@ public:
     std::vector<Ref<SkinRouge>> array2;
 
     void start() override;
+    // The weapon index a side fights with once "Random" is resolved (0 when it holds none).
+    int chosenIndex(const GameManager& state, bool red) const;
 
 private:
     void drawRandomWeapons(const GameManager& state);

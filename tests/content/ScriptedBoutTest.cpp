@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include "Harness.h"
+#include "app/Launcher.h"
+#include "content/GameScenes.h"
+#include "content/report/FightersReport.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/ReportSections.h"
+#include "platform/SceneRegistry.h"
+#include "state/GameBegin.h"
+#include "state/GameManagerFields.h"
+#include "state/MatchReport.h"
+
+namespace ka {
+namespace {
+
+// A whole bout played headless from a script in tools/, through the real command line.
+nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> settings, int steps) {
+    test::Harness scratch;
+    SceneRegistry scenes;
+    registerGameScenes(scenes);
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    ReportSections sections;
+    registerFightersReport(sections);
+    GameBegin::registerReport(sections);
+    MatchReport::registerReport(sections);
+    std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", scratch.dataDir().string(),
+                                  "--input", std::string(KA_TOOLS_DIR) + "/" + script, "--steps", std::to_string(steps),
+                                  "--report", "-"};
+    for (const std::string& s : settings) {
+        args.push_back("--set");
+        args.push_back(s);
+    }
+    std::ostringstream out, err;
+    int status = Launcher(scenes, fields, sections).run(args, out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    return nlohmann::json::parse(out.str());
+}
+
+TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
+    nlohmann::json report =
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1200);
+    const nlohmann::json& match = report["match"];
+    ASSERT_EQ(match["bouts"].size(), 1u);
+    const nlohmann::json& bout = match["bouts"][0];
+    EXPECT_EQ(bout["winner"], "blue");
+    EXPECT_EQ(bout["how"], "knockout");
+    EXPECT_EQ(bout["arena"], 14);
+    EXPECT_EQ(bout["weaponB"], 2);
+    int ended = bout["step"];
+    EXPECT_LT(ended + 198, 1200) << "the reload comes 198 steps after the end";
+    EXPECT_EQ(report["scene_loads"], 2) << "the fight scene was loaded again for the next bout";
+    EXPECT_EQ(match["GaucheVictory"], 1) << "the counter survives the reload";
+    EXPECT_EQ(match["DroiteVictory"], 0);
+}
+
+TEST(ScriptedBout, BlueWalksIntoThePitAndRedWinsByAFall) {
+    nlohmann::json report = scriptedRun("fallout_pit.input", {"map=13"}, 400);
+    const nlohmann::json& bouts = report["match"]["bouts"];
+    ASSERT_EQ(bouts.size(), 1u);
+    EXPECT_EQ(bouts[0]["winner"], "red");
+    EXPECT_EQ(bouts[0]["how"], "fall");
+    EXPECT_EQ(report["match"]["DroiteVictory"], 1);
+    EXPECT_EQ(report["match"]["nombreParty"], 1);
+}
+
+}  // namespace
+}  // namespace ka
