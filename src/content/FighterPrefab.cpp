@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 #include "arena/DestroyInTime.h"
+#include "content/DrawingScale.h"
 #include "content/FighterSounds.h"
 #include "content/HitSounds.h"
 #include "content/report/FighterProbe.h"
@@ -26,11 +27,8 @@ namespace ka {
 namespace {
 
 // --- the rag doll, standing, facing right, feet at the origin ---
-// The tables below are drawn at a standing height of 2.25 and built this many times larger,
-// the size the fight camera frames.
-constexpr float kScale = 1.8f;
-constexpr Vec2 scaled(Vec2 v) { return v * kScale; }
-constexpr float scaled(float length) { return length * kScale; }
+constexpr Vec2 scaled(Vec2 v) { return v * kDrawingScale; }
+constexpr float scaled(float length) { return length * kDrawingScale; }
 
 struct PartSpec {
     const char* name;  // empty: the side's own name for that part

@@ -5,6 +5,7 @@
 #include "arena/NuageDrift.h"
 #include "content/FightOverlay.h"
 #include "content/FighterPrefab.h"
+#include "content/DrawingScale.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
 #include "content/JoystickPrefab.h"
@@ -38,13 +39,13 @@ namespace ka {
 namespace {
 
 // --- the view ---
-constexpr Vec2 kCameraAt{0, 1.5f};
-constexpr float kCameraSize = 10;
+constexpr Vec2 kCameraAt{0, 3};
+constexpr float kCameraSize = 12;
 constexpr Color kCameraBackground{0.10f, 0.10f, 0.13f};
 
 // --- the fighters ---
-constexpr Vec2 kBlueFeet{-5, 0};
-constexpr Vec2 kRedFeet{5, 0};
+constexpr Vec2 kBlueFeet{-5 * kDrawingScale, 0};
+constexpr Vec2 kRedFeet{5 * kDrawingScale, 0};
 // The store page the rate prompt opens, followed by the game's package identifier.
 constexpr const char* kRatePage = "market://details?id=";
 
@@ -61,23 +62,23 @@ constexpr int kSkyLayer = -10;
 // --- clouds and sun ---
 constexpr int kSunLayer = -9;
 constexpr int kCloudLayer = -8;
-constexpr Vec3 kSunAt{10, 8, 25};
-constexpr float kSunRadius = 1.3f;
+constexpr Vec3 kSunAt{18, 14, 25};
+constexpr float kSunRadius = 2.2f;
 constexpr Color kSunCore{1.0f, 0.92f, 0.45f};
 constexpr Color kSunGlow{1.0f, 0.95f, 0.70f, 0.35f};
 constexpr int kSunRays = 12;
 constexpr Color kCloud{1, 1, 1, 0.92f};
 constexpr Color kCloudShade{0.86f, 0.90f, 0.97f, 0.92f};
-constexpr float kCloudMinX = -28;
-constexpr float kCloudMaxX = 28;
+constexpr float kCloudMinX = -50;
+constexpr float kCloudMaxX = 50;
 struct CloudPlace {
     Vec2 at;
     float scale;
     float speed;
 };
 constexpr CloudPlace kClouds[] = {
-    {{-14, 9}, 1.2f, 0.35f}, {{-4, 11}, 0.8f, 0.22f}, {{6, 8.5f}, 1.0f, 0.3f},
-    {{16, 10.5f}, 1.4f, 0.4f}, {{24, 7.5f}, 0.7f, 0.25f},
+    {{-25, 16}, 2.2f, 0.6f}, {{-7, 20}, 1.4f, 0.4f}, {{11, 15}, 1.8f, 0.5f},
+    {{29, 19}, 2.5f, 0.7f}, {{43, 13.5f}, 1.3f, 0.45f},
 };
 
 // --- the playfield's boundaries: both sides and the ceiling, in that order ---
@@ -87,9 +88,9 @@ struct Boundary {
     Vec2 size;
 };
 constexpr Boundary kBoundaries[] = {
-    {"Mur Gauche", {-18.5f, 8}, {1, 40}},
-    {"Mur Droit", {18.5f, 8}, {1, 40}},
-    {"Plafond", {0, 20}, {38, 1}},
+    {"Mur Gauche", Vec2{-18.5f, 8} * kDrawingScale, Vec2{1, 40} * kDrawingScale},
+    {"Mur Droit", Vec2{18.5f, 8} * kDrawingScale, Vec2{1, 40} * kDrawingScale},
+    {"Plafond", Vec2{0, 20} * kDrawingScale, Vec2{38, 1} * kDrawingScale},
 };
 
 bool onePlayerFight() {

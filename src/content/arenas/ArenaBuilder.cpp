@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include "content/DrawingScale.h"
 #include "content/GameLayers.h"
 #include "content/arenas/ArenaProps.h"
 #include "platform/Scene.h"
@@ -133,6 +134,7 @@ GameObject& ArenaBuilder::build(Scene& scene, const ArenaDefinition& arena, cons
     GameObject& root = scene.createObject(arena.name);
     root.transform().setPosition(pose.position);
     root.transform().setRotation(pose.rotation);
+    root.transform().setLocalScale(Vec3{kDrawingScale, kDrawingScale, 1});
     Transform& at = root.transform();
     for (const Decoration& d : arena.decorations) buildDecoration(scene, at, d, arena.palette);
     for (const Block& b : arena.blocks) buildBlock(scene, at, b, arena.palette);

@@ -27,8 +27,9 @@
 namespace ka {
 namespace {
 
-// The handling force per kilogram of weapon: the stick swings a weapon at about this many g.
-constexpr float kHandlingPerKilogram = 30 * 9.81f / 0.02f;
+// The handling force per kilogram of weapon: the stick swings a weapon at about this many g
+// (stronger, and a swinging weapon lifts its fighter off the ground).
+constexpr float kHandlingPerKilogram = 8 * 9.81f / 0.02f;
 
 // What a blow does: health taken per damaging contact (before the part's factor) and the push
 // factors; heavier weapons hit harder.
