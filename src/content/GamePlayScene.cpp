@@ -55,8 +55,8 @@ constexpr int kFreezeSteps = 30;
 // --- the sky gradient: a short, wide line in its own space; the arena table rescales it ---
 constexpr Vec3 kSkyAt{0, 1, 30};
 constexpr Vec3 kSkyScale{5, 100, 1};
-constexpr float kSkyHalfLength = 0.1f;
-constexpr float kSkyWidth = 3;
+constexpr float kSkyHalfLength = 0.2f;
+constexpr float kSkyWidth = 16;
 constexpr int kSkyLayer = -10;
 
 // --- clouds and sun ---
