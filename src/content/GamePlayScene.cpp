@@ -3,19 +3,17 @@
 #include <memory>
 #include <vector>
 #include "arena/NuageDrift.h"
+#include "content/DrawingScale.h"
 #include "content/FightOverlay.h"
 #include "content/FighterPrefab.h"
-#include "content/DrawingScale.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
 #include "content/JoystickPrefab.h"
-#include "content/weapons/WeaponArming.h"
-#include "publisher/BannerControl.h"
-#include "state/barre.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaCatalogue.h"
+#include "content/weapons/WeaponArming.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
@@ -30,9 +28,12 @@
 #include "platform/render/Line.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiButton.h"
+#include "publisher/BannerControl.h"
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "state/GameManagerFields.h"
+#include "state/barre.h"
 #include "state/endgame.h"
 
 namespace ka {
@@ -202,6 +203,19 @@ Template withFallOut(Template arena, FallOutLinks links) {
 }
 
 // Every arena slot of the start-up gets its builder.
+// The rate prompt's buttons give their answer to the fight start-up, which passes it on.
+void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
+    Ref<GameBegin> start = &begin;
+    const std::pair<const char*, int> answers[] = {{"Yes", 1}, {"No", 0}};
+    for (const auto& [name, answer] : answers) {
+        if (GameObject* button = prompt.findChild(name)) {
+            button->addComponent<UiButton>().onClick = [start, answer = answer] {
+                if (GameBegin* b = start.get()) b->OnClickRate(answer);
+            };
+        }
+    }
+}
+
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     Template GameBegin::* const slots[ArenaCatalogue::kMapCount] = {
         &GameBegin::Map1,  &GameBegin::Map2,  &GameBegin::Map3,  &GameBegin::Map4,  &GameBegin::Map5,
@@ -277,6 +291,7 @@ void buildGamePlayScene(Scene& scene) {
     begin.ScoreGauche = overlay.scoreGauche;
     begin.ScoreDroite = overlay.scoreDroite;
     begin._rate = overlay.rate;
+    answerRatePrompt(*overlay.rate, begin);
 }
 
 }  // namespace ka
