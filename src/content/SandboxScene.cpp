@@ -67,8 +67,7 @@ constexpr float kBallMass = 4;
 constexpr float kBallBounciness = 0.45f;
 constexpr Color kBallColor{0.90f, 0.28f, 0.30f};
 
-constexpr Color kSparkStart{1.0f, 0.93f, 0.55f, 1};
-constexpr Color kSparkTrail{1.0f, 0.45f, 0.15f, 0};
+constexpr scene_basics::SparkLook kSparks{0.45f, 0.14f, 4.5f, 70, 5};
 
 constexpr float kPadSize = 150;  // pixels
 constexpr Vec2 kPadAt{40, 40};   // its lower-left corner, from the screen's lower left
@@ -174,17 +173,7 @@ void buildStackAndBall(Scene& s, Particles& sparks, AudioSource& source) {
 }
 
 Particles& buildSparks(Scene& s) {
-    auto& sparks = s.createObject("Sparks").addComponent<Particles>();
-    sparks.emitting = false;
-    sparks.lifetime = 0.45f;
-    sparks.startColor = kSparkStart;
-    sparks.trailColor = kSparkTrail;
-    sparks.startSize = 0.14f;
-    sparks.speed = 4.5f;
-    sparks.spread = 70;
-    sparks.gravity = {0, -9.81f};
-    sparks.sortingOrder = 5;
-    return sparks;
+    return scene_basics::sparks(s.createObject("Sparks"), kSparks);
 }
 
 void buildKnob(Scene& s, RigidBody& ball) {

@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Line.h"
+#include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace ka::scene_basics {
@@ -19,6 +20,9 @@ constexpr float kCorner = 0.12f;
 constexpr float kTopEdgeHeight = 0.1f;
 constexpr float kTopEdgeInset = 0.16f;
 constexpr float kTopEdgeLightening = 0.3f;
+constexpr Color kSparkStart{1.0f, 0.94f, 0.58f, 1};
+constexpr Color kSparkTrail{1.0f, 0.48f, 0.15f, 0};
+constexpr Vec2 kSparkGravity{0, -9.81f};
 
 }  // namespace
 
@@ -55,6 +59,20 @@ GameObject& block(Scene& scene, const std::string& name, const std::string& tag,
                         lerp(color, Color{1, 1, 1}, kTopEdgeLightening), {{0, size.y / 2 - kTopEdgeHeight}}));
     r.setOutline(kRimWidth, kRim);
     return o;
+}
+
+Particles& sparks(GameObject& object, const SparkLook& look) {
+    auto& p = object.addComponent<Particles>();
+    p.emitting = false;
+    p.lifetime = look.lifetime;
+    p.startColor = kSparkStart;
+    p.trailColor = kSparkTrail;
+    p.startSize = look.size;
+    p.speed = look.speed;
+    p.spread = look.spread;
+    p.gravity = kSparkGravity;
+    p.sortingOrder = look.sortingOrder;
+    return p;
 }
 
 }  // namespace ka::scene_basics

@@ -7,6 +7,7 @@ namespace ka {
 class Camera;
 class GameObject;
 class Line;
+class Particles;
 class Scene;
 
 // Pieces every scene of ours starts from.
@@ -22,6 +23,18 @@ Line& gradientSky(Scene& scene, const std::string& name, Vec2 centre, float heig
 // Solid scenery on the arena layer: a box collider with a rounded, rimmed look and a lighter top
 // edge.
 GameObject& block(Scene& scene, const std::string& name, const std::string& tag, Vec2 centre, Vec2 size, Color color);
+
+// How a burst of sparks looks: yellow-white cooling to orange, falling under gravity.
+struct SparkLook {
+    float lifetime;
+    float size;
+    float speed;
+    float spread;  // degrees either side of the emitter's up
+    int sortingOrder;
+};
+
+// A spark emitter that only bursts when told.
+Particles& sparks(GameObject& object, const SparkLook& look);
 
 }  // namespace scene_basics
 }  // namespace ka

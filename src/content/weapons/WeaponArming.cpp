@@ -5,8 +5,8 @@
 #include <vector>
 #include "arena/DestroyInTime.h"
 #include "content/HitSounds.h"
+#include "content/SceneBasics.h"
 #include "fighter/CollisionWeapon.h"
-#include "platform/render/Particles.h"
 #include "state/barre.h"
 #include "content/FighterPrefab.h"
 #include "content/JoystickPrefab.h"
@@ -38,8 +38,7 @@ constexpr float kMinDamage = 0.06f, kMaxDamage = 0.2f;
 constexpr float kPush = 25;
 constexpr int kImpactSparks = 14;
 constexpr int kImpactLife = 20;  // steps
-constexpr Color kSparkStart{1.0f, 0.95f, 0.6f, 1};
-constexpr Color kSparkTrail{1.0f, 0.5f, 0.15f, 0};
+constexpr scene_basics::SparkLook kImpactSparkLook{0.35f, 0.22f, 7, 180, 50};
 
 float weaponMass(const std::vector<GameObject*>& objects) {
     float total = 0;
@@ -52,16 +51,7 @@ float weaponMass(const std::vector<GameObject*>& objects) {
 // The sparks a blow throws: pre-placed, moved to the contact and switched on.
 GameObject& impactEffect(Scene& scene, const char* name) {
     GameObject& o = scene.createObject(name);
-    auto& sparks = o.addComponent<Particles>();
-    sparks.emitting = false;
-    sparks.lifetime = 0.35f;
-    sparks.startColor = kSparkStart;
-    sparks.trailColor = kSparkTrail;
-    sparks.startSize = 0.22f;
-    sparks.speed = 7;
-    sparks.spread = 180;
-    sparks.gravity = {0, -9.81f};
-    sparks.sortingOrder = 50;
+    scene_basics::sparks(o, kImpactSparkLook);
     o.addComponent<DestroyInTime>().timeToDesactive = kImpactLife;
     o.setActive(false);
     return o;
