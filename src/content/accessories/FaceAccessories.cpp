@@ -68,6 +68,8 @@ const AccessoryLook kLooks[kFaceAccessoryCount] = {
 std::vector<GameObject*> buildFaceAccessories(Scene& scene, FighterParts& fighter) {
     const bool red = fighter.playerDirection->PlayerOneOrTwo;
     GameObject& head = fighter.head->gameObject();
+    GameObject* face = head.findChild("Visage");
+    SpriteRenderer* faceLook = face ? face->getComponent<SpriteRenderer>() : nullptr;
     std::vector<GameObject*> built;
     for (int n = 0; n < kFaceAccessoryCount; ++n) {
         GameObject& o = scene.createObject("Accessoire " + std::to_string(n), &head.transform());
@@ -82,6 +84,7 @@ std::vector<GameObject*> buildFaceAccessories(Scene& scene, FighterParts& fighte
             r.sprite = std::make_shared<const Sprite>(std::move(look));
             r.setOutline(kOutlineMargin, kOutline);
             r.sortingOrder = kAccessoryOrder;
+            r.flipWith = faceLook;
         }
         o.setActive(false);
         built.push_back(&o);

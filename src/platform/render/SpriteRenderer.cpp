@@ -11,7 +11,8 @@ void SpriteRenderer::setOutline(float margin, Color outlineColor) {
 void SpriteRenderer::draw(Painter& painter, const Camera& camera) {
     if (!sprite || color.a <= 0) return;
     Affine2 mirror;
-    mirror.a = flipX ? -1.0f : 1.0f;
+    const SpriteRenderer* leader = flipWith.get();
+    mirror.a = flipX != (leader && leader->flipX) ? -1.0f : 1.0f;
     mirror.d = flipY ? -1.0f : 1.0f;
     Affine2 toScreen = camera.worldToScreenMatrix() * transform().worldMatrix() * mirror;
     if (outline) outline->mesh().draw(painter, toScreen, Color{1, 1, 1, color.a});

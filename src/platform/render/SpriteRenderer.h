@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Ref.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 
@@ -15,6 +16,8 @@ public:
     Color color{1, 1, 1, 1};
     bool flipX = false;
     bool flipY = false;
+    // Mirrors along with another renderer too: a hat with the face it sits on.
+    Ref<SpriteRenderer> flipWith;
 
     // Builds outline from the current sprite grown by margin. Renderers sharing a sprite can
     // share one outline by assigning the same pointer instead.
