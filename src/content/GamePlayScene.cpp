@@ -217,17 +217,8 @@ void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
 }
 
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
-    Template GameBegin::* const slots[ArenaCatalogue::kMapCount] = {
-        &GameBegin::Map1,  &GameBegin::Map2,  &GameBegin::Map3,  &GameBegin::Map4,  &GameBegin::Map5,
-        &GameBegin::Map6,  &GameBegin::Map7,  &GameBegin::Map8,  &GameBegin::Map9,  &GameBegin::Map10,
-        &GameBegin::Map11, &GameBegin::Map12, &GameBegin::Map13, &GameBegin::Map14, &GameBegin::Map15,
-        &GameBegin::Map16, &GameBegin::Map17, &GameBegin::Map18, &GameBegin::Map19, &GameBegin::Map20,
-        &GameBegin::Map21, &GameBegin::Map22, &GameBegin::Map23, &GameBegin::Map24, &GameBegin::Map25,
-        &GameBegin::Map26, &GameBegin::Map27, &GameBegin::Map28, &GameBegin::Map29, &GameBegin::Map30,
-        &GameBegin::Map31,
-    };
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
-        begin.*slots[n - 1] = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
     }
     begin.SurvivalMap = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::survival()), links);
 }

@@ -14,16 +14,6 @@
 #include "state/GameManager.h"
 
 namespace ka {
-namespace {
-
-// A unit vector, or zero for a vector too short to have a direction.
-Vec2 normalise(Vec2 v) {
-    float length = v.length();
-    return length > 0.00001f ? v / length : Vec2{};
-}
-
-}  // namespace
-
 void PlayerDirection::start() {
     PauseCherche = 1;
     ability = 1;
@@ -59,7 +49,7 @@ void PlayerDirection::physicsStep() {
     Charge -= 1;
     stunBras /= kStunDecay;
 
-    direction = normalise(rawDirection() + Vec2{Devx, Devy}) * ability;
+    direction = unitOrZero(rawDirection() + Vec2{Devx, Devy}) * ability;
     // Without a recent ground contact the fighter cannot move upward.
     if (direction.y > 0) direction.y *= DirectionHaut;
 

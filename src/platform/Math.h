@@ -27,6 +27,11 @@ struct Vec2 {
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+// The game's normalising: a unit vector, or zero for one of length 0.00001 or less.
+inline Vec2 unitOrZero(Vec2 v) {
+    float l = v.length();
+    return l > 0.00001f ? v / l : Vec2{};
+}
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 inline Vec2 rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);

@@ -13,16 +13,6 @@
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
-namespace {
-
-// A unit vector, or zero for a vector too short to have a direction.
-Vec2 normalise(Vec2 v) {
-    float length = v.length();
-    return length > 0.00001f ? v / length : Vec2{};
-}
-
-}  // namespace
-
 WeaponControl::WeaponControl(const ControlVariant& row, WeaponBehaviour& weapon) : row_(&row), weapon_(&weapon) {}
 
 void WeaponControl::start() {
@@ -85,7 +75,7 @@ void WeaponControl::readAim() {
         JoystickOnZero = joystick->IsTouching;
     }
     if (row_->capture == ControlVariant::Capture::RawDoubled && raw != Vec2{}) Power = raw * 2;
-    direction = normalise(raw);
+    direction = unitOrZero(raw);
 }
 
 bool WeaponControl::armingGateOpen() const {
