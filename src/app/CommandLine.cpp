@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include "platform/GameFieldRegistry.h"
+#include "platform/Log.h"
 #include "platform/SceneRegistry.h"
 
 namespace ka {
@@ -89,7 +90,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         }
         if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
     } catch (const BadArgument& bad) {
-        result.error = bad.message;
+        // The line quotes the arguments as given: escaped, it stays one plain line.
+        result.error = Log::escape(bad.message);
     }
     return result;
 }
