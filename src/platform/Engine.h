@@ -24,6 +24,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Where the stored settings live; empty means the platform's preference folder.
     std::filesystem::path dataDir;
+    // A folder of fonts the player names; the settings may pick a face from it.
+    std::filesystem::path fontDir;
     // The scenes this engine can load; null means the game's own.
     const SceneRegistry* scenes = nullptr;
 };
@@ -58,6 +60,7 @@ public:
     void setServices(std::unique_ptr<Services> services);
     const SceneRegistry& scenes() const { return *registry_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& fontDir() const { return fontDir_; }
 
     // Game time in seconds: physics steps run so far times the step length.
     double time() const { return static_cast<double>(stepCount_) * kStep; }
@@ -90,6 +93,7 @@ private:
 
     const SceneRegistry* registry_;
     std::filesystem::path dataDir_;
+    std::filesystem::path fontDir_;
     Random random_;
     TimerQueue timers_;
     RoutineRunner routines_;

@@ -40,7 +40,7 @@ std::string DesktopServices::languageCode() const { return languageFromLocale(de
 
 std::string DesktopServices::regionCode() const { return regionFromLocale(deviceLocale()); }
 
-std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view address) {
+std::shared_ptr<PictureDownload> DesktopServices::fetchCheckedPicture(std::string_view address) {
     Log::info("No picture download on the desktop: " + std::string(address));
     auto download = std::make_shared<PictureDownload>();
     download->finish(std::nullopt);
