@@ -51,7 +51,8 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     }
     if (options.headless) keepOffDevices();
 
-    Engine engine({.seed = options.seed, .dataDir = options.dataDir, .fontDir = options.fontDir, .scenes = &scenes_});
+    Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    engine.setFontDir(options.fontDir);
     // The command line has already checked every field and value, so setting cannot fail here.
     for (const auto& [field, value] : options.fieldValues) fields_.set(engine, field, value);
     engine.loadSceneNow(first->name);

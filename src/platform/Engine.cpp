@@ -19,7 +19,6 @@ Engine* gCurrent = nullptr;
 Engine::Engine(EngineOptions options)
     : registry_(options.scenes ? options.scenes : &SceneRegistry::game()),
       dataDir_(std::move(options.dataDir)),
-      fontDir_(std::move(options.fontDir)),
       random_(options.seed),
       physics_(std::make_unique<Physics>(*this)),
       input_(std::make_unique<Input>()),

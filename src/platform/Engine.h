@@ -24,8 +24,6 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Where the stored settings live; empty means the platform's preference folder.
     std::filesystem::path dataDir;
-    // A folder of fonts the player names; the settings may pick a face from it.
-    std::filesystem::path fontDir;
     // The scenes this engine can load; null means the game's own.
     const SceneRegistry* scenes = nullptr;
 };
@@ -60,7 +58,9 @@ public:
     void setServices(std::unique_ptr<Services> services);
     const SceneRegistry& scenes() const { return *registry_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // A folder of fonts the player names; the settings may pick a face from it.
     const std::filesystem::path& fontDir() const { return fontDir_; }
+    void setFontDir(std::filesystem::path folder) { fontDir_ = std::move(folder); }
 
     // Game time in seconds: physics steps run so far times the step length.
     double time() const { return static_cast<double>(stepCount_) * kStep; }
