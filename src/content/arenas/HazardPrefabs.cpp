@@ -112,7 +112,7 @@ constexpr Color kCrackColour{0.25f, 0.2f, 0.2f, 0.6f};
 struct FarLayer {
     float speed = -25;
     float width = 90;
-    Color shade{0.55f, 0.55f, 0.62f};
+    Color shade{0.8f, 0.8f, 0.85f, 0.4f};
 };
 constexpr FarLayer kFarLayer;
 
@@ -307,16 +307,17 @@ void buildShuttle(Scene& scene, Transform& hazards, const HazardAnchor& h, const
     platform.timePauseMax = kShuttle.pauseSteps;
 }
 
-// A band of far shapes: towers for built arenas, hills elsewhere; tinted with the sky's top.
-void buildFarLayer(GameObject& at, const ArenaDefinition& arena, Line* sky) {
+// A band of far shapes, tinted with the sky's first colour: towers as wide as the hazard's size
+// says, or rolling hills when it gives none.
+void buildFarLayer(GameObject& at, const HazardAnchor& h, Line* sky) {
     Sprite look;
     Color c = kFarLayer.shade;
-    bool built = arena.palette.wall.r < 0.4f;
+    bool built = h.size.x > 0;
     for (int i = 0; i < 18; ++i) {
         float x = -kFarLayer.width / 2 + kFarLayer.width * static_cast<float>(i) / 17;
-        float h = 2.5f + static_cast<float>((i * 7) % 5) * 1.1f;
+        float height = 2.5f + static_cast<float>((i * 7) % 5) * 1.1f;
         if (built) {
-            look.roundedBox({3.2f, h}, 0.1f, c, {{x, h / 2 - 1}});
+            look.roundedBox({h.size.x, height}, 0.1f, c, {{x, height / 2 - 1}});
         } else {
             look.circle(2.2f + static_cast<float>((i * 5) % 3), c, {{x, -1.5f}});
         }
@@ -450,7 +451,7 @@ void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinitio
         if (kind == "Createrrain") buildFallingBlocks(at, arena.palette);
         else if (kind == "MeteoreApparition") buildMeteors(at);
         else if (kind == "Trap") buildMine(scene, at);
-        else if (kind == "Parralax") buildFarLayer(at, arena, sky);
+        else if (kind == "Parralax") buildFarLayer(at, h, sky);
         else if (kind == "waveModulation") buildWater(at);
         else if (kind == "PropulseurPosition") buildVent(scene, at);
         else if (kind == "Montagne") buildMound(scene, at, arena.palette);

@@ -12,7 +12,7 @@ std::vector<ArenaDefinition> machineArenas() {
          {ground(-12, -1.6f, 0, 9), ground(1.6f, 12, 0, 9), ledge(-10, 2.2f, 3.4f, 2.2f), ledge(10, 2.2f, 3.4f, 2.2f)},
          {{Antenna, {-10.5f, 2.2f}, 1}, {Antenna, {10.8f, 2.2f}, 0.8f}, {Lamp, {-3, 0}, 0.9f}, {Lamp, {3, 0}, 0.9f},
           {Crate, {-7, 0}, 0.6f, true}, {Crate, {7.6f, 0}, 0.7f}},
-         {{"Parralax", {0, -2}}}},
+         {{"Parralax", {0, -2}, {3.2f, 0}}}},
 
         // Scaffold tower: platforms zigzag up from the yard to the top of the crane.
         {"Map14",
