@@ -90,6 +90,13 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--set", "speed=inf"}, "--set speed=inf: field speed: 'inf' is not a finite number"},
         {{"--bogus\x1b[2J\n[info] forged"}, "'--bogus\\x1b[2J\\x0a[info] forged'"},
         {{"--set", "rounds=\x1b]0;t\x07"}, "--set rounds=\\x1b]0;t\\x07: field rounds: '\\x1b]0;t\\x07' is not"},
+        {{"--computer", "green"}, "--computer: 'green' is not red, blue or both"},
+        {{"--computer"}, "--computer needs a value"},
+        {{"--computer-levels", "5"}, "--computer-levels: '5'"},
+        {{"--computer-levels", "0,5"}, "--computer-levels: '0,5'"},
+        {{"--computer-levels", "5,10"}, "--computer-levels: '5,10'"},
+        {{"--computer-levels", "5,"}, "--computer-levels: '5,'"},
+        {{"--computer-levels", "5,5,5"}, "--computer-levels: '5,5,5'"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -125,6 +132,25 @@ TEST_F(CommandLineTest, GoodArgumentsAreParsed) {
     EXPECT_EQ(window.options.seed, 1u);
 
     EXPECT_TRUE(parse({"--scene", "First", "--help", "--bogus"}).options.help);
+}
+
+TEST_F(CommandLineTest, ComputerSeatsAndLevelsBecomeGameStateFieldsInTheirPlace) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        Args args;
+        Pairs fields;
+    };
+    const Case cases[] = {
+        {{"--computer", "red"}, {{"ComputerR", "true"}}},
+        {{"--computer", "blue"}, {{"ComputerB", "true"}}},
+        {{"--computer", "both", "--set", "rounds=2", "--computer-levels", "9,1"},
+         {{"ComputerB", "true"}, {"ComputerR", "true"}, {"rounds", "2"}, {"AiLevelB", "9"}, {"AiLevelR", "1"}}},
+    };
+    for (const Case& c : cases) {
+        CommandLine::Result r = parse(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.fieldValues, c.fields);
+    }
 }
 
 TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {
