@@ -13,7 +13,8 @@
 
 namespace {
 
-// One field of each kind and two scenes: what the parser checks against.
+// One field of each kind, the fields --computer and --computer-levels set, and two scenes: what
+// the parser checks against.
 struct Registries {
     ka::SceneRegistry scenes;
     ka::GameFieldRegistry fields;
@@ -23,6 +24,8 @@ struct Registries {
         fields.addBool("Survival", [](ka::Engine&, bool) {});
         fields.addInt("map", [](ka::Engine&, int) {});
         fields.addFloat("Volume", [](ka::Engine&, float) {});
+        for (const char* side : {"ComputerB", "ComputerR"}) fields.addBool(side, [](ka::Engine&, bool) {});
+        for (const char* level : {"AiLevelB", "AiLevelR"}) fields.addInt(level, [](ka::Engine&, int) {});
     }
 };
 
