@@ -8,6 +8,7 @@
 #include "state/GameBegin.h"
 #include "state/GameManagerFields.h"
 #include "state/MatchReport.h"
+#include "state/SurvivalRecord.h"
 
 namespace ka {
 
@@ -20,6 +21,7 @@ void GameRegistries::registerAll() {
     registerFightersReport(ReportSections::game());
     GameBegin::registerReport(ReportSections::game());
     MatchReport::registerReport(ReportSections::game());
+    SurvivalRecord::registerReport(ReportSections::game());
 }
 
 }  // namespace ka

@@ -33,8 +33,11 @@ std::string BalanceSummary::text(const BalanceOptions& o, const WinMatrix& matri
     page += format("%d bouts in %s on %d workers (%.1f bouts a second)\n\n", matrix.bouts(),
                    ProgressBar::clock(wallSeconds).c_str(), jobs, wallSeconds > 0 ? matrix.bouts() / wallSeconds : 0.0);
     page += format("Median bout: %.1f s\n", matrix.medianSeconds());
-    page += format("Timeouts: %d (%.1f %%)\n\n", matrix.timeouts(),
+    page += format("Timeouts: %d (%.1f %%)\n", matrix.timeouts(),
                    matrix.bouts() > 0 ? 100.0 * matrix.timeouts() / matrix.bouts() : 0.0);
+    Share row = matrix.rowShare();
+    page += format("The row weapon's fighter (level %d) wins %.1f %% of all bouts (95 %%: %.1f-%.1f %%)\n\n",
+                   o.rowLevel, 100 * row.value, 100 * row.low, 100 * row.high);
 
     std::vector<WinMatrix::WeaponLine> lines = matrix.againstTheField();
     std::erase_if(lines, [](const WinMatrix::WeaponLine& w) { return w.bouts == 0; });

@@ -37,6 +37,7 @@ void WinMatrix::add(const PlannedBout& bout, const BoutResult& result) {
     c.columnWins += result.outcome == BoutResult::Outcome::ColumnWon;
     c.timeouts += timeout;
     timeouts_ += timeout;
+    rowWins_ += result.outcome == BoutResult::Outcome::RowWon;
     seconds_.push_back(result.seconds);
     if (bout.rowWeapon == bout.columnWeapon) return;
     tally(bout.rowWeapon, result.outcome == BoutResult::Outcome::RowWon, timeout, result.row);
@@ -84,6 +85,8 @@ std::vector<WinMatrix::WeaponLine> WinMatrix::againstTheField() const {
     }
     return lines;
 }
+
+Share WinMatrix::rowShare() const { return Share::of(rowWins_ + 0.5 * timeouts_, bouts()); }
 
 double WinMatrix::medianSeconds() const {
     if (seconds_.empty()) return 0;

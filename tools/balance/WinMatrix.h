@@ -56,6 +56,9 @@ public:
     std::vector<WeaponLine> againstTheField() const;
 
     int bouts() const { return static_cast<int>(seconds_.size()); }
+    // The row weapon's fighter over every bout, draws counted half: with --levels the share the
+    // row's level wins.
+    Share rowShare() const;
     int timeouts() const { return timeouts_; }
     // Bouts that ended before the cap, and the median length over every bout (a timeout counts
     // at the cap).
@@ -77,6 +80,7 @@ private:
     std::map<int, Tally> field_;
     std::vector<double> seconds_;
     int timeouts_ = 0;
+    int rowWins_ = 0;
 };
 
 }  // namespace ka::balance

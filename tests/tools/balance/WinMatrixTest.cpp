@@ -61,6 +61,7 @@ TEST_F(WinMatrixBouts, CellsCountWinsAndTimeoutsAndADrawCountsHalf) {
     EXPECT_FALSE(matrix.cell(7, 3).rowRate()) << "the other cell of the pair is its own";
     EXPECT_EQ(matrix.timeouts(), 1);
     EXPECT_DOUBLE_EQ(matrix.medianSeconds(), 25);
+    EXPECT_DOUBLE_EQ(matrix.rowShare().value, 2.5 / 4);
 }
 
 TEST_F(WinMatrixBouts, AgainstTheFieldCountsBothSeatsLeavesMirrorBoutsOutAndAveragesTheReportFigures) {
