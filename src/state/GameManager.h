@@ -106,6 +106,8 @@ public:
     void checkTouch(Vec3 screenPosition);
     void AddSkinRandom();
     void OffPopup();
+    // Hides what the last bout left on the overlay: end message, more-games popup, backdrop.
+    void HideBoutOverlay();
     // The sound button: switches Volume between VolumeMax and 0 and shows which.
     void OnSoundClick();
 
