@@ -22,7 +22,7 @@ namespace {
 constexpr int kPanelOrder = 1000;  // above every scene's own overlay
 constexpr float kCountdownSeconds = 3;
 constexpr float kVideoSeconds = 5;
-constexpr Color kPanelBackdrop{0.05f, 0.06f, 0.11f, 0.97f};
+constexpr Color kPanelBackdrop{0.05f, 0.06f, 0.11f, 1.0f};
 constexpr Color kInk{1, 1, 1};
 constexpr Color kMutedInk{0.72f, 0.76f, 0.88f};
 constexpr Color kAccent{0.99f, 0.76f, 0.22f};
@@ -58,13 +58,14 @@ constexpr Color kProgressTrack{0.22f, 0.24f, 0.34f};
 constexpr Vec2 kVideoTextAt{-200, -250};
 constexpr Vec2 kSkipSize{170, 64};
 constexpr Vec2 kSkipAt{300, -260};
-constexpr Vec2 kBannerSize{520, 76};
-constexpr Vec2 kBannerAt{0, -46};  // from the top centre, below the bars' row
+// A thin strip along the bottom edge, under the pads, where it hides nothing of the fight.
+constexpr Vec2 kBannerSize{520, 46};
+constexpr Vec2 kBannerAt{0, 25};
 constexpr Color kBanner{0.10f, 0.12f, 0.20f, 0.92f};
-constexpr Vec2 kBannerIconSize{60, 60};
-constexpr Vec2 kPlaySize{120, 52};
+constexpr Vec2 kBannerIconSize{38, 38};
+constexpr Vec2 kPlaySize{92, 32};
 constexpr Vec2 kPopupSize{560, 320};
-constexpr Color kPopup{0.13f, 0.15f, 0.22f, 0.98f};
+constexpr Color kPopup{0.13f, 0.15f, 0.22f, 1.0f};
 constexpr Vec2 kStartSize{240, 76};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
@@ -180,22 +181,25 @@ void buildVideo(Scene& scene, Transform& canvas, HousePanels& panels) {
 }
 
 void buildBanner(Scene& scene, Transform& canvas, HousePanels& panels) {
-    GameObject& strip = ui_parts::element(scene, "Banner", canvas, {0.5f, 1}, kBannerSize, kBannerAt);
-    panelPicture(strip, kBanner, 14);
-    Transform& at = strip.transform();
-    GameObject& game = scene.createObject("Game", &at);
+    GameObject& strip = ui_parts::element(scene, "Banner", canvas, {0.5f, 0}, kBannerSize, kBannerAt);
+    panelPicture(strip, kBanner, 12);
+    Ref<HousePanels> owner = &panels;
+    // The whole strip is the link, as a banner is.
+    strip.addComponent<UiButton>().onClick = [owner] {
+        if (owner) owner->openGame(0);
+    };
+    GameObject& game = scene.createObject("Game", &strip.transform());
     auto& gameRect = game.addComponent<RectTransform>();
     gameRect.anchorMin = {0, 0};
     gameRect.anchorMax = {1, 1};
     gameRect.sizeDelta = {0, 0};
-    GameObject& icon = ui_parts::element(scene, "Icon", game.transform(), {0, 0.5f}, kBannerIconSize, {44, 0});
-    UiImage& picture = panelPicture(icon, kIconBack, 12);
-    GameObject& name = ui_parts::element(scene, "Name", game.transform(), kCentre, {300, 44}, {-20, 0});
-    UiText& caption = panelText(name, "", kInk, 28);
-    Ref<HousePanels> owner = &panels;
-    button(scene, "Play", game.transform(), {1, 0.5f}, kPlaySize, {-72, 0}, kGo, "Play").onClick = [owner] {
-        if (owner) owner->openGame(0);
-    };
+    GameObject& icon = ui_parts::element(scene, "Icon", game.transform(), {0, 0.5f}, kBannerIconSize, {30, 0});
+    UiImage& picture = panelPicture(icon, kIconBack, 8);
+    GameObject& name = ui_parts::element(scene, "Name", game.transform(), kCentre, {320, 40}, {-10, 0});
+    UiText& caption = panelText(name, "", kInk, 24);
+    GameObject& play = ui_parts::element(scene, "Play", game.transform(), {1, 0.5f}, kPlaySize, {-58, 0});
+    panelPicture(play, kGo, kPlaySize.y * 0.5f);
+    panelText(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "PLAY", kInk, 20);
     panels.bannerGame = {&game, &picture, &caption};
     strip.setActive(false);
     panels.banner = &strip;

@@ -49,7 +49,10 @@ void HousePanels::fillCard(GameCard& card, size_t game) {
     if (UiImage* icon = card.icon.get()) {
         std::string address = promoted.icon;
         std::erase(address, '\\');
-        if (SpritePtr picture = pictureAt(engine().services(), address)) icon->sprite = picture;
+        if (SpritePtr picture = pictureAt(engine().services(), address)) {
+            icon->sprite = picture;
+            icon->color = {1, 1, 1, 1};
+        }
     }
 }
 
