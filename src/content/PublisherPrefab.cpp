@@ -100,14 +100,6 @@ UiButton& button(Scene& scene, const char* name, Transform& parent, Vec2 anchor,
     return o.addComponent<UiButton>();
 }
 
-SpritePtr closeCross() {
-    auto cross = std::make_shared<Sprite>();
-    cross->circle(38, {0.92f, 0.30f, 0.28f});
-    cross->stroke({{-14, -14}, {14, 14}}, 7, kInk);
-    cross->stroke({{-14, 14}, {14, -14}}, 7, kInk);
-    return cross;
-}
-
 HousePanels::GameCard gameCard(Scene& scene, Transform& parent, HousePanels& panels, size_t index, Vec2 at) {
     GameObject& card = ui_parts::element(scene, "Game", parent, kCentre, kCardSize, at);
     panelPicture(card, kCard, 24);
@@ -137,7 +129,7 @@ void buildInterstitial(Scene& scene, Transform& canvas, HousePanels& panels) {
     GameObject& countdown = ui_parts::element(scene, "Countdown", at, {1, 1}, kCountdownSize, kCountdownAt);
     panels.countdownText = &panelText(countdown, "", kMutedInk, kSmallFont);
     GameObject& close = ui_parts::element(scene, "Close", at, {1, 1}, kCloseSize, kCloseAt);
-    panelPicture(close, kInk, 0).sprite = closeCross();
+    panelPicture(close, kInk, 0).sprite = ui_parts::closeCross(38, {0.92f, 0.30f, 0.28f}, kInk);
     Ref<HousePanels> owner = &panels;
     close.addComponent<UiButton>().onClick = [owner] {
         if (owner) owner->closeInterstitial();

@@ -96,7 +96,10 @@ Routine GameManager::DisplayMoregame(std::string address, Ref<UiImage> image) {
     WaitUntil downloaded{[download] { return download->finished(); }};
     co_await downloaded;
     // A failed download leaves the popup with the picture it had.
-    if (image && download->picture()) image->sprite = download->picture()->toSprite();
+    if (image && download->picture()) {
+        image->sprite = download->picture()->toSprite(kCoverColumns);
+        image->color = {1, 1, 1, 1};
+    }
     Log::info("Lay dc data anh");
 }
 

@@ -95,6 +95,8 @@ public:
     static constexpr int kVeteranSkins = 8380417;
     static constexpr float kVeteranScore = 5.0f;
     static constexpr int kTransitionSteps = 40;
+    // How finely the promoted game's cover is drawn.
+    static constexpr int kCoverColumns = 140;
 
     void awake() override;
     void physicsStep() override;
