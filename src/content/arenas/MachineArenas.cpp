@@ -1,4 +1,4 @@
-// Arenas of the built world: rooftops, factories, towers, machines; and the survival stand-in.
+// Arenas of the built world: rooftops, factories, towers, machines; and the survival floor.
 #include "content/arenas/ArenaCatalogue.h"
 
 namespace ka::arenas {
@@ -67,14 +67,15 @@ std::vector<ArenaDefinition> machineArenas() {
          -8,
          20},
 
-        // Survival stand-in: a long flat floor until the survival generator builds its own.
+        // Survival: a long floor under the generated hills, platforms and thrusters, the lamps of
+        // the start behind the player.
         {"SurvivalMap",
          {rgb(120, 120, 125), rgb(150, 150, 160), rgb(250, 180, 60), rgb(80, 80, 90), rgb(140, 140, 150), rgb(250, 200, 80)},
-         {ground(-20, 20)},
-         {{Rock, {-12, 0}, 0.8f}, {Rock, {9, 0}, 0.6f, true}, {Lamp, {-16, 0}, 1}, {Lamp, {16, 0}, 1}},
+         {ground(-25, 190)},
+         {{Rock, {-12, 0}, 0.8f}, {Rock, {-2, 0}, 0.6f, true}, {Lamp, {-16, 0}, 1}, {Lamp, {-8, 0}, 1}},
          {},
          -7,
-         30},
+         200},
     };
 }
 
