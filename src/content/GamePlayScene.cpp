@@ -8,6 +8,7 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/PublisherPrefab.h"
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
@@ -95,6 +96,8 @@ constexpr Boundary kBoundaries[] = {
     {"Mur Droit", Vec2{18.5f, 8} * kDrawingScale, Vec2{1, 40} * kDrawingScale},
     {"Plafond", Vec2{0, 20} * kDrawingScale, Vec2{38, 1} * kDrawingScale},
 };
+// A fighter pushed against a boundary slides down it.
+constexpr float kBoundaryFriction = 0;
 
 // The state the fight is built for: the living one, or the one the command line will set.
 template <class Read>
@@ -179,7 +182,9 @@ std::vector<Ref<GameObject>> buildBoundaries(Scene& scene) {
         wall.tag = "mur";
         wall.setLayer(layer::kGround);
         wall.transform().setPosition(b.centre);
-        wall.addComponent<BoxCollider>().setSize(b.size);
+        auto& box = wall.addComponent<BoxCollider>();
+        box.setSize(b.size);
+        box.setFriction(kBoundaryFriction);
         walls.emplace_back(&wall);
     }
     return walls;
@@ -230,7 +235,7 @@ void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
 
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
-        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(n), links);
     }
     begin.SurvivalMap = withFallOut(SurvivalArena::arena(), links);
 }
@@ -240,6 +245,8 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 void buildGamePlayScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
+    PublisherPrefab::build(scene);
+    PublisherPrefab::rewardedPlacement(scene);
     scene.createObject("BannerControl").addComponent<BannerControl>();
     GameObject& effects = scene.createObject("SoundEffect");
     effects.addComponent<AudioSource>();

@@ -243,7 +243,9 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOrIsHugeIsMovedAside) {
         s.setInt("kept", 6);
         EXPECT_EQ(Settings(file()).getInt("kept"), 6);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file())));
-        if (std::filesystem::exists(folder_ / "elsewhere.txt")) EXPECT_EQ(readFile(folder_ / "elsewhere.txt"), "int kept=5\n");
+        if (std::filesystem::exists(folder_ / "elsewhere.txt")) {
+            EXPECT_EQ(readFile(folder_ / "elsewhere.txt"), "int kept=5\n") << "a link's target is never written";
+        }
     }
 }
 

@@ -29,7 +29,6 @@ void Input::injectTouch(int fingerId, TouchAction action, Vec2 position) {
             return;
         case TouchAction::Down:
             if (last->action == TouchAction::Move) return;  // a move of a held touch: it is down
-
             if (!ends(last->action)) return;  // already going down
             if (auto before = std::find_if(std::next(last), queue_.rend(), isFinger);
                 before != queue_.rend() && before->action == TouchAction::Down) {

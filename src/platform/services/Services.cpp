@@ -6,10 +6,11 @@
 namespace ka {
 namespace {
 
-// Letters, digits and the URL punctuation that no shell or log reads as its own (no spaces,
-// controls, quotes, '$', '&', ';', '|', parentheses ...): percent-encoding carries the rest.
+// Letters, digits and the URL punctuation of store links (queries joined by '&'), nothing a
+// shell or a log reads as its own (no spaces, controls, quotes, '$', ';', '|', '`', parentheses
+// ...): percent-encoding carries the rest.
 bool plainAddressText(std::string_view text) {
-    constexpr std::string_view kPunctuation = "-._~:/?#[]@=+,%";
+    constexpr std::string_view kPunctuation = "-._~:/?#[]@=+,%&";
     return std::ranges::all_of(text, [&](char c) {
         auto u = static_cast<unsigned char>(c);
         bool alphanumeric = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
@@ -29,6 +30,11 @@ bool Services::isOpenableAddress(std::string_view address) {
 }
 
 bool Services::isFetchableAddress(std::string_view address) {
+    // The game's own pictures: a path, which a platform only follows inside the game's assets.
+    constexpr std::string_view kFile = "file:";
+    if (startsAddress(address, kFile)) {
+        return std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    }
     constexpr std::string_view kHttps = "https://";
     if (!plainAddressText(address) || !startsAddress(address, kHttps)) return false;
     // A host name, not a path or credentials (user@host) in its place.

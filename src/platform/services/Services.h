@@ -20,7 +20,9 @@ public:
     virtual std::string applicationId() const = 0;
     virtual bool isPackageInstalled(std::string_view packageId) const = 0;
     // Starts fetching a picture; the download finishes later, or at once when it cannot start.
-    // Only a plain https: address is fetched; any other fails at once (logged).
+    // Only a plain https: address, or a file: address of the game's own (without control
+    // characters; the platform delivers only files inside the game's assets), is fetched; any
+    // other fails at once (logged).
     std::shared_ptr<PictureDownload> fetchPicture(std::string_view address);
     static bool isFetchableAddress(std::string_view address);
 

@@ -45,7 +45,9 @@ TEST(FontPathsTest, SettingsPickOnlyFacesInTheAllowedFolders) {
         EXPECT_EQ(paths.bold, defaults.bold);
         bool taken = c.expected != defaults.regular;
         EXPECT_EQ(Log::count(), taken ? 0u : 1u);
-        if (!taken) EXPECT_EQ(Log::lines()[0].text.find('\n'), std::string::npos);
+        if (!taken) {
+            EXPECT_EQ(Log::lines()[0].text.find('\n'), std::string::npos);
+        }
     }
     // Without a player folder only the game's own faces can be named.
     Settings settings(folder / "settings.txt");

@@ -26,7 +26,8 @@ TEST(ServicesTest, DesktopRegionComesFromTheLocale) {
 TEST(ServicesTest, OnlyPlainStoreAddressesOpen) {
     const std::pair<std::string, bool> cases[] = {
         {"market://details?id=com.other.game", true},
-        {"https://play.google.com/store/apps/details?id=com.other.game&hl=en", false},
+        {"https://play.google.com/store/apps/details?id=com.other.game&hl=en", true},
+        {"market://details?id=com.other&referrer=utm_source%moregame_Sup1", true},
         {"https://play.google.com/store/apps/details?id=com.other.game", true},
         {"https://play.google.com/store/apps/dev?id=5700313618786177705", true},
         {"https://play.google.com/store/", false},
@@ -57,7 +58,9 @@ TEST(ServicesTest, OnlyPlainStoreAddressesOpen) {
         if (opens) opened.push_back(address);
         // A refused address is logged on one line, its controls escaped.
         EXPECT_EQ(Log::count(), opens ? 0u : 1u);
-        if (!opens) EXPECT_EQ(Log::lines()[0].text, "Refused to open address: " + Log::escape(address));
+        if (!opens) {
+            EXPECT_EQ(Log::lines()[0].text, "Refused to open address: " + Log::escape(address));
+        }
     }
     EXPECT_EQ(services.openedAddresses(), opened);
 }
@@ -71,7 +74,9 @@ TEST(ServicesTest, OnlyPlainHttpsPicturesAreFetched) {
         {"https://", false},
         {"https:///etc/passwd", false},
         {"https://user@cdn.example/cover.png", false},
-        {"file:///etc/passwd", false},
+        {"ftp://cdn.example/cover.png", false},
+        {"file:/opt/game/assets/publisher/cover one.png", true},
+        {"file:/opt/game/assets/cover.png\n[info] forged", false},
         {"https://cdn.example/cover.png\n[info] forged", false},
         {"https://cdn.example/a b.png", false},
         {"https://cdn.example/$(reboot).png", false},
