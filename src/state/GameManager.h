@@ -38,6 +38,11 @@ public:
     bool Outline2 = false;
     int map = 21;
     int AiLevel = 0;
+    // Either duel fighter can be played by the computer, at its own level (0 = AiLevel).
+    bool ComputerB = false;
+    bool ComputerR = false;
+    int AiLevelB = 0;
+    int AiLevelR = 0;
     std::string player2Te;
 
     // Fighter look and weapons.
@@ -108,6 +113,10 @@ public:
     void OffPopup();
     // The sound button: switches Volume between VolumeMax and 0 and shows which.
     void OnSoundClick();
+
+    // Whether the computer plays the duel fighter of a side (red: true), and at which level.
+    bool computerPlays(bool red) const;
+    int computerLevel(bool red) const;
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);

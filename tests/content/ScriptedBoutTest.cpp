@@ -18,8 +18,8 @@
 namespace ka {
 namespace {
 
-// A whole bout played headless from a script in tools/, through the real command line.
-nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> settings, int steps) {
+// A headless run of the fight scene through the real command line, with its report.
+nlohmann::json fightRun(std::vector<std::string> extra, const std::vector<std::string>& settings, int steps) {
     test::Harness scratch;
     SceneRegistry scenes;
     registerGameScenes(scenes);
@@ -31,8 +31,8 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
     MatchReport::registerReport(sections);
     WeaponTally::registerReport(sections);
     std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", scratch.dataDir().string(),
-                                  "--input", std::string(KA_TOOLS_DIR) + "/" + script, "--steps", std::to_string(steps),
-                                  "--report", "-"};
+                                  "--steps", std::to_string(steps), "--report", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
     for (const std::string& s : settings) {
         args.push_back("--set");
         args.push_back(s);
@@ -41,6 +41,11 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
     int status = Launcher(scenes, fields, sections).run(args, out, err);
     EXPECT_EQ(status, 0) << err.str();
     return nlohmann::json::parse(out.str());
+}
+
+// A whole bout played headless from a script in tools/.
+nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> settings, int steps) {
+    return fightRun({"--input", std::string(KA_TOOLS_DIR) + "/" + script}, settings, steps);
 }
 
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
@@ -83,6 +88,19 @@ TEST(ScriptedBout, BlueWalksIntoThePitAndRedWinsByAFall) {
     EXPECT_EQ(bouts[0]["how"], "fall");
     EXPECT_EQ(report["match"]["DroiteVictory"], 1);
     EXPECT_EQ(report["match"]["nombreParty"], 1);
+}
+
+TEST(ScriptedBout, TwoComputersFightItOutAndTheBoutGivesItsLengthAndLevels) {
+    nlohmann::json report = fightRun({"--computer", "both", "--computer-levels", "9,4"},
+                                     {"map=14", "weaponB=2", "weaponR=2", "HealthBar=true"}, 1500);
+    const nlohmann::json& bouts = report["match"]["bouts"];
+    ASSERT_GE(bouts.size(), 1u) << "two computers end a bout well within 30 s";
+    const nlohmann::json& bout = bouts[0];
+    EXPECT_EQ(bout["levels"], (nlohmann::json{9, 4}));
+    EXPECT_NEAR(bout["seconds"].get<double>(), bout["step"].get<double>() * 0.02, 0.03);
+
+    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+    EXPECT_EQ(human["match"]["bouts"][0]["levels"], (nlohmann::json{nullptr, nullptr}));
 }
 
 }  // namespace

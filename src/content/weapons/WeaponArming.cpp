@@ -9,6 +9,7 @@
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/accessories/FaceAccessories.h"
+#include "content/weapons/GrapnelRig.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponFittings.h"
@@ -30,6 +31,7 @@
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
+#include "weapons/mechanics/grappin.h"
 #include "weapons/weaponChoose.h"
 
 namespace ka {
@@ -133,6 +135,11 @@ void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, const W
     c.KnockBackTaille = &bound;
 }
 
+// The weapons whose mechanics need more of the scene than the control model: their own parts.
+void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& objects, FighterParts& fighter) {
+    if (auto* hook = dynamic_cast<grappin*>(&behaviour)) rigGrapnel(*hook, objects, fighter);
+}
+
 void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterParts& opponent, barre* opponentBar,
                     bool red, const JoystickSets& sticks, GameObject& effect) {
     for (int index = 1; index <= kWeaponCount; ++index) {
@@ -159,6 +166,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.Bras = fighter.frontHand;
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
+        rigMechanics(*behaviour, objects, fighter);
     }
 }
 
