@@ -7,6 +7,7 @@
 #include "state/GameBegin.h"
 #include "state/GameManagerFields.h"
 #include "state/MatchReport.h"
+#include "state/SurvivalRecord.h"
 #include "weapons/WeaponTally.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     ka::registerFightersReport(ka::ReportSections::game());
     ka::GameBegin::registerReport(ka::ReportSections::game());
     ka::MatchReport::registerReport(ka::ReportSections::game());
+    ka::SurvivalRecord::registerReport(ka::ReportSections::game());
     ka::WeaponTally::registerReport(ka::ReportSections::game());
     ka::Launcher launcher(ka::SceneRegistry::game(), ka::GameFieldRegistry::game(), ka::ReportSections::game());
     return launcher.run({argv + 1, argv + argc});

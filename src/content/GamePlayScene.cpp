@@ -11,8 +11,10 @@
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
+#include "content/SurvivalOverlay.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaCatalogue.h"
+#include "content/arenas/SurvivalArena.h"
 #include "content/weapons/WeaponArming.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -94,11 +96,21 @@ constexpr Boundary kBoundaries[] = {
     {"Plafond", Vec2{0, 20} * kDrawingScale, Vec2{38, 1} * kDrawingScale},
 };
 
-bool onePlayerFight() {
-    if (GameManager* state = GameManager::instance.get()) return state->OnePlayer;
+// The state the fight is built for: the living one, or the one the command line will set.
+template <class Read>
+bool fightState(Read read) {
+    if (GameManager* state = GameManager::instance.get()) return read(*state);
     GameManager preview;
     GameManagerFields::previewPending(preview);
-    return preview.OnePlayer;
+    return read(preview);
+}
+
+bool onePlayerFight() {
+    return fightState([](const GameManager& s) { return s.OnePlayer; });
+}
+
+bool survivalFight() {
+    return fightState([](const GameManager& s) { return s.Survival; });
 }
 
 Line& buildSkyGradient(Scene& scene) {
@@ -220,7 +232,7 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
         begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
     }
-    begin.SurvivalMap = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::survival()), links);
+    begin.SurvivalMap = withFallOut(SurvivalArena::arena(), links);
 }
 
 }  // namespace
@@ -258,6 +270,7 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
+    if (survivalFight()) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 

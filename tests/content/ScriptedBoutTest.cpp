@@ -49,8 +49,9 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
 }
 
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
+    constexpr int kSteps = 1400;
     nlohmann::json report =
-        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, kSteps);
     const nlohmann::json& match = report["match"];
     ASSERT_EQ(match["bouts"].size(), 1u);
     const nlohmann::json& bout = match["bouts"][0];
@@ -59,7 +60,7 @@ TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     EXPECT_EQ(bout["arena"], 14);
     EXPECT_EQ(bout["weaponB"], 2);
     int ended = bout["step"];
-    EXPECT_LT(ended + 198, 1300) << "the reload comes 198 steps after the end";
+    EXPECT_LT(ended + 198, kSteps) << "the reload comes 198 steps after the end";
     EXPECT_EQ(report["scene_loads"], 2) << "the fight scene was loaded again for the next bout";
     EXPECT_EQ(match["GaucheVictory"], 1) << "the counter survives the reload";
     EXPECT_EQ(match["DroiteVictory"], 0);

@@ -13,7 +13,7 @@ public:
 
     // Map<n>, n in 1..kMapCount.
     static const arenas::ArenaDefinition& map(int n);
-    // A plain flat arena until the survival generator builds its own.
+    // The survival floor; the survival generator lays the rest.
     static const arenas::ArenaDefinition& survival();
     static Template templateOf(const arenas::ArenaDefinition& arena);
 };

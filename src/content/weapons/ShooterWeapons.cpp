@@ -1,4 +1,5 @@
 // Weapons held out and aimed: stiff at the wrist so that they point where the stick says.
+#include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponArt.h"
 #include "content/weapons/WeaponTables.h"
 
@@ -97,15 +98,9 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          for (float y : {0.22f, -0.02f}) s.capsule({0.6f, y}, {0.8f, y}, 0.025f, c.darkMetal);
                          return s;
                      }}},
-         .pools = {{.blueName = "PortalBleu", .redName = "PortalRouge", .count = 2, .angle = 90,
-                    .shapes = {{K::Capsule, {0, 0}, {1.8f, 0.5f}}}, .hurts = false, .trigger = true,
-                    .look = [](const WeaponPalette& c) {
-                        Sprite s;
-                        s.capsule({-0.75f, 0}, {0.75f, 0}, 0.25f, c.side.withAlpha(0.45f));
-                        s.capsule({-0.7f, 0}, {0.7f, 0}, 0.16f, c.sideLight);
-                        s.capsule({-0.6f, 0}, {0.6f, 0}, 0.08f, c.white.withAlpha(0.8f));
-                        return s;
-                    }}}},
+         .pools = {{.blueName = "PortalBleu", .redName = "PortalRouge", .count = 2,
+                    .shapes = {{K::Box, {0, 0}, PortalPrefab::kTriggerSize}}, .hurts = false, .trigger = true,
+                    .look = PortalPrefab::look}}},
         {.index = 21,  // Sniper: a long rifle with a scope, held at its middle
          .gripAngle = 5,
          .pieces = {{.blueName = "Sniper1", .redName = "Sniper2",

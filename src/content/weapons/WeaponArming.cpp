@@ -10,6 +10,7 @@
 #include "content/SceneBasics.h"
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/GrapnelRig.h"
+#include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponFittings.h"
@@ -31,6 +32,7 @@
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
+#include "weapons/mechanics/PortalGun.h"
 #include "weapons/mechanics/grappin.h"
 #include "weapons/weaponChoose.h"
 
@@ -136,8 +138,10 @@ void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, const W
 }
 
 // The weapons whose mechanics need more of the scene than the control model: their own parts.
-void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& objects, FighterParts& fighter) {
+void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& objects,
+                  const std::vector<GameObject*>& pools, FighterParts& fighter) {
     if (auto* hook = dynamic_cast<grappin*>(&behaviour)) rigGrapnel(*hook, objects, fighter);
+    if (auto* gun = dynamic_cast<PortalGun*>(&behaviour)) PortalPrefab::armGun(*gun, pools);
 }
 
 void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterParts& opponent, barre* opponentBar,
@@ -166,7 +170,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.Bras = fighter.frontHand;
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
-        rigMechanics(*behaviour, objects, fighter);
+        rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
     }
 }
 
