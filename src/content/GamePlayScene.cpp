@@ -95,6 +95,8 @@ constexpr Boundary kBoundaries[] = {
     {"Mur Droit", Vec2{18.5f, 8} * kDrawingScale, Vec2{1, 40} * kDrawingScale},
     {"Plafond", Vec2{0, 20} * kDrawingScale, Vec2{38, 1} * kDrawingScale},
 };
+// A fighter pushed against a boundary slides down it.
+constexpr float kBoundaryFriction = 0;
 
 // The state the fight is built for: the living one, or the one the command line will set.
 template <class Read>
@@ -179,7 +181,9 @@ std::vector<Ref<GameObject>> buildBoundaries(Scene& scene) {
         wall.tag = "mur";
         wall.setLayer(layer::kGround);
         wall.transform().setPosition(b.centre);
-        wall.addComponent<BoxCollider>().setSize(b.size);
+        auto& box = wall.addComponent<BoxCollider>();
+        box.setSize(b.size);
+        box.setFriction(kBoundaryFriction);
         walls.emplace_back(&wall);
     }
     return walls;

@@ -28,6 +28,8 @@ constexpr float kTopEdgeHeight = 0.13f;
 constexpr float kTopEdgeInset = 0.12f;
 constexpr float kTopEdgeLightening = 0.35f;
 constexpr float kBouncyBounciness = 0.8f;
+// A fighter pushed against a block's side or a wall slides down it.
+constexpr float kSideFriction = 0;
 constexpr float kPropRimWidth = 0.05f;
 // Props are drawn about a metre tall; the fight camera sees them from far enough to want them larger.
 constexpr float kPropScale = 1.25f;
@@ -79,6 +81,7 @@ GameObject& ArenaBuilder::buildBlock(Scene& scene, Transform& root, const Block&
     auto& box = o.addComponent<BoxCollider>();
     box.setSize(block.size);
     if (block.surface == Surface::Bouncy) box.setBounciness(kBouncyBounciness);
+    box.setSideFriction(kSideFriction);
 
     float edge = std::min(kTopEdgeHeight, block.size.y / 3);
     auto& r = o.addComponent<SpriteRenderer>();
