@@ -8,6 +8,7 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/PublisherPrefab.h"
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
@@ -234,7 +235,7 @@ void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
 
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
-        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(n), links);
     }
     begin.SurvivalMap = withFallOut(SurvivalArena::arena(), links);
 }
@@ -244,6 +245,8 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 void buildGamePlayScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
+    PublisherPrefab::build(scene);
+    PublisherPrefab::rewardedPlacement(scene);
     scene.createObject("BannerControl").addComponent<BannerControl>();
     GameObject& effects = scene.createObject("SoundEffect");
     effects.addComponent<AudioSource>();
