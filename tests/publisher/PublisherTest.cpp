@@ -207,6 +207,20 @@ TEST_F(PublisherTest, AVideoWatchedToTheEndRevivesEveryBarAndOneSkippedGrantsNot
     }
 }
 
+TEST_F(PublisherTest, TheVideoServiceRunsItsActionOnlyForAVideoWatchedToTheEnd) {
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.steps(1);
+    HousePanels& panels = *HousePanels::instance;
+    for (bool watched : {true, false}) {
+        int granted = 0;
+        AdsManager::Instance->ShowRewardVideo([&granted] { ++granted; });
+        ASSERT_TRUE(panels.videoShown());
+        if (!watched) panels.skipVideo();
+        seconds(panels.videoSeconds + 0.1);
+        EXPECT_EQ(granted, watched ? 1 : 0);
+    }
+}
+
 TEST_F(PublisherTest, AdsManagerIsOneForTheRunAndCountsTheRunsUpToFour) {
     for (int runsBefore : {0, 3, 4, 9}) {
         test::Harness local;
