@@ -8,6 +8,7 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/PublisherPrefab.h"
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
@@ -244,6 +245,8 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 void buildGamePlayScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
+    PublisherPrefab::build(scene);
+    PublisherPrefab::rewardedPlacement(scene);
     scene.createObject("BannerControl").addComponent<BannerControl>();
     GameObject& effects = scene.createObject("SoundEffect");
     effects.addComponent<AudioSource>();

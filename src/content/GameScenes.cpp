@@ -2,16 +2,19 @@
 
 #include "content/GamePlayScene.h"
 #include "content/SandboxScene.h"
+#include "content/SplashPageScene.h"
 #include "content/TrainingScene.h"
 #include "platform/SceneRegistry.h"
 
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    // Until the menu exists the game opens on a fight; the development scenes come after it.
-    registry.add("GamePlay", 0, buildGamePlayScene);
-    registry.add("Training", 1, buildTrainingScene);
-    registry.add("Sandbox", 2, buildSandboxScene);
+    // The publisher's start-up first; until the menu exists it leads to a fight. The development
+    // scenes come last.
+    registry.add("SplashPage", 0, buildSplashPageScene);
+    registry.add("GamePlay", 1, buildGamePlayScene);
+    registry.add("Training", 2, buildTrainingScene);
+    registry.add("Sandbox", 3, buildSandboxScene);
 }
 
 }  // namespace ka

@@ -1,5 +1,7 @@
 #include "content/UiParts.h"
 
+#include <memory>
+
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
@@ -21,6 +23,15 @@ UiImage& picture(GameObject& element, Color color, float cornerRadius) {
     image.color = color;
     image.cornerRadius = cornerRadius;
     return image;
+}
+
+SpritePtr closeCross(float radius, Color disc, Color ink) {
+    auto cross = std::make_shared<Sprite>();
+    float arm = radius * 0.37f;
+    cross->circle(radius, disc);
+    cross->stroke({{-arm, -arm}, {arm, arm}}, radius * 0.19f, ink);
+    cross->stroke({{-arm, arm}, {arm, -arm}}, radius * 0.19f, ink);
+    return cross;
 }
 
 UiText& caption(GameObject& element, std::string text, Color color, float fontSize) {

@@ -100,6 +100,8 @@ public:
     static constexpr int kVeteranSkins = 8380417;
     static constexpr float kVeteranScore = 5.0f;
     static constexpr int kTransitionSteps = 40;
+    // How finely the promoted game's cover is drawn.
+    static constexpr int kCoverColumns = 140;
 
     void awake() override;
     void physicsStep() override;
@@ -111,6 +113,8 @@ public:
     void checkTouch(Vec3 screenPosition);
     void AddSkinRandom();
     void OffPopup();
+    // Hides what the last bout left on the overlay: end message, more-games popup, backdrop.
+    void HideBoutOverlay();
     // The sound button: switches Volume between VolumeMax and 0 and shows which.
     void OnSoundClick();
 

@@ -4,7 +4,7 @@
 namespace ka {
 
 // The Linux desktop: the language comes from the locale variables, no other game is installed,
-// addresses are only logged and pictures are not fetched.
+// addresses are only logged and the only pictures fetched are the game's own files.
 class DesktopServices : public Services {
 public:
     static constexpr std::string_view kApplicationId = "com.knockabout.game";
