@@ -11,6 +11,7 @@
 #include "state/GameManager.h"
 #include "state/SelectionCheck.h"
 #include "weapons/WeaponCatalogue.h"
+#include "weapons/WeaponTally.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
 
@@ -69,6 +70,7 @@ void weaponChoose::start() {
     activateChosenWeapons(state);
     removeUnchosenWeapons();
     removeUnchosenPools(state);
+    WeaponTally::of(SkinChoose.get())->beginBout(chosenIndex(state, false), chosenIndex(state, true));
 }
 
 void weaponChoose::drawRandomWeapons(const GameManager& state) {
