@@ -43,6 +43,8 @@ void endgame::judge(const GameObject& touching, bool entered) {
     bool boot = carriesBoot && carriesBoot(touching);
     int onLayer = touching.layer();
     if ((onLayer == layer::kRedBody && !sliceOfTeleport) || (boot && onLayer != layer::kBlueWeapon2)) endBout(true);
+    // One contact ends the bout once: a boot that matches both tests is credited by the first.
+    if (STOP) return;
     if ((onLayer == layer::kBlueBody && !sliceOfTeleport) || (boot && onLayer != layer::kRedWeapon2)) endBout(false);
     if (entered && Bomb && onLayer == layer::kGhost) {
         const Transform* parent = touching.transform().parent();

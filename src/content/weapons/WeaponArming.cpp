@@ -13,6 +13,7 @@
 #include "content/weapons/InkRig.h"
 #include "content/weapons/MeleeFittings.h"
 #include "content/weapons/PortalPrefab.h"
+#include "content/weapons/PowerFittings.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponFittings.h"
@@ -159,7 +160,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         // The brush's falling ink crates hurt like a weapon.
         giveHits(inkSolids(weapons.pools[static_cast<size_t>(index)]), fitting, fighter, opponent, opponentBar, red,
                  effect);
-        WeaponBehaviour* behaviour = addWeaponBehaviour(*objects.front(), entry->behaviour);
+        WeaponBehaviour* behaviour = addWeaponBehaviour(*objects.at(static_cast<size_t>(fitting.behaviourPiece)), entry->behaviour);
         if (!behaviour) continue;
         WeaponControl& c = behaviour->control;
         fitIndicators(c, objects, fitting, red);
@@ -179,7 +180,9 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
         auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
-        fitMeleeWeapon(index, *behaviour, {objects.front()->scene(), fighter, red, objects, hurts});
+        const MeleeContext context{objects.front()->scene(), fighter, red, objects, hurts};
+        fitMeleeWeapon(index, *behaviour, context);
+        fitPowerWeapon(index, *behaviour, context);
     }
 }
 

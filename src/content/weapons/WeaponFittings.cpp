@@ -36,7 +36,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
     {.index = 10, .damage = 0.06f, .push = 18, .clashPush = 18, .indicators = {{0, {0.42f, 0}}},
      .sound = S::Whoosh, .soundPitch = 420},
     {.index = 11, .damage = 0.08f, .push = 35, .clashPush = 25, .indicators = {{1, {0.3f, 0.08f}}},
-     .sound = S::Whoosh, .soundPitch = 200},
+     .sound = S::Whoosh, .soundPitch = 200, .behaviourPiece = 1},
     {.index = 12, .damage = 0.08f, .push = 15, .clashPush = 15, .indicators = {kOwnSprite}, .sound = S::Whoosh,
      .soundPitch = 520},
     {.index = 13, .damage = 0.10f, .push = 30, .clashPush = 25, .indicators = {{0, {1.3f, 0}, 0.2f}},

@@ -31,6 +31,8 @@ struct WeaponFitting {
     float repelRadius = 1;
     // The piece whose hinge is the grip BoomGrab (a weapon that can leave the hand), or -1.
     int grabPiece = -1;
+    // The piece that carries the weapon's behaviour (the one whose contacts it answers).
+    int behaviourPiece = 0;
 };
 
 // Catalogue index 1..30.

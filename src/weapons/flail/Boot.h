@@ -1,15 +1,34 @@
 #pragma once
+#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The boot. Runs the shared control model with its own row of the control table.
+class GameObject;
+class Jambe;
+class Particles;
+
+// The boot. A release kicks it upward and arms it: the next thing it touches before the cooldown
+// runs out sets off its explosion, once per kick.
 class Boot : public WeaponBehaviour {
 public:
     Boot();
 
-    // Kick upward; the next contact explodes.
+    Ref<Jambe> vite;
+    Ref<Jambe> vite2;
+    Ref<Particles> TrailYOYO;
+    Ref<GameObject> ExplosionYoyo;
+    AudioClipPtr PowerAbilityExplosion;
+    bool GoOn = false;
+
+    static constexpr float kLegSpeed = 2000;
+    static constexpr Vec2 kKick{0, 75};
+
+    void start() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
+    void contactBegin(const Contact& contact) override;
 };
 
 }  // namespace ka

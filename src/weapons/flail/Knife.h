@@ -1,15 +1,33 @@
 #pragma once
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The dagger. Runs the shared control model with its own row of the control table.
+class GameObject;
+class Line;
+
+// The dagger. Each release throws its slash and draws a fading trail from where it began; the
+// third slash in a row is followed by a long cooldown.
 class Knife : public WeaponBehaviour {
 public:
     Knife();
 
-    // Slash projectile with a fading trail.
+    Ref<GameObject> SliceKnife;
+    Ref<Line> TraceKnife;
+    int numberOfUlt = 0;
+    int timeSlach = 0;
+
+    static constexpr float kSlashThrow = 50;
+    static constexpr int kSlashesBeforeRest = 3;
+    static constexpr int kRestCooldown = 250;
+    static constexpr int kTrailFollowSteps = 30;
+    static constexpr float kEndShrink = 0.05f, kStartShrink = 0.051f, kTrailOffBelow = 0.1f;
+    static constexpr float kRepelForce = 1006, kRepelRadius = 1.2f;
+
+    void start() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
 };
 
 }  // namespace ka

@@ -1,12 +1,49 @@
 #include "weapons/randompower/Bouclier.h"
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/RigidBody.h"
 #include "weapons/ControlTable.h"
+#include "weapons/melee/ThrownEffect.h"
 
 namespace ka {
 
 Bouclier::Bouclier() : WeaponBehaviour(ControlTable::row("Bouclier")) {}
 
-// Left empty until the random-power abilities are written.
-void Bouclier::ability(Vec2) {}
+void Bouclier::start() {
+    WeaponBehaviour::start();
+    control.StatePower = engine().random().range(0, kPowerCount - 1);
+}
+
+void Bouclier::setCarried(bool straight) {
+    for (const Ref<RigidBody>& body : carried) {
+        if (body) body->setFreezeRotation(straight);
+    }
+    if (RigidBody* shield = control.rb.get()) shield->setFreezeRotation(straight);
+}
+
+void Bouclier::ability(Vec2 power) {
+    if (control.StatePower == kShockWave) {
+        if (Shockwave) ThrownEffect::throwFrom(*Shockwave, transform(), power * kWaveThrow, false);
+        return;
+    }
+    Transform& shield = transform();
+    shield.setLocalScale(shield.localScale() * kSwell);
+    setCarried(true);
+}
+
+void Bouclier::timedPhases() {
+    const int cooldown = control.Cooldown;
+    if (cooldown == 0) control.StatePower = engine().random().range(0, kPowerCount - 1);
+    if (control.StatePower != kRush) return;
+    RigidBody* shield = control.rb.get();
+    if (cooldown > kRushUntil) {
+        if (shield) shield->setVelocity(control.Power * kRushSpeed);
+    } else if (cooldown == kRushUntil) {
+        setCarried(false);
+    } else if (cooldown == kShrinkAt) {
+        transform().setLocalScale(transform().localScale() / kSwell);
+    }
+}
 
 }  // namespace ka

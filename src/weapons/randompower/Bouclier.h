@@ -1,15 +1,35 @@
 #pragma once
+#include <vector>
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The shield. Runs the shared control model with its own row of the control table.
+class GameObject;
+class RigidBody;
+
+// The shield weapon. Draws a shield rush (the shield swells and charges along the aim, carrying
+// its fighter behind it) or a shock wave; the gem shows red for the wave.
 class Bouclier : public WeaponBehaviour {
 public:
     Bouclier();
 
-    // Shield rush or shock wave, as drawn.
+    enum PowerKind { kRush, kShockWave, kPowerCount };
+
+    Ref<GameObject> Shockwave;
+    // The arm, forearm and body held straight behind the rushing shield.
+    std::vector<Ref<RigidBody>> carried;
+
+    static constexpr float kSwell = 1.7f;
+    static constexpr float kWaveThrow = 60, kRushSpeed = 40;
+    static constexpr int kRushUntil = 150, kShrinkAt = 120;
+
+    void start() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
+
+private:
+    void setCarried(bool straight);
 };
 
 }  // namespace ka

@@ -1,15 +1,30 @@
 #pragma once
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The guitar. Runs the shared control model with its own row of the control table.
+class GameObject;
+
+// The guitar. Draws a laser along its neck, a blast that lifts, or a burst of notes; the gem
+// shows the next power in red, green or magenta.
 class Guitarre : public WeaponBehaviour {
 public:
     Guitarre();
 
-    // Laser, up-blast or note attack, as drawn.
+    enum Power { kLaser, kUpBlast, kNotes, kPowerCount };
+
+    Ref<GameObject> Laser;
+    Ref<GameObject> UpSouffle;
+    Ref<GameObject> RandomAttackNote;
+    int CountLaserBlock = 0;
+
+    static constexpr int kFollowUntil = 60;
+    static constexpr int kLaserLockSteps = 80;
+
+    void start() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
 };
 
 }  // namespace ka

@@ -1,15 +1,50 @@
 #pragma once
+#include <vector>
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The infinity gauntlet. Runs the shared control model with its own row of the control table.
+class GameObject;
+class MeteoreApparition;
+class PlayerDirection;
+class SpriteRenderer;
+
+// The infinity gauntlet. Draws one of six powers, shown by the stone's colour: a protecting
+// ring, a black hole, a meteor shower, a slowing field, confusion of every other fighter's
+// stick, or a ray.
 class InfinityGauntlet : public WeaponBehaviour {
 public:
     InfinityGauntlet();
 
-    // Protection, black hole, meteors, slow-down, confusion or ray, as drawn.
+    enum Power { kProtection, kBlackHole, kMeteors, kSlowDown, kConfusion, kRay, kPowerCount };
+
+    Ref<GameObject> Protection;
+    Ref<GameObject> TrouNoir;
+    Ref<GameObject> Ralentissement;
+    Ref<GameObject> Rayon;
+    Ref<MeteoreApparition> MeteorLOL;
+    Ref<PlayerDirection> DirCode;
+    Ref<SpriteRenderer> ImageReflet;
+    float DirxLol = 0;
+    float DiryLol = 0;
+    bool ChangePlayer = false;
+
+    static constexpr float kConfusionReach = 5;
+    static constexpr float kBlackHoleThrow = 10, kRayThrow = 300;
+    static constexpr float kGlowAlpha = 0.3f;
+    static constexpr int kMeteorsUntil = 30, kConfusionUntil = 100;
+
+    void start() override;
+    void physicsStep() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
+
+private:
+    void gatherOthers();
+    void confuse(float dx, float dy);
+
+    std::vector<Ref<PlayerDirection>> others_;
 };
 
 }  // namespace ka

@@ -1,12 +1,62 @@
 #include "weapons/randompower/IronHand.h"
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/RigidBody.h"
 #include "weapons/ControlTable.h"
+#include "weapons/melee/ThrownEffect.h"
 
 namespace ka {
 
 IronHand::IronHand() : WeaponBehaviour(ControlTable::row("IronHand")) {}
 
-// Left empty until the random-power abilities are written.
-void IronHand::ability(Vec2) {}
+void IronHand::start() {
+    WeaponBehaviour::start();
+    control.StatePower = engine().random().range(0, kPowerCount - 1);
+}
+
+void IronHand::ability(Vec2 power) {
+    const Transform& at = transform();
+    switch (control.StatePower) {
+        case kFlame:
+            if (Flamme) ThrownEffect::place(*Flamme, at);
+            flametrow = true;
+            if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
+            break;
+        case kFlight:
+            if (Propulsion) ThrownEffect::place(*Propulsion, at);
+            control.Cooldown = kFlightCooldown;
+            Flight = true;
+            break;
+        default:
+            if (Laser) ThrownEffect::throwFrom(*Laser, at, power * kLaserThrow, false);
+            break;
+    }
+    control.StatePower = engine().random().range(0, kPowerCount - 1);
+}
+
+void IronHand::timedPhases() {
+    const int cooldown = control.Cooldown;
+    if (flametrow) {
+        if (cooldown >= kPuffsUntil && cooldown % kPuffEvery == 0 && FlammeEffect) {
+            ThrownEffect::throwFrom(*FlammeEffect, transform(), kPuffThrow, true);
+        }
+        if (cooldown == kRotationFreeAt) {
+            if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
+        }
+        if (cooldown == kPuffsUntil) {
+            flametrow = false;
+            if (FlammeEffect) FlammeEffect->setActive(false);
+            if (Flamme) Flamme->setActive(false);
+        }
+    }
+    if (Flight) {
+        if (cooldown > kFlightUntil && Corps) Corps->addForce(Vec2{0, -kFlightLift * control.Power.y} * kFlightForce);
+        if (cooldown == kFlightUntil) {
+            if (Propulsion) Propulsion->setActive(false);
+            Flight = false;
+        }
+    }
+}
 
 }  // namespace ka

@@ -1,0 +1,297 @@
+#include "content/weapons/PowerFittings.h"
+
+#include <string>
+#include "arena/DestroyInTime.h"
+#include "content/FighterPrefab.h"
+#include "content/GameLayers.h"
+#include "content/weapons/AbilitySounds.h"
+#include "fighter/CollisionWeapon.h"
+#include "fighter/Jambe.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PointEffector.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Line.h"
+#include "platform/render/Particles.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/endgame.h"
+#include "weapons/flail/Boot.h"
+#include "weapons/flail/Knife.h"
+#include "weapons/flail/Yoyo.h"
+#include "weapons/mechanics/teleport.h"
+#include "weapons/mechanics/teleportKnife.h"
+#include "weapons/randompower/Baguette.h"
+#include "weapons/randompower/Bouclier.h"
+#include "weapons/randompower/Guitarre.h"
+#include "weapons/randompower/InfinityGauntlet.h"
+#include "weapons/randompower/IronHand.h"
+#include "weapons/randompower/Pioche.h"
+#include "weapons/randompower/lightsab.h"
+
+namespace ka {
+namespace {
+
+constexpr int kOrder = 18;
+constexpr Color kRim{0.08f, 0.08f, 0.10f};
+
+// How one effect object looks, hurts and lasts.
+struct EffectLook {
+    Color colour;
+    float size;  // a disc's radius, or a bar's length
+    float width = 0;  // a bar's thickness; 0 for a disc
+    float damage = 0.08f;
+    int steps = 60;
+};
+
+// --- the random-power weapons ---
+constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.06f, 80};
+constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.1f, 150};
+constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
+constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
+constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
+constexpr EffectLook kNotes{{1.0f, 0.3f, 1.0f, 0.5f}, 2.0f, 0, 0.09f, 30};
+constexpr EffectLook kShockWave{{0.9f, 0.9f, 1.0f, 0.75f}, 1.6f, 0.35f, 0.08f, 40};
+constexpr EffectLook kProtection{{1.0f, 0.2f, 0.2f, 0.35f}, 2.2f, 0, 0, 100};
+constexpr EffectLook kBlackHole{{0.15f, 0.0f, 0.25f, 0.9f}, 0.5f, 0, 0.02f, 120};
+constexpr EffectLook kSlowDown{{0.3f, 1.0f, 0.4f, 0.3f}, 3.5f, 0, 0, 120};
+constexpr EffectLook kRay{{1.0f, 0.55f, 0.0f, 0.9f}, 1.6f, 0.25f, 0.12f, 40};
+constexpr EffectLook kLightning{{0.6f, 0.85f, 1.0f, 0.85f}, 5, 0.4f, 0.1f, 15};
+constexpr EffectLook kForcePush{{0.85f, 0.85f, 1.0f, 0.5f}, 3, 1.2f, 0.05f, 20};
+constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
+constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
+constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
+constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.1f, 40};
+constexpr EffectLook kFlame{{1.0f, 0.55f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
+constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
+constexpr float kArrowMass = 0.2f, kCrateMass = 0.6f, kTeleporterMass = 0.2f, kShockMass = 0.5f;
+constexpr float kRayMass = 0.3f, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 0.3f, kPuffMass = 0.1f;
+constexpr float kBlackHoleMass = 1, kBlackHolePull = -400, kUpBlastPush = 900, kNotesPush = 500;
+constexpr float kSlowDownPull = -60, kProtectionPush = 700, kForcePushPush = 1500;
+constexpr int kArrows = 3, kCrates = 2;
+constexpr float kScepterSpeed = 14;
+
+// --- the flail family ---
+constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
+constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 1.7f, 0, 0.12f, 20};
+constexpr EffectLook kSlash{{0.9f, 0.95f, 1.0f, 0.9f}, 0.8f, 0.12f, 0.07f, 25};
+constexpr float kBlastPush = 1200, kSlashMass = 0.2f;
+constexpr Color kTrailColour{0.9f, 0.95f, 1.0f, 0.8f};
+
+int weaponLayer(bool red) { return red ? layer::kRedWeapon : layer::kBlueWeapon; }
+int opponentBody(bool red) { return red ? layer::kBlueBody : layer::kRedBody; }
+
+Sprite shapeOf(const EffectLook& e) {
+    Sprite s;
+    if (e.width <= 0) {
+        s.circle(e.size, e.colour);
+        s.circle(e.size * 0.6f, e.colour.withAlpha(e.colour.a * 0.8f));
+    } else {
+        s.roundedBox({e.size, e.width}, e.width * 0.4f, e.colour, {{e.size / 2, 0}});
+    }
+    return s;
+}
+
+// An effect object of the side: drawn, lasting a while, hurting the opponent when it does damage.
+GameObject& effect(const MeleeContext& c, const std::string& name, const EffectLook& e, Transform* parent = nullptr) {
+    GameObject& o = c.scene.createObject(name, parent ? parent : &c.fighter.root->transform());
+    o.setLayer(weaponLayer(c.red));
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(shapeOf(e));
+    r.sortingOrder = kOrder;
+    if (e.width > 0) r.setOutline(0.03f, kRim);
+    o.addComponent<DestroyInTime>().timeToDesactive = e.steps;
+    if (e.damage > 0) {
+        o.tag = "arme";
+        if (e.width <= 0) {
+            o.addComponent<CircleCollider>().setRadius(e.size);
+        } else {
+            auto& box = o.addComponent<BoxCollider>();
+            box.setSize({e.size, e.width});
+            box.setOffset({e.size / 2, 0});
+        }
+        c.hurts(o);
+        if (auto* hit = o.getComponent<CollisionWeapon>()) hit->DAMAGE = e.damage;
+    }
+    o.setActive(false);
+    return o;
+}
+
+// A thrown effect: a free body with no gravity unless given some.
+GameObject& thrown(const MeleeContext& c, const std::string& name, const EffectLook& e, float mass, float gravity = 0) {
+    GameObject& o = effect(c, name, e);
+    auto& body = o.addComponent<RigidBody>();
+    body.setMass(mass);
+    body.setGravityScale(gravity);
+    return o;
+}
+
+// A held effect: it stays where it is put, moved only by its weapon.
+GameObject& standing(const MeleeContext& c, const std::string& name, const EffectLook& e) {
+    GameObject& o = effect(c, name, e);
+    o.addComponent<RigidBody>().setType(BodyType::Kinematic);
+    return o;
+}
+
+// A push (or, negative, a pull) on the opponent's parts within the object's reach.
+void pushes(GameObject& o, float radius, float force, bool red) {
+    auto& area = o.addComponent<CircleCollider>();
+    area.setTrigger(true);
+    area.setRadius(radius);
+    auto& push = o.addComponent<PointEffector>();
+    push.forceMagnitude = force;
+    push.colliderMask = 1u << opponentBody(red);
+}
+
+GameObject& blast(const MeleeContext& c, const std::string& name, const EffectLook& e, float force) {
+    GameObject& o = standing(c, name, e);
+    pushes(o, e.size * 1.4f, force, c.red);
+    return o;
+}
+
+Particles& trail(GameObject& on, Vec2 at, Color colour) {
+    GameObject& o = on.scene().createObject("Trail", &on.transform());
+    o.transform().setLocalPosition(at);
+    auto& p = o.addComponent<Particles>();
+    p.rate = 30;
+    p.lifetime = 0.3f;
+    p.startColor = colour;
+    p.startSize = 0.25f;
+    p.speed = 0.5f;
+    p.spread = 180;
+    p.sortingOrder = kOrder - 1;
+    return p;
+}
+
+Color sideColour(bool red) { return red ? ControlVariant::kSideRed : ControlVariant::kSideBlue; }
+std::string sided(const char* name, bool red) { return std::string(name) + (red ? " Rouge" : " Bleu"); }
+
+void fitScepter(Baguette& w, const MeleeContext& c) {
+    w.speed = kScepterSpeed;
+    for (int i = 0; i < kArrows; ++i) w.arrow.emplace_back(&thrown(c, sided("MagicArrow", c.red), kArrow, kArrowMass, 0.2f));
+    for (int i = 0; i < kCrates; ++i) w.caisse.emplace_back(&thrown(c, sided("Caisse", c.red), kCrate, kCrateMass, 1));
+    GameObject& gate = thrown(c, sided("Teleportation", c.red), kTeleporter, kTeleporterMass);
+    auto& pull = gate.addComponent<teleport>();
+    pull.Corps = &c.fighter.upperTorso->gameObject();
+    pull.PointToChange = c.fighter.root;
+    w.Teleportation.emplace_back(&gate);
+    w.TrailBaguette = &trail(*c.objects.back(), {0.2f, 0}, sideColour(c.red));
+}
+
+void fitGuitar(Guitarre& w, const MeleeContext& c) {
+    w.Laser = &standing(c, sided("Laser", c.red), kGuitarLaser);
+    w.UpSouffle = &blast(c, sided("UpSouffle", c.red), kUpBlast, kUpBlastPush);
+    w.RandomAttackNote = &blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
+}
+
+void fitShield(Bouclier& w, const MeleeContext& c) {
+    w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
+    w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
+}
+
+void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
+    GameObject& ring = standing(c, sided("Protection", c.red), kProtection);
+    pushes(ring, kProtection.size, kProtectionPush, c.red);
+    w.Protection = &ring;
+    GameObject& hole = thrown(c, sided("TrouNoir", c.red), kBlackHole, kBlackHoleMass);
+    pushes(hole, 3, kBlackHolePull, c.red);
+    w.TrouNoir = &hole;
+    GameObject& slow = standing(c, sided("Ralentissement", c.red), kSlowDown);
+    pushes(slow, kSlowDown.size, kSlowDownPull, c.red);
+    w.Ralentissement = &slow;
+    w.Rayon = &thrown(c, sided("Rayon", c.red), kRay, kRayMass);
+    w.DirCode = c.fighter.playerDirection;
+}
+
+void fitLightsaber(lightsab& w, const MeleeContext& c) {
+    GameObject& blade = *c.objects.back();
+    w.saberStat = blade.getComponent<CollisionWeapon>();
+    w.forceEclair = &trail(blade, {1.0f, 0}, kLightning.colour).gameObject();
+    w.forceEclair->setActive(false);
+    w.forcePunch = &trail(blade, {1.0f, 0}, kForcePush.colour).gameObject();
+    w.forcePunch->setActive(false);
+    w.forceEclairPower = &standing(c, sided("forceEclairPower", c.red), kLightning);
+    GameObject& punch = standing(c, sided("forcePunchPower", c.red), kForcePush);
+    pushes(punch, kForcePush.size, kForcePushPush, c.red);
+    w.forcePunchPower = &punch;
+    w.PowerAbilityElectric = AbilitySounds::clip("lightsabElectric", AbilitySound::Zap, 520, 251);
+    w.PowerAbilityForcePunch = AbilitySounds::clip("lightsabPush", AbilitySound::Boom, 140, 252);
+}
+
+void fitPickaxe(Pioche& w, const MeleeContext& c) {
+    w.Tnt = &thrown(c, sided("Tnt", c.red), kTnt, kTntMass, 1);
+    w.Rock = &thrown(c, sided("Rock", c.red), kRock, kRockMass, 1);
+    w.Piston = &blast(c, sided("Piston", c.red), kPiston, kBlastPush);
+    if (!w.control.readyIndicator.empty() && w.control.readyIndicator.front()) {
+        w.Logo = &w.control.readyIndicator.front()->gameObject();
+    }
+}
+
+void fitIronHand(IronHand& w, const MeleeContext& c) {
+    w.Flamme = &standing(c, sided("Flamme", c.red), kFlame);
+    w.FlammeEffect = &thrown(c, sided("FlammeEffect", c.red), kPuff, kPuffMass);
+    w.Propulsion = &effect(c, "Propulsion", kJet, &c.objects.front()->transform());
+    w.Laser = &thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
+    w.Corps = c.fighter.upperTorso;
+}
+
+void fitFlail(Yoyo& w, const MeleeContext& c) {
+    GameObject& chain = *c.objects.front();
+    w.ball = {1.25f, 0};
+    w.Bras = &c.fighter.frontHand->gameObject().transform();
+    w.ExplosionYoyoCollider = &blast(c, sided("ExplosionYoyo", c.red), kFlailBlast, kBlastPush);
+    w.TrailYOYO = &trail(chain, w.ball, sideColour(c.red));
+}
+
+void fitBoot(Boot& w, const MeleeContext& c) {
+    GameObject& boot = *c.objects.back();
+    // On the side's second weapon layer, the fall-out zones tell whose boot left the playfield.
+    boot.setLayer(c.red ? layer::kRedWeapon2 : layer::kBlueWeapon2);
+    std::vector<Jambe*> legs = c.fighter.root->getComponentsInChildren<Jambe>(true);
+    if (legs.size() >= 2) {
+        w.vite = legs[0];
+        w.vite2 = legs[1];
+    }
+    w.ExplosionYoyo = &blast(c, sided("ExplosionBoot", c.red), kBootBlast, kBlastPush);
+    w.TrailYOYO = &trail(boot, {0.3f, 0}, sideColour(c.red));
+    w.PowerAbilityExplosion = AbilitySounds::clip("BootExplosion", AbilitySound::Boom, 90, 111);
+    endgame::carriesBoot = [](const GameObject& o) { return o.getComponent<Boot>() != nullptr; };
+}
+
+void fitDagger(Knife& w, const MeleeContext& c) {
+    GameObject& slash = thrown(c, sided("Slice", c.red), kSlash, kSlashMass);
+    auto& pull = slash.addComponent<teleportKnife>();
+    pull.Corps = &c.fighter.upperTorso->gameObject();
+    pull.PointToChange = c.fighter.root;
+    w.SliceKnife = &slash;
+    GameObject& trace = c.scene.createObject(sided("TraceKnife", c.red));
+    Line& line = trace.addComponent<Line>();
+    line.points = {{0, 0}, {0, 0}};
+    line.startColor = kTrailColour;
+    line.endColor = kTrailColour.withAlpha(0);
+    line.sortingOrder = kOrder;
+    trace.setActive(false);
+    w.TraceKnife = &line;
+}
+
+}  // namespace
+
+void fitPowerWeapon(int index, WeaponBehaviour& behaviour, const MeleeContext& c) {
+    switch (index) {
+        case 5: fitScepter(static_cast<Baguette&>(behaviour), c); break;
+        case 6: fitFlail(static_cast<Yoyo&>(behaviour), c); break;
+        case 11: fitBoot(static_cast<Boot&>(behaviour), c); break;
+        case 12: fitDagger(static_cast<Knife&>(behaviour), c); break;
+        case 13: fitGuitar(static_cast<Guitarre&>(behaviour), c); break;
+        case 22: fitShield(static_cast<Bouclier&>(behaviour), c); break;
+        case 23: fitInfinityGauntlet(static_cast<InfinityGauntlet&>(behaviour), c); break;
+        case 25: fitLightsaber(static_cast<lightsab&>(behaviour), c); break;
+        case 27: fitPickaxe(static_cast<Pioche&>(behaviour), c); break;
+        case 29: fitIronHand(static_cast<IronHand&>(behaviour), c); break;
+        default: break;
+    }
+}
+
+}  // namespace ka
