@@ -36,6 +36,7 @@ void WeaponControl::start() {
 }
 
 void WeaponControl::physicsStep() {
+    if (!powerDrawn_ && !row_->powerColours.empty()) drawPower();
     countSteps();
     if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
     readAim();
@@ -142,6 +143,12 @@ std::optional<Color> WeaponControl::readyColour() const {
 void WeaponControl::setRepellingArea(float force, float radius) {
     if (PointEffector* area = KnockBack.get()) area->forceMagnitude = force;
     if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
+}
+
+void WeaponControl::drawPower() {
+    powerDrawn_ = true;
+    if (row_->powerColours.empty()) return;
+    StatePower = weapon_->engine().random().range(0, static_cast<int>(row_->powerColours.size()) - 1);
 }
 
 void WeaponControl::paintIndicator(Color colour) {

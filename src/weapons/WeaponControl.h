@@ -94,6 +94,8 @@ public:
     // Sets the repelling area's force and radius (the weapons that set their own at start-up).
     void setRepellingArea(float force, float radius);
     void paintIndicator(Color colour);
+    // Draws the power the next release fires, uniformly among the row's powers.
+    void drawPower();
 
 private:
     void countSteps();
@@ -104,6 +106,8 @@ private:
     bool computerAims() const;
 
     const ControlVariant* row_;
+    // The first power is drawn on the first step, so a weapon removed at start-up draws nothing.
+    bool powerDrawn_ = false;
     WeaponBehaviour* weapon_;
 };
 

@@ -7,6 +7,7 @@
 #include "content/weapons/AbilitySounds.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/Jambe.h"
+#include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"

@@ -10,11 +10,6 @@ namespace ka {
 
 Knife::Knife() : WeaponBehaviour(ControlTable::row("Knife")) {}
 
-void Knife::start() {
-    WeaponBehaviour::start();
-    control.setRepellingArea(kRepelForce, kRepelRadius);
-}
-
 void Knife::ability(Vec2 power) {
     GameObject* slash = SliceKnife.get();
     if (slash && !slash->activeSelf()) ThrownEffect::throwFrom(*slash, transform(), power * kSlashThrow, false);

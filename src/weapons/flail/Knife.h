@@ -23,9 +23,7 @@ public:
     static constexpr int kRestCooldown = 250;
     static constexpr int kTrailFollowSteps = 30;
     static constexpr float kEndShrink = 0.05f, kStartShrink = 0.051f, kTrailOffBelow = 0.1f;
-    static constexpr float kRepelForce = 1006, kRepelRadius = 1.2f;
 
-    void start() override;
     void ability(Vec2 power) override;
     void timedPhases() override;
 };

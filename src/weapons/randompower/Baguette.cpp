@@ -12,7 +12,6 @@ Baguette::Baguette() : WeaponBehaviour(ControlTable::row("Baguette")) {}
 
 void Baguette::start() {
     WeaponBehaviour::start();
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
     showPower();
 }
 
@@ -43,7 +42,7 @@ void Baguette::ability(Vec2 power) {
             }
             break;
     }
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
+    control.drawPower();
 }
 
 void Baguette::timedPhases() {

@@ -10,11 +10,6 @@ namespace ka {
 
 Bouclier::Bouclier() : WeaponBehaviour(ControlTable::row("Bouclier")) {}
 
-void Bouclier::start() {
-    WeaponBehaviour::start();
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
-}
-
 void Bouclier::setCarried(bool straight) {
     for (const Ref<RigidBody>& body : carried) {
         if (body) body->setFreezeRotation(straight);
@@ -34,7 +29,7 @@ void Bouclier::ability(Vec2 power) {
 
 void Bouclier::timedPhases() {
     const int cooldown = control.Cooldown;
-    if (cooldown == 0) control.StatePower = engine().random().range(0, kPowerCount - 1);
+    if (cooldown == 0) control.drawPower();
     if (control.StatePower != kRush) return;
     RigidBody* shield = control.rb.get();
     if (cooldown > kRushUntil) {
@@ -42,7 +37,7 @@ void Bouclier::timedPhases() {
     } else if (cooldown == kRushUntil) {
         setCarried(false);
     } else if (cooldown == kShrinkAt) {
-        transform().setLocalScale(transform().localScale() / kSwell);
+        transform().setLocalScale(transform().localScale() * (1 / kSwell));
     }
 }
 

@@ -24,7 +24,6 @@ public:
     static constexpr float kWaveThrow = 60, kRushSpeed = 40;
     static constexpr int kRushUntil = 150, kShrinkAt = 120;
 
-    void start() override;
     void ability(Vec2 power) override;
     void timedPhases() override;
 

@@ -10,11 +10,6 @@ namespace ka {
 
 Guitarre::Guitarre() : WeaponBehaviour(ControlTable::row("Guitarre")) {}
 
-void Guitarre::start() {
-    WeaponBehaviour::start();
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
-}
-
 void Guitarre::ability(Vec2) {
     switch (control.StatePower) {
         case kUpBlast:
@@ -29,7 +24,7 @@ void Guitarre::ability(Vec2) {
             CountLaserBlock = kLaserLockSteps;
             break;
     }
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
+    control.drawPower();
 }
 
 void Guitarre::timedPhases() {

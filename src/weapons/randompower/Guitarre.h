@@ -22,7 +22,6 @@ public:
     static constexpr int kFollowUntil = 60;
     static constexpr int kLaserLockSteps = 80;
 
-    void start() override;
     void ability(Vec2 power) override;
     void timedPhases() override;
 };

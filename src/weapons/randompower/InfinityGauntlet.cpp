@@ -16,7 +16,6 @@ InfinityGauntlet::InfinityGauntlet() : WeaponBehaviour(ControlTable::row("Infini
 
 void InfinityGauntlet::start() {
     WeaponBehaviour::start();
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
     if (!MeteorLOL) MeteorLOL = scene().findComponent<MeteoreApparition>();
 }
 
@@ -72,7 +71,7 @@ void InfinityGauntlet::ability(Vec2 power) {
             if (Rayon) ThrownEffect::throwFrom(*Rayon, at, power * kRayThrow, false);
             break;
     }
-    control.StatePower = random.range(0, kPowerCount - 1);
+    control.drawPower();
 }
 
 void InfinityGauntlet::timedPhases() {

@@ -10,11 +10,6 @@ namespace ka {
 
 IronHand::IronHand() : WeaponBehaviour(ControlTable::row("IronHand")) {}
 
-void IronHand::start() {
-    WeaponBehaviour::start();
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
-}
-
 void IronHand::ability(Vec2 power) {
     const Transform& at = transform();
     switch (control.StatePower) {
@@ -32,7 +27,7 @@ void IronHand::ability(Vec2 power) {
             if (Laser) ThrownEffect::throwFrom(*Laser, at, power * kLaserThrow, false);
             break;
     }
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
+    control.drawPower();
 }
 
 void IronHand::timedPhases() {

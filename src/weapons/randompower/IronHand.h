@@ -28,7 +28,6 @@ public:
     static constexpr float kLaserThrow = 140, kFlightLift = 1.5f, kFlightForce = 270;
     static constexpr Vec2 kPuffThrow{40, 0};
 
-    void start() override;
     void ability(Vec2 power) override;
     void timedPhases() override;
 };

@@ -9,13 +9,8 @@ namespace ka {
 
 Pioche::Pioche() : WeaponBehaviour(ControlTable::row("Pioche")) {}
 
-void Pioche::start() {
-    WeaponBehaviour::start();
-    draw();
-}
-
 void Pioche::draw() {
-    control.StatePower = engine().random().range(0, kPowerCount - 1);
+    control.drawPower();
     if (Logo) Logo->setActive(true);
 }
 

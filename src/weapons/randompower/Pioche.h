@@ -23,7 +23,6 @@ public:
 
     static constexpr float kTntThrow = 4;
 
-    void start() override;
     void ability(Vec2 power) override;
     void timedPhases() override;
 
