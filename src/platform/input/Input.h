@@ -63,6 +63,9 @@ private:
     bool applyTouchEvent(const Event& e);
 
     std::vector<Event> queue_;
+    // Kept for their room, so that a frame allocates nothing.
+    std::vector<Event> pending_;
+    std::vector<int> waitingFingers_;
     std::vector<Touch> touches_;
     std::vector<Vec2> frameStartPositions_;
     Vec2 mousePosition_;
