@@ -55,9 +55,13 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     if (indices.empty()) return;
     float h = static_cast<float>(height());
     scratch_.resize(vertices.size());
+    bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         scratch_[i] = SDL_Vertex{{vertices[i].position.x, h - vertices[i].position.y}, toSdl(vertices[i].color), {0, 0}};
+        opaque = opaque && scratch_[i].color.a == 255;
     }
+    // Blending a fully opaque colour gives that colour: skipping it is the same picture, faster.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
