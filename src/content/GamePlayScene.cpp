@@ -235,7 +235,7 @@ void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
 
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
-        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(n), links);
     }
     begin.SurvivalMap = withFallOut(SurvivalArena::arena(), links);
 }

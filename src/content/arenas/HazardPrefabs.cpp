@@ -22,6 +22,7 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -446,37 +447,70 @@ GameObject& HazardPrefabs::thruster(Scene& scene, Transform* parent, const Thrus
     return base;
 }
 
+namespace {
+
+// What a hazard's builder is given: the arena's "Hazards" object, the hazard's own entry and,
+// for those standing at a point, an empty object named after the kind placed there.
+struct Place {
+    Scene& scene;
+    Transform& hazards;
+    const HazardAnchor& hazard;
+    const ArenaDefinition& arena;
+    Line* sky;
+    GameObject* at = nullptr;
+};
+
+struct Kind {
+    std::string_view name;
+    bool standsAtAPoint;
+    void (*build)(Place&);
+};
+
+void portals(Place& p) {
+    PortalPrefab::arenaPair(p.scene, &p.hazards, p.hazard.at, p.hazard.at + p.hazard.travel);
+}
+
+const Kind kKinds[] = {
+    {"chutebloc", false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"blockrepul", false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"BlockDes", false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"MovibleObject", false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"Portal", false, portals},
+    {"Createrrain", true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
+    {"MeteoreApparition", true, [](Place& p) { buildMeteors(*p.at); }},
+    {"Trap", true, [](Place& p) { buildMine(p.scene, *p.at); }},
+    {"Parralax", true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
+    {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
+    {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},
+    {"Montagne", true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+};
+
+const Kind* kindNamed(std::string_view name) {
+    for (const Kind& k : kKinds) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
+
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
     Line* sky = nullptr;
     if (GameObject* o = scene.findIncludingInactive("SwordCharge")) sky = o->getComponent<Line>();
     for (const HazardAnchor& h : arena.hazards) {
-        std::string_view kind = h.name;
-        if (kind == "chutebloc") {
-            buildCrumbling(scene, hazards, h, arena.palette);
+        const Kind* kind = kindNamed(h.name);
+        if (!kind) {
+            Log::warning("arena " + arena.name + ": unknown hazard " + h.name);
             continue;
         }
-        if (kind == "blockrepul") {
-            buildBumper(scene, hazards, h, arena.palette);
-            continue;
+        Place place{scene, hazards, h, arena, sky};
+        if (kind->standsAtAPoint) {
+            place.at = &scene.createObject(h.name, &hazards);
+            place.at->transform().setLocalPosition(h.at);
         }
-        if (kind == "BlockDes") {
-            buildBreakable(scene, hazards, h, arena.palette);
-            continue;
-        }
-        if (kind == "MovibleObject") {
-            buildShuttle(scene, hazards, h, arena.palette);
-            continue;
-        }
-        GameObject& at = scene.createObject(h.name, &hazards);
-        at.transform().setLocalPosition(h.at);
-        if (kind == "Createrrain") buildFallingBlocks(at, arena.palette);
-        else if (kind == "MeteoreApparition") buildMeteors(at);
-        else if (kind == "Trap") buildMine(scene, at);
-        else if (kind == "Parralax") buildFarLayer(at, h, sky);
-        else if (kind == "waveModulation") buildWater(at);
-        else if (kind == "PropulseurPosition") buildVent(scene, at);
-        else if (kind == "Montagne") buildMound(scene, at, arena.palette);
-        else Log::warning("arena " + std::string(arena.name) + ": unknown hazard " + std::string(kind));
+        kind->build(place);
     }
 }
 
