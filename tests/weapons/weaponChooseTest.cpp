@@ -135,7 +135,8 @@ TEST_P(RandomPickTest, APickStandsForTheNextIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, RandomPickTest,
-                         ::testing::Values(PickCase{0, {"Sword1"}}, PickCase{29, {"Pinceau1", "Pinceau11"}}));
+                         ::testing::Values(PickCase{0, {"Sword1"}}, PickCase{29, {"Pinceau1", "Pinceau11"}}),
+                         [](const auto& info) { return "Draw" + std::to_string(info.param.pick); });
 
 TEST_F(weaponChooseTest, BothRandomWithSameWeaponGiveBothSidesTheBlueDraw) {
     state->weaponB = WeaponCatalogue::kRandom;
