@@ -30,10 +30,9 @@ struct MeleeCase {
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
 
 constexpr MeleeCase kMelee[] = {
-    {1, 240}, {2, 240}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
-    // The weapons that draw a power, and the flail family.
-    {5, 150}, {6, 150}, {11, 150}, {12, 150}, {13, 150}, {20, 150},
-    {22, 150}, {23, 150}, {25, 150}, {27, 150}, {29, 150},
+    {1, 240}, {10, 150}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
+    // Weapons that draw a power, and the lance.
+    {13, 150}, {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150},
 };
 constexpr int kWalkSteps = 118;
 constexpr int kArmSteps = 20;
