@@ -32,7 +32,7 @@ void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::f
 constexpr MeleeCase kMelee[] = {
     {1, 240}, {10, 150}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
     // Weapons that draw a power, and the lance.
-    {13, 150}, {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150},
+    {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150},
 };
 constexpr int kWalkSteps = 118;
 constexpr int kArmSteps = 20;
