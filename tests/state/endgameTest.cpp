@@ -94,6 +94,7 @@ public:
 };
 
 TEST(FallOutTest, LayerRulesDecideWhoWins) {
+    static constexpr const char* kBoot = "Chaussure";
     enum class Winner { None, Blue, Red };
     struct Case {
         const char* what;
@@ -113,7 +114,12 @@ TEST(FallOutTest, LayerRulesDecideWhoWins) {
         {"blue ghost, zone without Bomb", "Bras", layer::kGhost, "Perso", false, Winner::None},
         {"ghost of nobody", "Debris", layer::kGhost, "Arena", true, Winner::None},
         {"blue weapon body", "Epee", layer::kBlueWeapon, nullptr, true, Winner::None},
+        {"blue boot", kBoot, layer::kBlueWeapon2, nullptr, false, Winner::Red},
+        {"red boot", kBoot, layer::kRedWeapon2, nullptr, false, Winner::Blue},
+        // Both tests match a boot on any other layer: the contact ends the bout once, for the first.
+        {"boot on a first weapon layer", kBoot, layer::kRedWeapon, nullptr, false, Winner::Blue},
     };
+    endgame::carriesBoot = [](const GameObject& o) { return o.name == kBoot; };
     for (const Case& c : cases) {
         FallOutScene fresh;
         fresh.zone->Bomb = c.bomb;
@@ -131,6 +137,7 @@ TEST(FallOutTest, LayerRulesDecideWhoWins) {
         EXPECT_TRUE(FallOutScene::frozen(fresh.blueHead) && FallOutScene::frozen(fresh.redHead)) << c.what;
         EXPECT_FALSE(fresh.zone->gameObject().getComponent<BoxCollider>()->enabled()) << c.what;
     }
+    endgame::carriesBoot = nullptr;
 }
 
 TEST(FallOutTest, KnockOutAfterAFallGivesNoSecondVictoryNorReward) {
