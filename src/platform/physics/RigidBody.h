@@ -89,6 +89,8 @@ private:
     void applyMass();
     void applyConstraints();
     void applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse);
+    // False, with a warning the first time, for a value Box2D cannot take (infinite or NaN).
+    bool acceptable(Vec2 value, const char* what);
     bool frozenInPlace() const { return freezeX_ && freezeY_ && freezeRotation_; }
 
     BodyType type_ = BodyType::Dynamic;
@@ -107,6 +109,7 @@ private:
     bool movingPosition_ = false, movingRotation_ = false;
     // This step's position move drives only the sideways part; `up_` is against gravity.
     bool followingFall_ = false;
+    bool warnedNonFinite_ = false;
     Vec2 up_;
     Vec2 moveTarget_;
     float rotationTarget_ = 0;
