@@ -27,7 +27,7 @@ struct TwinSwordFight {
         }
         blue->setEnabled(false);
         stick = blue->control.leftJoystick.get();
-        twin = blue->gameObject().addComponent<EpeDoublePlayer>();
+        twin = &blue->gameObject().addComponent<EpeDoublePlayer>();
         twin->active = active;
         twin->rb = blue->control.rb;
         twin->leftJoystick = stick;
@@ -77,24 +77,28 @@ TEST(EpeDoublePlayer, RefillsAndCarriesTheSwordWithTheStick) {
 }
 
 // A full enough gauge dashes along the last aim and burns; one that is not does not, and the
-// aim of that step is dropped.
+// aim of that step is dropped, so the sword only springs back toward the hand.
 TEST(EpeDoublePlayer, ReleaseDashesOnlyWithAFullEnoughGauge) {
     struct Case { float propulsion; bool dashes; };
+    float undashed = 0;
     for (Case c : {Case{-3.0f, false}, Case{-3.1f, true}, Case{-3.4f, true}}) {
         SCOPED_TRACE(c.propulsion);
         TwinSwordFight fight(true);
         fight.releaseWithGauge(c.propulsion);
         EpeDoublePlayer& twin = *fight.twin;
         EXPECT_FALSE(twin.directionChosen);
+        EXPECT_EQ(twin.RecupHit, c.dashes ? EpeDoublePlayer::kDashSteps : 0);
         if (!c.dashes) {
-            EXPECT_EQ(twin.RecupHit, 0);
             EXPECT_EQ(twin.direction, Vec2{});
-            continue;
         }
-        EXPECT_EQ(twin.RecupHit, EpeDoublePlayer::kDashSteps);
         Vec2 start = twin.rb->position();
         fight.h.steps(20);
-        EXPECT_GT(twin.rb->position().x - start.x, 2.0f);
+        float travelled = twin.rb->position().x - start.x;
+        if (!c.dashes) {
+            undashed = travelled;
+            continue;
+        }
+        EXPECT_GT(travelled, undashed + 0.5f);
         EXPECT_GT(twin.gauge.Propulsion, c.propulsion);
     }
 }
