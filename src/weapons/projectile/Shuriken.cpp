@@ -1,12 +1,72 @@
 #include "weapons/projectile/Shuriken.h"
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "weapons/ControlTable.h"
+#include "weapons/projectile/Launcher.h"
 
 namespace ka {
 
 Shuriken::Shuriken() : WeaponBehaviour(ControlTable::row("Shuriken")) {}
 
-// Left empty until the projectile abilities are written.
-void Shuriken::ability(Vec2) {}
+void Shuriken::start() {
+    WeaponBehaviour::start();
+    if (!ownCollider) ownCollider = gameObject().getComponent<Collider>();
+    ghost_.gather(PlayerParent.get());
+}
+
+void Shuriken::physicsStep() {
+    WeaponBehaviour::physicsStep();
+    if (control.Cooldown == 0) {
+        if (GameObject* flame = FireCooldownIndic.get()) flame->setActive(NumberShuriken >= kStars);
+    }
+    if (FireCooldown > 0) {
+        FireCooldown -= 1;
+        if (FireCooldown == kDashEndsAt) endDash();
+    }
+}
+
+void Shuriken::ability(Vec2 power) {
+    if (NumberShuriken < kStars) {
+        throwStar(power);
+    } else {
+        dash(power);
+    }
+}
+
+void Shuriken::throwStar(Vec2 power) {
+    if (control.source && control.PowerAbility) control.source->playOneShot(*control.PowerAbility);
+    NumberShuriken += 1;
+    GameObject* star = Launcher::firstInactive(Montagne);
+    if (!star) return;
+    Launcher::launch(*star, transform(), {}, 180);
+    if (auto* body = star->getComponent<RigidBody>()) {
+        body->addImpulse(power * kStarSpeed * body->mass());
+        body->setAngularVelocity(static_cast<float>(engine().random().range(-200, 199)) * kSpinScale);
+    }
+}
+
+void Shuriken::dash(Vec2 power) {
+    if (control.source && PowerAbilityUltime) control.source->playOneShot(*PowerAbilityUltime);
+    if (GameObject* flame = FireCooldownIndic.get()) flame->setActive(false);
+    FireCooldown = kDashSteps;
+    control.Cooldown = kDashCooldown;
+    control.maniment *= kDashHandling;
+    if (GameObject* flame = fire.get()) flame->setActive(true);
+    if (Collider* c = ownCollider.get()) c->setEnabled(false);
+    ghost_.enter(GhostMode::kInvisible);
+    if (RigidBody* body = control.rb.get()) body->addImpulse(power * kDashSpeed * body->mass());
+    NumberShuriken = 0;
+}
+
+void Shuriken::endDash() {
+    control.maniment /= kDashHandling;
+    if (GameObject* flame = fire.get()) flame->setActive(false);
+    ghost_.leave();
+    if (Collider* c = ownCollider.get()) c->setEnabled(true);
+}
 
 }  // namespace ka

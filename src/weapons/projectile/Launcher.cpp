@@ -1,0 +1,45 @@
+#include "weapons/projectile/Launcher.h"
+
+#include "platform/GameObject.h"
+#include "platform/physics/RigidBody.h"
+#include "weapons/WeaponControl.h"
+
+namespace ka {
+
+bool Launcher::due(const WeaponControl& control, int interval) const {
+    return control.timeFirsAtt > WeaponControl::kWarmUpSteps && control.direction != Vec2{} &&
+           CoolDownShoot >= interval;
+}
+
+GameObject* Launcher::fire(const Transform& weapon, Vec2 impulse) {
+    CoolDownShoot = 0;
+    GameObject* shot = firstInactive(arrow);
+    if (shot) launch(*shot, weapon, impulse, 0, muzzle);
+    return shot;
+}
+
+GameObject* Launcher::firstInactive(const std::vector<Ref<GameObject>>& pool) {
+    for (const Ref<GameObject>& o : pool) {
+        if (o && !o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+void Launcher::launch(GameObject& o, const Transform& at, Vec2 impulse, float turn, float along) {
+    o.setActive(false);
+    o.transform().setPose(at.position().xy() + at.right() * along, at.rotation() + turn);
+    o.setActive(true);
+    if (auto* body = o.getComponent<RigidBody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity(0);
+        body->addImpulse(impulse, Space::Own);
+    }
+}
+
+void Launcher::show(GameObject& effect, Vec2 at, float rotation) {
+    effect.setActive(false);
+    effect.transform().setPose(at, rotation);
+    effect.setActive(true);
+}
+
+}  // namespace ka
