@@ -41,7 +41,7 @@ struct ShotTable {
     float sniperSpeed = 42;
     float sniperHeavySpeed = 48;
     float rocketSpeed = 16;
-    float arrowSpeed = 17;
+    float arrowSpeed = 22;
     float bombSpeed = 9;
     // Where the muzzles sit along each weapon, from the grip.
     float gunMuzzle = 0.68f;
@@ -49,6 +49,8 @@ struct ShotTable {
     float bazookaMuzzle = 1.15f;
     // How far the launcher is nudged along the aim by a shot (metres per step at the move's speed).
     float launcherNudge = 6;
+    // Aimed weapons are turned to the aim; the handling force only lifts the arm a little.
+    float aimedHandling = 0.25f;
     // Steps a projectile flies before it is taken back untouched.
     int bulletLife = 120;
     int arrowLife = 200;
@@ -186,6 +188,7 @@ struct Rig {
     }
 
     void gun(Gun& g) {
+        g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> all = pool("BalleBleu", "BalleRouge", kShots.bulletDamage);
         std::vector<GameObject*> big = pool("SuperBalleBleu", "SuperBalleRouge", kShots.heavyDamage);
         GameObject& pop = popEffect(scene, side("Impact Balle Bleu", "Impact Balle Rouge"), 0.12f);
@@ -207,6 +210,7 @@ struct Rig {
     }
 
     void sniper(Sniper& g) {
+        g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> all = pool("BalleSniperBleu", "BalleSniperRouge", Sniper::kShotDamage);
         std::vector<GameObject*> big = pool("SuperBalleSniperBleu", "SuperBalleSniperRouge", kShots.sniperHeavyDamage);
         GameObject& pop = popEffect(scene, side("Impact Sniper Bleu", "Impact Sniper Rouge"), 0.14f);
@@ -223,6 +227,7 @@ struct Rig {
     }
 
     void bazooka(Bazouka& g) {
+        g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> all = pool("RoquetteBleu", "RoquetteRouge", Bazouka::kRocketDamage);
         std::vector<GameObject*> big = pool("SuperRoquetteBleu", "SuperRoquetteRouge", kShots.heavyDamage);
         for (GameObject* rocket : all) {
@@ -249,6 +254,7 @@ struct Rig {
     }
 
     void bow(Arc& g) {
+        g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> arrows = pool("FlecheBleu", "FlecheRouge", kShots.arrowDamage);
         GameObject& pop = popEffect(scene, side("Impact Fleche Bleu", "Impact Fleche Rouge"), 0.12f);
         for (GameObject* a : arrows) {

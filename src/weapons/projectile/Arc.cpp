@@ -22,6 +22,7 @@ void Arc::physicsStep() {
     CoolDownShoot += 1;
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
     WeaponBehaviour::physicsStep();
+    Launcher::steer(control.rb.get(), control.direction);
     drawPose();
     if (control.timeFirsAtt > WeaponControl::kWarmUpSteps && control.direction != Vec2{}) shoot();
 }

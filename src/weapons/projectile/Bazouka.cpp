@@ -23,6 +23,7 @@ void Bazouka::start() {
 void Bazouka::physicsStep() {
     shots.countStep();
     WeaponBehaviour::physicsStep();
+    Launcher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval)) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     BulletSpeed.x = SpeedBull;

@@ -21,6 +21,7 @@ void Gun::physicsStep() {
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
     WeaponBehaviour::physicsStep();
     ReloadTime -= 1;
+    Launcher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval) || ReloadTime >= 1) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     ShootNumber += 1;

@@ -1,5 +1,6 @@
 #include "weapons/projectile/Launcher.h"
 
+#include <cmath>
 #include "platform/GameObject.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/WeaponControl.h"
@@ -16,6 +17,14 @@ GameObject* Launcher::fire(const Transform& weapon, Vec2 impulse) {
     GameObject* shot = firstInactive(arrow);
     if (shot) launch(*shot, weapon, impulse, 0, muzzle);
     return shot;
+}
+
+void Launcher::steer(RigidBody* body, Vec2 aim) {
+    if (!body || aim == Vec2{} || body->freezeRotation()) return;
+    // The nearest turn to the aim, so that the move never spins the long way round.
+    float target = std::atan2(aim.y, aim.x) * kRadToDeg;
+    float turn = std::remainder(target - body->rotation(), 360.0f);
+    body->moveRotation(body->rotation() + turn);
 }
 
 GameObject* Launcher::firstInactive(const std::vector<Ref<GameObject>>& pool) {

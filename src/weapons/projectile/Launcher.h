@@ -6,6 +6,7 @@
 namespace ka {
 
 class GameObject;
+class RigidBody;
 class Transform;
 class WeaponControl;
 
@@ -25,6 +26,10 @@ public:
     // Restarts the interval and fires the first inactive projectile with `impulse` in its own
     // axes; null (nothing fired) when every projectile is in flight.
     GameObject* fire(const Transform& weapon, Vec2 impulse);
+
+    // Turns a held launcher to point along the aim within the step, so that its shots go
+    // where the stick says; at rest it hangs free.
+    static void steer(RigidBody* body, Vec2 aim);
 
     static GameObject* firstInactive(const std::vector<Ref<GameObject>>& pool);
     // Places an effect or projectile at `at` (turned by `turn` degrees, moved `along` its own x

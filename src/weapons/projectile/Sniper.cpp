@@ -14,6 +14,7 @@ Sniper::Sniper() : WeaponBehaviour(ControlTable::row("Sniper")) {}
 void Sniper::physicsStep() {
     shots.countStep();
     WeaponBehaviour::physicsStep();
+    Launcher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval)) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     BulletSpeed.x = Speed;

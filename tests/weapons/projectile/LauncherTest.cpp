@@ -8,6 +8,7 @@
 #include "../mechanics/FightScene.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
+#include "weapons/WeaponBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/render/SpriteRenderer.h"
@@ -29,7 +30,9 @@ using test::FightScene;
 class LauncherFight : public FightScene {
 public:
     explicit LauncherFight(int weapon) : FightScene(weapon, 1) {
-        stick = scene().findComponent<LeftJoystick>();
+        for (WeaponBehaviour* w : scene().findAll<WeaponBehaviour>()) {
+            if (!w->control.PlayerOneOrTwo) stick = w->control.leftJoystick.get();
+        }
     }
 
     // Blue's pooled objects whose names start with `prefix`, active or not.
