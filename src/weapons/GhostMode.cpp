@@ -5,31 +5,28 @@
 
 namespace ka {
 
-void GhostMode::gather(GameObject* PlayerParent) {
+void GhostMode::gather(GameObject& fighterRoot, bool keepWeapons) {
     sprites_.clear();
-    if (!PlayerParent) return;
-    for (SpriteRenderer* sprite : PlayerParent->getComponentsInChildren<SpriteRenderer>(true)) {
-        sprites_.push_back({sprite, sprite->gameObject().layer()});
+    for (SpriteRenderer* sprite : fighterRoot.getComponentsInChildren<SpriteRenderer>(true)) {
+        const GameObject& part = sprite->gameObject();
+        if (keepWeapons && part.compareTag("arme")) continue;
+        // Only the body: weapons, gems and bubbles keep their own layers and looks.
+        if (part.layer() != kBlueBodyLayer && part.layer() != kRedBodyLayer) continue;
+        sprites_.emplace_back(sprite);
     }
 }
 
-void GhostMode::enter(float alpha) {
-    active_ = true;
-    for (const Held& held : sprites_) {
-        if (SpriteRenderer* s = held.sprite.get()) {
-            s->color.a = alpha;
-            s->gameObject().setLayer(kGhostLayer);
-        }
-    }
+void GhostMode::enter(float alpha) { paint(alpha, kGhostLayer); }
+
+void GhostMode::leave(bool red, bool twoPlayerSurvival) {
+    paint(1, red && !twoPlayerSurvival ? kRedBodyLayer : kBlueBodyLayer);
 }
 
-void GhostMode::leave() {
-    active_ = false;
-    for (const Held& held : sprites_) {
-        if (SpriteRenderer* s = held.sprite.get()) {
-            s->color.a = 1;
-            s->gameObject().setLayer(held.layer);
-        }
+void GhostMode::paint(float alpha, int layer) {
+    for (const Ref<SpriteRenderer>& sprite : sprites_) {
+        if (!sprite) continue;
+        sprite->color.a = alpha;
+        sprite->gameObject().setLayer(layer);
     }
 }
 

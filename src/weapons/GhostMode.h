@@ -7,30 +7,25 @@ namespace ka {
 class GameObject;
 class SpriteRenderer;
 
-// A fighter turned to a ghost: every sprite under its root faded and moved, with its object, to
-// the pass-through layer; leaving puts each back on the layer it had (the body layer for the
-// rag doll, the weapon layer for the weapon it holds) at full colour. The sprites are gathered
-// once, so that switching costs no allocation in a fight.
+// A fighter turned to a ghost: its sprites see-through and on the pass-through layer, so that
+// nothing of either fighter touches it; leaving puts them back on the side's body layer. The
+// sprites are gathered once, so entering and leaving allocate nothing.
 class GhostMode {
 public:
-    // Gathers the sprites under `PlayerParent` and the layers they are on.
-    void gather(GameObject* PlayerParent);
-    void enter(float alpha);
-    void leave();
-    bool active() const { return active_; }
-
     static constexpr int kGhostLayer = 20;
-    static constexpr float kFaded = 0.35f;
-    static constexpr float kInvisible = 0;
+    static constexpr int kBlueBodyLayer = 8, kRedBodyLayer = 11;
+
+    // The body's sprites under the fighter's root; with keepWeapons, those tagged "arme" stay solid.
+    void gather(GameObject& fighterRoot, bool keepWeapons);
+    void enter(float alpha);
+    // Back on the blue body layer, or the red one (the blue one in two-player survival).
+    void leave(bool red, bool twoPlayerSurvival);
+    bool empty() const { return sprites_.empty(); }
 
 private:
-    struct Held {
-        Ref<SpriteRenderer> sprite;
-        int layer = 0;
-    };
+    void paint(float alpha, int layer);
 
-    std::vector<Held> sprites_;
-    bool active_ = false;
+    std::vector<Ref<SpriteRenderer>> sprites_;
 };
 
 }  // namespace ka

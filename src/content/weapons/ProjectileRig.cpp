@@ -121,15 +121,16 @@ Particles& emitter(GameObject& o, Color start, Color end, float rate, float life
 // A short burst of sparks, shown where a projectile ends.
 GameObject& popEffect(Scene& scene, const char* name, float size) {
     GameObject& o = scene.createObject(name);
+    o.setActive(false);
     emitter(o, kFlameStart, kFlameEnd, 400, 0.2f, size, 4, 180);
     o.addComponent<DestroyInTime>().timeToDesactive = 9;
-    o.setActive(false);
     return o;
 }
 
 // A blast: a ring of fire and smoke, and for a few steps a push on the opponent's parts.
 GameObject& blast(Scene& scene, const char* name, bool red) {
     GameObject& flash = scene.createObject(std::string(name) + " Effet");
+    flash.setActive(false);
     auto& look = flash.addComponent<SpriteRenderer>();
     Sprite s;
     s.circle(kShots.blastRadius * 0.9f, kBlastRim);
@@ -138,9 +139,10 @@ GameObject& blast(Scene& scene, const char* name, bool red) {
     look.sortingOrder = kEffectOrder;
     emitter(flash, kFlameStart, kSmokeEnd, 300, 0.45f, 0.3f, 6, 180);
     flash.addComponent<DestroyInTime>().timeToDesactive = 14;
-    flash.setActive(false);
 
+    // Off before its trigger exists, so that an unused blast never reaches the physics world.
     GameObject& o = scene.createObject(name);
+    o.setActive(false);
     o.setLayer(red ? layer::kRedWeapon : layer::kBlueWeapon);
     auto& area = o.addComponent<CircleCollider>();
     area.setTrigger(true);
@@ -150,7 +152,6 @@ GameObject& blast(Scene& scene, const char* name, bool red) {
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
     o.addComponent<DestroyInTime>().timeToDesactive = kShots.blastSteps;
     o.addComponent<BombEffector>().Effet = &flash;
-    o.setActive(false);
     return o;
 }
 

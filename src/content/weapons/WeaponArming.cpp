@@ -11,6 +11,7 @@
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/GrapnelRig.h"
 #include "content/weapons/InkRig.h"
+#include "content/weapons/MeleeFittings.h"
 #include "content/weapons/PortalPrefab.h"
 #include "content/weapons/ProjectileRig.h"
 #include "content/weapons/WeaponBehaviours.h"
@@ -185,6 +186,8 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
             shotFitting.push = shotFitting.clashPush = shot.push;
             giveHits({shot.shot}, shotFitting, fighter, opponent, opponentBar, red, effect);
         }
+        auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
+        fitMeleeWeapon(index, *behaviour, {objects.front()->scene(), fighter, red, objects, hurts});
     }
 }
 

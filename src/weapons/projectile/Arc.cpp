@@ -1,12 +1,14 @@
 #include "weapons/projectile/Arc.h"
 
+#include <cmath>
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -15,14 +17,14 @@ Arc::Arc() : WeaponBehaviour(ControlTable::row("Arc")) {}
 void Arc::start() {
     WeaponBehaviour::start();
     if (!gunsprite) gunsprite = gameObject().getComponent<SpriteRenderer>();
-    ghost_.gather(PlayerParent.get());
+    if (GameObject* root = PlayerParent.get()) ghost_.gather(*root, false);
 }
 
 void Arc::physicsStep() {
     CoolDownShoot += 1;
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
     WeaponBehaviour::physicsStep();
-    Launcher::steer(control.rb.get(), control.direction);
+    ProjectileLauncher::steer(control.rb.get(), control.direction);
     drawPose();
     if (control.timeFirsAtt > WeaponControl::kWarmUpSteps && control.direction != Vec2{}) shoot();
 }
@@ -40,21 +42,24 @@ void Arc::shoot() {
     if (CoolDownShoot == kDrawSoundAt && control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     if (CoolDownShoot < kInterval) return;
     CoolDownShoot = 0;
-    GameObject* shot = Launcher::firstInactive(SuperBullet);
+    GameObject* shot = ProjectileLauncher::firstInactive(SuperBullet);
     if (!shot) return;
     control.Cooldown = kAfterShot;
     BulletSpeed.x = Speed;
-    Launcher::launch(*shot, transform(), BulletSpeed * kHeavy, 0, nock);
+    // Along the aim: the bow is being turned there this step.
+    const Vec2 aim = control.direction;
+    ProjectileLauncher::launch(*shot, transform().position().xy() + aim * nock, std::atan2(aim.y, aim.x) * kRadToDeg,
+                               BulletSpeed * kHeavy);
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
 }
 
 void Arc::ability(Vec2 power) {
-    ghost_.enter(GhostMode::kFaded);
+    ghost_.enter(kGhostAlpha);
     if (RigidBody* body = Corps.get()) body->addImpulse(power * dash);
 }
 
 void Arc::timedPhases() {
-    if (control.CooldownUlt == kGhostEndsAt && ghost_.active()) ghost_.leave();
+    if (control.CooldownUlt == kGhostEndsAt) leaveGhost();
 }
 
 void Arc::frame() {
@@ -67,6 +72,11 @@ void Arc::frame() {
     const bool drawn = control.Cooldown <= 0 && control.direction.length() > kStringDrawnAbove;
     const RigidBody* hand = Bras.get();
     string->points[1] = drawn && hand ? hand->position() : string->points[0];
+}
+
+void Arc::leaveGhost() {
+    const GameManager* state = control.gManag.get();
+    ghost_.leave(control.PlayerOneOrTwo, state && state->TwoPlayerSurvival);
 }
 
 }  // namespace ka

@@ -47,6 +47,7 @@ public:
     static constexpr int kInterval = 50;
     static constexpr int kAfterShot = 30;
     static constexpr int kGhostEndsAt = 140;
+    static constexpr float kGhostAlpha = 0.35f;
     static constexpr float kHeavy = 1.23f;
     static constexpr float kStringDrawnAbove = 0.2f;
 
@@ -59,6 +60,8 @@ public:
 private:
     void drawPose();
     void shoot();
+
+    void leaveGhost();
 
     GhostMode ghost_;
 };

@@ -23,11 +23,11 @@ void Bazouka::start() {
 void Bazouka::physicsStep() {
     shots.countStep();
     WeaponBehaviour::physicsStep();
-    Launcher::steer(control.rb.get(), control.direction);
+    ProjectileLauncher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval)) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     BulletSpeed.x = SpeedBull;
-    if (GameObject* rocket = shots.fire(transform(), BulletSpeed)) {
+    if (GameObject* rocket = shots.fire(transform(), BulletSpeed, control.direction)) {
         if (auto* hit = rocket->getComponent<CollisionWeapon>()) hit->DAMAGE = kRocketDamage;
     }
     // The tube kicks back along itself.
@@ -35,14 +35,14 @@ void Bazouka::physicsStep() {
 }
 
 void Bazouka::ability(Vec2 power) {
-    if (GameObject* rocket = SuperBullet.get()) Launcher::launch(*rocket, transform(), {SpeedBull, 0}, 0, shots.muzzle);
+    if (GameObject* rocket = SuperBullet.get()) ProjectileLauncher::launch(*rocket, transform(), {SpeedBull, 0}, 0, shots.muzzle);
     if (RigidBody* body = control.rb.get()) {
         // Thrown back against the shot.
         body->movePosition(body->position() - power * control.speed * Engine::fixedDeltaTime());
         body->setFreezeRotation(true);
     }
     if (GameObject* flash = SuperShootParticle.get()) {
-        Launcher::show(*flash, transform().position().xy() + transform().right() * shots.muzzle, transform().rotation() - 90);
+        ProjectileLauncher::show(*flash, transform().position().xy() + transform().right() * shots.muzzle, transform().rotation() - 90);
     }
     PowerRecul = power.y < kJumpBelow ? kRocketJump : kRecoil;
 }

@@ -2,7 +2,7 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -16,7 +16,7 @@ class Bazouka : public WeaponBehaviour {
 public:
     Bazouka();
 
-    Launcher shots;
+    ProjectileLauncher shots;
     Vec2 BulletSpeed;
     // The rockets' speed out of the muzzle.
     float SpeedBull = 0;

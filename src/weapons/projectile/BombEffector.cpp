@@ -1,12 +1,12 @@
 #include "weapons/projectile/BombEffector.h"
 
 #include "platform/GameObject.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
 void BombEffector::onEnable() {
-    if (GameObject* effect = Effet.get()) Launcher::show(*effect, transform().position().xy());
+    if (GameObject* effect = Effet.get()) ProjectileLauncher::show(*effect, transform().position().xy());
 }
 
 }  // namespace ka

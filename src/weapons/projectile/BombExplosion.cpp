@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Contact.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -25,7 +25,7 @@ void BombExplosion::onDisable() {
     // Never thrown, or gone with the scene: no bang.
     if (!started_ || gameObject().destroyPending()) return;
     if (source && PowerAbilityEXPLOSE) source->playOneShot(*PowerAbilityEXPLOSE);
-    if (GameObject* boom = Explosion.get()) Launcher::show(*boom, transform().position().xy());
+    if (GameObject* boom = Explosion.get()) ProjectileLauncher::show(*boom, transform().position().xy());
 }
 
 }  // namespace ka

@@ -8,7 +8,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/ControlTable.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -93,7 +93,7 @@ void Boomerang::passThrough() {
 }
 
 void Boomerang::burstAt(Vec2 at) {
-    if (GameObject* sparks = explosion.get()) Launcher::show(*sparks, at);
+    if (GameObject* sparks = explosion.get()) ProjectileLauncher::show(*sparks, at);
 }
 
 void Boomerang::pieceContact(const Contact& contact) {

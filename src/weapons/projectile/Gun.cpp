@@ -21,7 +21,7 @@ void Gun::physicsStep() {
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
     WeaponBehaviour::physicsStep();
     ReloadTime -= 1;
-    Launcher::steer(control.rb.get(), control.direction);
+    ProjectileLauncher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval) || ReloadTime >= 1) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     ShootNumber += 1;
@@ -31,7 +31,7 @@ void Gun::physicsStep() {
         if (GameObject* smoke = Fumer.get()) smoke->setActive(true);
     }
     BulletSpeed.x = Speed;
-    shots.fire(transform(), BulletSpeed);
+    shots.fire(transform(), BulletSpeed, control.direction);
     if (RigidBody* body = control.rb.get()) {
         body->movePosition(body->position() + control.Power * control.speed / 2 * Engine::fixedDeltaTime());
     }
@@ -41,13 +41,13 @@ void Gun::ability(Vec2 power) {
     BulletSpeed.x = Speed;
     const Vec2 heavy = BulletSpeed * kHeavy;
     RigidBody* body = control.rb.get();
-    if (GameObject* b = SuperBullet.get()) Launcher::launch(*b, transform(), heavy, 0, shots.muzzle);
+    if (GameObject* b = SuperBullet.get()) ProjectileLauncher::launch(*b, transform(), heavy, 0, shots.muzzle);
     if (body) {
         body->setFreezeRotation(true);
         body->movePosition(body->position() + power * control.speed * Engine::fixedDeltaTime());
     }
-    if (GameObject* b = SuperBullet1.get()) Launcher::launch(*b, transform(), heavy, kSpreadDegrees, shots.muzzle);
-    if (GameObject* b = SuperBullet2.get()) Launcher::launch(*b, transform(), heavy, -kSpreadDegrees, shots.muzzle);
+    if (GameObject* b = SuperBullet1.get()) ProjectileLauncher::launch(*b, transform(), heavy, kSpreadDegrees, shots.muzzle);
+    if (GameObject* b = SuperBullet2.get()) ProjectileLauncher::launch(*b, transform(), heavy, -kSpreadDegrees, shots.muzzle);
 }
 
 }  // namespace ka

@@ -2,7 +2,7 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -15,7 +15,7 @@ class Gun : public WeaponBehaviour {
 public:
     Gun();
 
-    Launcher shots;
+    ProjectileLauncher shots;
     // The ordinary shot's impulse in the bullet's own axes (x along the barrel).
     Vec2 BulletSpeed;
     float Speed = 0;

@@ -5,8 +5,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -15,7 +16,7 @@ Shuriken::Shuriken() : WeaponBehaviour(ControlTable::row("Shuriken")) {}
 void Shuriken::start() {
     WeaponBehaviour::start();
     if (!ownCollider) ownCollider = gameObject().getComponent<Collider>();
-    ghost_.gather(PlayerParent.get());
+    if (GameObject* root = PlayerParent.get()) ghost_.gather(*root, false);
 }
 
 void Shuriken::physicsStep() {
@@ -40,9 +41,9 @@ void Shuriken::ability(Vec2 power) {
 void Shuriken::throwStar(Vec2 power) {
     if (control.source && control.PowerAbility) control.source->playOneShot(*control.PowerAbility);
     NumberShuriken += 1;
-    GameObject* star = Launcher::firstInactive(Montagne);
+    GameObject* star = ProjectileLauncher::firstInactive(Montagne);
     if (!star) return;
-    Launcher::launch(*star, transform(), {}, 180);
+    ProjectileLauncher::launch(*star, transform(), {}, 180);
     if (auto* body = star->getComponent<RigidBody>()) {
         body->addImpulse(power * kStarSpeed * body->mass());
         body->setAngularVelocity(static_cast<float>(engine().random().range(-200, 199)) * kSpinScale);
@@ -57,7 +58,7 @@ void Shuriken::dash(Vec2 power) {
     control.maniment *= kDashHandling;
     if (GameObject* flame = fire.get()) flame->setActive(true);
     if (Collider* c = ownCollider.get()) c->setEnabled(false);
-    ghost_.enter(GhostMode::kInvisible);
+    ghost_.enter(0);
     if (RigidBody* body = control.rb.get()) body->addImpulse(power * kDashSpeed * body->mass());
     NumberShuriken = 0;
 }
@@ -65,8 +66,13 @@ void Shuriken::dash(Vec2 power) {
 void Shuriken::endDash() {
     control.maniment /= kDashHandling;
     if (GameObject* flame = fire.get()) flame->setActive(false);
-    ghost_.leave();
+    leaveGhost();
     if (Collider* c = ownCollider.get()) c->setEnabled(true);
+}
+
+void Shuriken::leaveGhost() {
+    const GameManager* state = control.gManag.get();
+    ghost_.leave(control.PlayerOneOrTwo, state && state->TwoPlayerSurvival);
 }
 
 }  // namespace ka

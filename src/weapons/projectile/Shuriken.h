@@ -47,6 +47,8 @@ private:
     void dash(Vec2 power);
     void endDash();
 
+    void leaveGhost();
+
     GhostMode ghost_;
 };
 

@@ -14,11 +14,11 @@ Sniper::Sniper() : WeaponBehaviour(ControlTable::row("Sniper")) {}
 void Sniper::physicsStep() {
     shots.countStep();
     WeaponBehaviour::physicsStep();
-    Launcher::steer(control.rb.get(), control.direction);
+    ProjectileLauncher::steer(control.rb.get(), control.direction);
     if (!shots.due(control, kInterval)) return;
     if (control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
     BulletSpeed.x = Speed;
-    if (GameObject* bullet = shots.fire(transform(), BulletSpeed)) {
+    if (GameObject* bullet = shots.fire(transform(), BulletSpeed, control.direction)) {
         if (auto* hit = bullet->getComponent<CollisionWeapon>()) hit->DAMAGE = kShotDamage;
     }
     if (RigidBody* body = control.rb.get()) {
@@ -28,7 +28,7 @@ void Sniper::physicsStep() {
 
 void Sniper::ability(Vec2 power) {
     if (GameObject* bullet = SuperBullet.get()) {
-        Launcher::launch(*bullet, transform(), {SpeedUltime, BulletSpeed.y}, 180, shots.muzzle);
+        ProjectileLauncher::launch(*bullet, transform(), {SpeedUltime, BulletSpeed.y}, 180, shots.muzzle);
     }
     if (RigidBody* body = control.rb.get()) {
         body->movePosition(body->position() + power * control.speed * Engine::fixedDeltaTime());

@@ -2,7 +2,7 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -14,7 +14,7 @@ class Sniper : public WeaponBehaviour {
 public:
     Sniper();
 
-    Launcher shots;
+    ProjectileLauncher shots;
     Vec2 BulletSpeed;
     float Speed = 0;
     // The heavy bullet's speed along its own x axis; it is turned end for end, so a negative

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "platform/GameObject.h"
 #include "platform/physics/RigidBody.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -24,7 +24,7 @@ void arrow::physicsStep() {
             body->setFreezeRotation(false);
         }
         GameObject* boom = shootExplosion.get();
-        if (boom && !boom->activeSelf()) Launcher::show(*boom, transform().position().xy());
+        if (boom && !boom->activeSelf()) ProjectileLauncher::show(*boom, transform().position().xy());
         return;
     }
     if (HasTouch || !body) return;

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/physics/Contact.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -13,7 +13,7 @@ void ball::physicsStep() {
     if (TimeDestroy != 1) return;
     gameObject().setActive(false);
     GameObject* boom = shootExplosion.get();
-    if (!IsViolet && boom && !boom->activeSelf()) Launcher::show(*boom, transform().position().xy());
+    if (!IsViolet && boom && !boom->activeSelf()) ProjectileLauncher::show(*boom, transform().position().xy());
 }
 
 void ball::contactBegin(const Contact& contact) {

@@ -5,7 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/ControlTable.h"
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
@@ -26,9 +26,9 @@ void bomb::physicsStep() {
 }
 
 void bomb::ability(Vec2 power) {
-    GameObject* thrown = Launcher::firstInactive(SuperBullet);
+    GameObject* thrown = ProjectileLauncher::firstInactive(SuperBullet);
     if (!thrown) return;
-    Launcher::launch(*thrown, transform(), {});
+    ProjectileLauncher::launch(*thrown, transform(), {});
     if (auto* body = thrown->getComponent<RigidBody>()) {
         body->addImpulse(power * Speed);
         body->addTorque(Speed * 2);

@@ -1,4 +1,4 @@
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

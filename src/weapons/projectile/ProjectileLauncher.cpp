@@ -1,4 +1,4 @@
-#include "weapons/projectile/Launcher.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 #include <cmath>
 #include "platform/GameObject.h"
@@ -7,19 +7,21 @@
 
 namespace ka {
 
-bool Launcher::due(const WeaponControl& control, int interval) const {
+bool ProjectileLauncher::due(const WeaponControl& control, int interval) const {
     return control.timeFirsAtt > WeaponControl::kWarmUpSteps && control.direction != Vec2{} &&
            CoolDownShoot >= interval;
 }
 
-GameObject* Launcher::fire(const Transform& weapon, Vec2 impulse) {
+GameObject* ProjectileLauncher::fire(const Transform& weapon, Vec2 impulse, Vec2 aim) {
     CoolDownShoot = 0;
     GameObject* shot = firstInactive(arrow);
-    if (shot) launch(*shot, weapon, impulse, 0, muzzle);
+    if (!shot) return nullptr;
+    const float rotation = aim == Vec2{} ? weapon.rotation() : std::atan2(aim.y, aim.x) * kRadToDeg;
+    launch(*shot, weapon.position().xy() + rotate(Vec2{muzzle, 0}, rotation), rotation, impulse);
     return shot;
 }
 
-void Launcher::steer(RigidBody* body, Vec2 aim) {
+void ProjectileLauncher::steer(RigidBody* body, Vec2 aim) {
     if (!body || aim == Vec2{} || body->freezeRotation()) return;
     // The nearest turn to the aim, so that the move never spins the long way round.
     float target = std::atan2(aim.y, aim.x) * kRadToDeg;
@@ -27,16 +29,20 @@ void Launcher::steer(RigidBody* body, Vec2 aim) {
     body->moveRotation(body->rotation() + turn);
 }
 
-GameObject* Launcher::firstInactive(const std::vector<Ref<GameObject>>& pool) {
+GameObject* ProjectileLauncher::firstInactive(const std::vector<Ref<GameObject>>& pool) {
     for (const Ref<GameObject>& o : pool) {
         if (o && !o->activeInHierarchy()) return o.get();
     }
     return nullptr;
 }
 
-void Launcher::launch(GameObject& o, const Transform& at, Vec2 impulse, float turn, float along) {
+void ProjectileLauncher::launch(GameObject& o, const Transform& at, Vec2 impulse, float turn, float along) {
+    launch(o, at.position().xy() + at.right() * along, at.rotation() + turn, impulse);
+}
+
+void ProjectileLauncher::launch(GameObject& o, Vec2 position, float rotation, Vec2 impulse) {
     o.setActive(false);
-    o.transform().setPose(at.position().xy() + at.right() * along, at.rotation() + turn);
+    o.transform().setPose(position, rotation);
     o.setActive(true);
     if (auto* body = o.getComponent<RigidBody>()) {
         body->setVelocity({});
@@ -45,7 +51,7 @@ void Launcher::launch(GameObject& o, const Transform& at, Vec2 impulse, float tu
     }
 }
 
-void Launcher::show(GameObject& effect, Vec2 at, float rotation) {
+void ProjectileLauncher::show(GameObject& effect, Vec2 at, float rotation) {
     effect.setActive(false);
     effect.transform().setPose(at, rotation);
     effect.setActive(true);
