@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include "platform/Log.h"
+#include "platform/services/AssetFolder.h"
 
 namespace ka {
 
@@ -45,6 +46,10 @@ std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view 
     auto download = std::make_shared<PictureDownload>();
     download->finish(std::nullopt);
     return download;
+}
+
+std::optional<std::string> DesktopServices::textResource(std::string_view path) const {
+    return AssetFolder::shipped().read(path);
 }
 
 void DesktopServices::openCheckedAddress(std::string_view address) {

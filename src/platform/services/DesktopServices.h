@@ -4,7 +4,7 @@
 namespace ka {
 
 // The Linux desktop: the language comes from the locale variables, no other game is installed,
-// addresses are only logged and pictures are not fetched.
+// addresses are only logged, pictures are not fetched and resources come from the asset folder.
 class DesktopServices : public Services {
 public:
     static constexpr std::string_view kApplicationId = "com.knockabout.game";
@@ -14,6 +14,7 @@ public:
     std::string applicationId() const override { return std::string(kApplicationId); }
     bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
     std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
+    std::optional<std::string> textResource(std::string_view path) const override;
 
     // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
     static std::string languageFromLocale(std::string_view locale);

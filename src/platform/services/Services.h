@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "platform/services/PictureDownload.h"
@@ -21,6 +22,9 @@ public:
     virtual bool isPackageInstalled(std::string_view packageId) const = 0;
     // Starts fetching a picture; the download finishes later, or at once when it cannot start.
     virtual std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) = 0;
+    // A text resource shipped with the game, by path without extension ("Strings/strings");
+    // none when it is absent or refused.
+    virtual std::optional<std::string> textResource(std::string_view path) const = 0;
 
     // Opens a web page or a store page. Anything but an https: or market: address is refused
     // (false), so that no address can start a local program.
