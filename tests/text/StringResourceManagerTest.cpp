@@ -42,7 +42,7 @@ TEST_P(StringEscapeTest, ValuesAreUnescapedOnce) {
     const EscapeCase& c = GetParam();
     Log::clear();
     EXPECT_EQ(StringResourceManager::Unescape(c.written), c.read);
-    EXPECT_EQ(Log::contains("kept"), c.logged);
+    EXPECT_EQ(Log::count() > 0, c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
