@@ -1,7 +1,10 @@
 #include "content/FightOverlay.h"
 
 #include <string>
+#include <memory>
+#include "content/GameManagerPrefab.h"
 #include "content/UiParts.h"
+#include "platform/render/Sprite.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -46,9 +49,24 @@ constexpr Color kNo{0.55f, 0.57f, 0.62f};
 constexpr float kButtonCorner = 24;
 constexpr float kButtonFont = 44;
 
+constexpr Vec2 kWeaponizeSize{88, 88};
+constexpr Vec2 kWeaponizeAt{64, -170};  // from the upper left corner, under the home button
+constexpr Color kWeaponizeColor{0.98f, 0.78f, 0.25f};
+constexpr Color kBlade{0.90f, 0.92f, 0.96f};
+
 using ui_parts::caption;
 using ui_parts::element;
 using ui_parts::picture;
+
+// Back to the weapon choice: a sword on the button.
+SpritePtr weaponizeIcon() {
+    auto icon = std::make_shared<Sprite>();
+    icon->roundedBox(kWeaponizeSize, 22, kWeaponizeColor);
+    icon->polygon({{-22, -22}, {18, 18}, {26, 26}, {22, 14}, {-18, -26}}, kBlade);
+    icon->stroke({{-26, -8}, {-8, -26}}, 7, kInk);
+    icon->stroke({{-24, -24}, {-32, -32}}, 8, kInk);
+    return icon;
+}
 
 // A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks, towards
 // the screen's edge. The blue fighter's bar credits the red side when it empties, and so on.
@@ -117,6 +135,9 @@ FightOverlayParts FightOverlay::build(Scene& scene, Transform& canvas) {
     parts.scoreGauche = &score(scene, "ScoreGauche", canvas, false);
     parts.scoreDroite = &score(scene, "ScoreDroite", canvas, true);
     parts.rate = &ratePrompt(scene, canvas);
+    GameObject& weaponize = element(scene, "Weaponize", canvas, {0, 1}, kWeaponizeSize, kWeaponizeAt);
+    picture(weaponize, {1, 1, 1}, 0).sprite = weaponizeIcon();
+    GameManagerPrefab::pressesThroughState(weaponize);
     return parts;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
 
@@ -43,6 +44,8 @@ constexpr float kPopupTitleFont = 40;
 constexpr Vec2 kHomeSize{96, 96};
 constexpr Vec2 kHomeAt{70, -70};  // from the upper left corner
 constexpr Color kHomeColor{0.98f, 0.78f, 0.25f};
+constexpr Vec2 kSoundSize{88, 88};
+constexpr Vec2 kSoundAt{-64, -64};  // from the upper right corner
 constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -63,6 +66,7 @@ SpritePtr houseIcon() {
 // The speaker of the sound button, with waves when on and a cross when off.
 SpritePtr speakerIcon(bool soundOn) {
     auto icon = std::make_shared<Sprite>();
+    icon->roundedBox(kSoundSize, 22, kHomeColor);
     icon->polygon({{-30, -12}, {-16, -12}, {4, -30}, {4, 30}, {-16, 12}, {-30, 12}}, kIconInk);
     if (soundOn) {
         icon->stroke({{14, -12}, {20, 0}, {14, 12}}, 5, kIconInk);
@@ -107,9 +111,23 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     ui_parts::picture(home, {1, 1, 1}, 0).sprite = houseIcon();
     home.setActive(false);
     state.home = &home;
+
+    GameObject& sound = ui_parts::element(scene, "SoundStop", canvas, {1, 1}, kSoundSize, kSoundAt);
+    sound.tag = "son";
+    state.SoundStop = &ui_parts::picture(sound, {1, 1, 1}, 0);
+    state.SoundStop->sprite = state._soundSpr[1];
+    for (GameObject* button : {&home, &sound}) GameManagerPrefab::pressesThroughState(*button);
 }
 
 }  // namespace
+
+void GameManagerPrefab::pressesThroughState(GameObject& button) {
+    Ref<GameObject> pressed = &button;
+    button.addComponent<UiButton>().onClick = [pressed] {
+        GameManager* state = GameManager::instance.get();
+        if (state && pressed) state->pressed(*pressed);
+    };
+}
 
 GameManager& GameManagerPrefab::build(Scene& scene) {
     GameObject& owner = scene.createObject("GameManager");

@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
 #include "content/GamePlayScene.h"
+#include "content/MenuScene.h"
+#include "content/SplashScene.h"
 #include "content/SandboxScene.h"
 #include "content/TrainingScene.h"
 #include "platform/SceneRegistry.h"
@@ -8,10 +10,12 @@
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    // Until the menu exists the game opens on a fight; the development scenes come after it.
-    registry.add("GamePlay", 0, buildGamePlayScene);
-    registry.add("Training", 1, buildTrainingScene);
-    registry.add("Sandbox", 2, buildSandboxScene);
+    // The game opens on the splash, which leads to the menu; the development scenes come last.
+    registry.add("Splash", 0, buildSplashScene);
+    registry.add("Menu1", 1, buildMenuScene);
+    registry.add("GamePlay", 2, buildGamePlayScene);
+    registry.add("Training", 3, buildTrainingScene);
+    registry.add("Sandbox", 4, buildSandboxScene);
 }
 
 }  // namespace ka

@@ -19,6 +19,7 @@ public:
     void awake() override;
 
     static std::optional<std::vector<std::string>> GetStringKeys();
+    static bool ContainsString(std::string_view key) { return stringResources && stringResources->ContainsString(key); }
     static std::string GetString(std::string_view key);
     static std::string GetString(std::string_view key, const std::vector<std::string>& args);
     template <class... Args>
