@@ -8,6 +8,9 @@
 namespace ka {
 namespace {
 
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 9;
+
 struct BadArgument {
     std::string message;
 };
@@ -81,6 +84,26 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                     throw BadArgument{"--set " + text + ": " + problem};
                 }
                 o.fieldValues.emplace_back(std::move(field), std::move(fieldValue));
+            } else if (option == "--computer") {
+                const std::string& text = value();
+                if (text != "red" && text != "blue" && text != "both") {
+                    throw BadArgument{"--computer: '" + text + "' is not red, blue or both"};
+                }
+                if (text != "red") o.fieldValues.emplace_back("ComputerB", "true");
+                if (text != "blue") o.fieldValues.emplace_back("ComputerR", "true");
+            } else if (option == "--computer-levels") {
+                const std::string& text = value();
+                std::size_t comma = text.find(',');
+                int blue = 0, red = 0;
+                auto isLevel = [](const std::string& part, int& level) {
+                    return parseWhole(part, level) && level >= kLowestLevel && level <= kHighestLevel;
+                };
+                if (comma == std::string::npos || !isLevel(text.substr(0, comma), blue) ||
+                    !isLevel(text.substr(comma + 1), red)) {
+                    throw BadArgument{"--computer-levels: '" + text + "' is not two levels 1..9 as BLUE,RED"};
+                }
+                o.fieldValues.emplace_back("AiLevelB", std::to_string(blue));
+                o.fieldValues.emplace_back("AiLevelR", std::to_string(red));
             } else if (option.starts_with("-")) {
                 throw BadArgument{"unknown option '" + option + "'"};
             } else {
@@ -113,6 +136,8 @@ options:
   --screenshot FILE    write a PNG of the last frame once the run is over
   --report FILE|-      write a JSON summary of the run once it is over ('-' = standard output)
   --input FILE         play a script of the fight's sticks as touches (format in the README)
+  --computer SIDE      red, blue or both: the computer plays those fighters (at AiLevel)
+  --computer-levels B,R  the computer levels of the blue and the red fighter (1..9 each)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
 )";

@@ -1,5 +1,6 @@
 #include "fighter/PlayerDirection.h"
 
+#include <algorithm>
 #include <cmath>
 #include "arena/DestroyInTime.h"
 #include "fighter/BouclierAbility.h"
@@ -7,6 +8,7 @@
 #include "fighter/RightJoystick.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
@@ -22,10 +24,12 @@ void PlayerDirection::start() {
     }
     ShieldIntensity = kShieldStartCharge;
     SkinChoose = GameManager::instance;
-    // In one-player mode the red fighter is the computer.
-    AI = (SkinChoose->OnePlayer && PlayerOneOrTwo) || AiMaster;
+    // In one-player mode the red fighter is the computer; either duel fighter can be one on request.
+    AI = (SkinChoose->OnePlayer && PlayerOneOrTwo) || AiMaster || (IsHuman && SkinChoose->computerPlays(PlayerOneOrTwo));
     if (AI) {
-        Level = SkinChoose->AiLevel;
+        // Outside the menu's 1..9 some weights would turn negative.
+        Level = std::clamp(IsHuman ? SkinChoose->computerLevel(PlayerOneOrTwo) : SkinChoose->AiLevel, kLowestLevel,
+                           kHighestLevel);
         setDecisionWeights();
         every(kDecisionSeconds, kDecisionSeconds, [this] { lul(); });
     }
@@ -40,16 +44,86 @@ void PlayerDirection::setDecisionWeights() {
     R_Rienfaire = 4 * (9 - Level);
 }
 
-// The computer opponent's decision table is its own piece of work; until it is in, a computer
-// fighter keeps chasing with the offsets it has.
-void PlayerDirection::lul() {}
+void PlayerDirection::lul() {
+    if (IsHuman) {
+        duelDecision();
+    } else {
+        creatureDecision();
+    }
+}
+
+void PlayerDirection::applyLevelOverrides() {
+    if (Level < kFirstAbilityLevel) {
+        R_Ability = 1;
+        R_Shield = 1;
+    } else if (Level < kFirstShieldLevel) {
+        R_Shield = 1;
+    }
+}
+
+int PlayerDirection::decisionWeightSum() const { return R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire; }
+
+// Each bound is included, in the table's order; the draw never reaches the sum, so the last
+// non-zero weight has one chance fewer than its value.
+PlayerDirection::Decision PlayerDirection::decisionFor(int a) const {
+    int bound = R_Cherche;
+    if (a <= bound) return Decision::Chase;
+    if (a <= (bound += R_Random)) return Decision::Wander;
+    if (a <= (bound += R_Shield)) return Decision::Shield;
+    if (a <= (bound += R_Jump)) return Decision::Jump;
+    return Decision::Idle;
+}
+
+// Only a chase may also fire the weapon's ability, by zeroing the direction for a step.
+void PlayerDirection::duelDecision() {
+    applyLevelOverrides();
+    Random& random = engine().random();
+    Decision decision = decisionFor(random.range(0, decisionWeightSum() - 1));
+    PauseCherche = 1;
+    ability = 1;
+    switch (decision) {
+        case Decision::Chase:
+            Devx = 0;
+            Devy = 0;
+            break;
+        case Decision::Wander:
+            Devx = random.range(-1.0f, 1.0f);
+            Devy = random.range(-1.0f, 1.0f);
+            PauseCherche = 0;
+            return;
+        case Decision::Shield: Devy = -kHoldOffset; break;
+        case Decision::Jump: Devy = kHoldOffset; break;
+        case Decision::Idle: PauseCherche = 0; return;
+    }
+    // The shield and the jump toss too, but their held offset keeps the ability back.
+    int c = random.range(0, 99);
+    if (c <= R_Ability && decision == Decision::Chase) ability = 0;
+}
+
+// A creature pauses for a few steps, then chases with a small random bend; now and then it
+// stands a little longer and picks which fighter to chase.
+void PlayerDirection::creatureDecision() {
+    Random& random = engine().random();
+    PowerWeapon = random.range(0, 3);
+    if (PowerWeapon != kCreatureRethinkHold) {
+        Devx = random.range(-kCreatureBend, kCreatureBend);
+        Devy = random.range(-kCreatureBend, kCreatureBend);
+        return;
+    }
+    Devx = 0;
+    Devy = 0;
+    direction = {};
+    AiSuivrePlayer = random.range(0, 1);
+}
 
 void PlayerDirection::physicsStep() {
     PowerWeapon -= 1;
     Charge -= 1;
     stunBras /= kStunDecay;
 
-    direction = unitOrZero(rawDirection() + Vec2{Devx, Devy}) * ability;
+    // A computer's stand-still hold means a zero direction: its offsets do not move it either.
+    bool holdsStill = AI && PowerWeapon >= 0;
+    direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * ability;
     // Without a recent ground contact the fighter cannot move upward.
     if (direction.y > 0) direction.y *= DirectionHaut;
 
@@ -69,9 +143,8 @@ void PlayerDirection::physicsStep() {
     }
 }
 
-Vec2 PlayerDirection::rawDirection() const {
+Vec2 PlayerDirection::rawDirection() {
     if (!AI) return stickInput();
-    if (PowerWeapon >= 0) return {};
     if (Charge >= 0) return direction;
     return chaseDirection();
 }
@@ -82,21 +155,29 @@ Vec2 PlayerDirection::stickInput() const {
     return rightJoystick ? Vec2{rightJoystick->inputVector.x, rightJoystick->inputVector.y} : Vec2{};
 }
 
-Vec2 PlayerDirection::chaseDirection() const {
-    const char* defaultChased = "Corps";
+Vec2 PlayerDirection::chaseDirection() {
+    // A blue duel fighter played by the computer goes for the red fighter.
+    bool chasesRed = IsHuman && !PlayerOneOrTwo;
     if (SkinChoose->TwoPlayerSurvival) {
         if (AiSuivrePlayer == 1) {
-            defaultChased = "Corps d";
+            chasesRed = true;
         } else if (AiSuivrePlayer != 0) {
             return direction;
         }
     }
-    GameObject* chased = target ? target.get() : scene().find(defaultChased);
+    GameObject* chased = target ? target.get() : torsoToChase(chasesRed);
     if (!chased) return {};
     // Measured in depth too, then laid flat; the caller normalises again.
     Vec3 toChased = chased->transform().position() - transform().position();
     float length = std::sqrt(toChased.x * toChased.x + toChased.y * toChased.y + toChased.z * toChased.z);
     return length > 0.00001f ? Vec2{toChased.x / length, toChased.y / length} : Vec2{};
+}
+
+// The torso is looked up by name again only once the one found last is gone or inactive.
+GameObject* PlayerDirection::torsoToChase(bool red) {
+    Ref<GameObject>& cached = red ? redTorso_ : blueTorso_;
+    if (!cached || !cached->activeInHierarchy()) cached = scene().find(red ? "Corps d" : "Corps");
+    return cached.get();
 }
 
 void PlayerDirection::abilities() {

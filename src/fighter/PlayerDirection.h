@@ -79,6 +79,12 @@ public:
     // The computer opponent's decision, every half second for a computer fighter.
     void lul();
 
+    enum class Decision { Chase, Wander, Shield, Jump, Idle };
+    // What the duel table decides for a draw from 0 to decisionWeightSum() - 1 under the weights
+    // in force.
+    Decision decisionFor(int a) const;
+    int decisionWeightSum() const;
+
 private:
     static constexpr float kStunDecay = 1.4f;
     static constexpr float kHoldUp = 0.7f;
@@ -98,11 +104,24 @@ private:
     static constexpr float kLoudShieldShare = 0.2f;
     static constexpr int kShieldStanceSteps = 10;
     static constexpr double kDecisionSeconds = 0.5;
+    static constexpr int kLowestLevel = 1;
+    static constexpr int kHighestLevel = 9;
+    // Below this level the computer neither fires abilities nor raises its shield by choice.
+    static constexpr int kFirstAbilityLevel = 4;
+    static constexpr int kFirstShieldLevel = 7;
+    // An offset that dwarfs the unit chase direction: the stick held straight down or up.
+    static constexpr float kHoldOffset = 30;
+    static constexpr float kCreatureBend = 0.7f;
+    static constexpr int kCreatureRethinkHold = 2;
 
     void setDecisionWeights();
-    Vec2 rawDirection() const;
+    void applyLevelOverrides();
+    void duelDecision();
+    void creatureDecision();
+    Vec2 rawDirection();
     Vec2 stickInput() const;
-    Vec2 chaseDirection() const;
+    Vec2 chaseDirection();
+    GameObject* torsoToChase(bool red);
     void abilities();
     void chargeAbility();
     void rechargeShield();
@@ -110,6 +129,9 @@ private:
     void raiseShield();
     void holdShieldStance();
     void hideBar();
+
+    Ref<GameObject> blueTorso_;
+    Ref<GameObject> redTorso_;
 };
 
 }  // namespace ka

@@ -86,6 +86,7 @@ Template& GameBegin::templateFor(int slot) {
 }
 
 void GameBegin::start() {
+    startStep_ = engine().stepCount();
     GameObject* stateObject = scene().find("GameManager");
     SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
     GameManager& state = *SkinChoose;
@@ -108,6 +109,7 @@ void GameBegin::start() {
 }
 
 void GameBegin::layOutJoysticks(const GameManager& state) {
+    hideComputerSticks(state);
     if (!state.OnePlayer) return;
     if (state.LeftUser) {
         setShown(JoystickDroiteToErase, false);
@@ -116,6 +118,12 @@ void GameBegin::layOutJoysticks(const GameManager& state) {
     setShown(JoystickToErase, false);
     colourImage(Joystick1Base, kLoneBlueBase);
     colourImage(JoystickMoove, kLoneBlueKnob);
+}
+
+// Nobody holds the sticks of a fighter the computer plays.
+void GameBegin::hideComputerSticks(const GameManager& state) {
+    if (state.ComputerB) setShown(state.OnePlayer && !state.LeftUser ? JoystickDroiteToErase : JoystickToErase, false);
+    if (state.ComputerR && !state.OnePlayer) setShown(JoystickDroiteToErase, false);
 }
 
 void GameBegin::prepareSurvival(const GameManager& state) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -62,11 +63,15 @@ public:
     // The template an arena table slot names (ArenaTable::kSurvivalSlot or n for Map<n>).
     Template& templateFor(int slot);
 
+    // The physics step at which this start-up ran: where the scene's bout began.
+    std::uint64_t startStep() const { return startStep_; }
+
     // Adds the "RandomMap" section: the arena the scene's last GameBegin built.
     static void registerReport(ReportSections& sections);
 
 private:
     void layOutJoysticks(const GameManager& state);
+    void hideComputerSticks(const GameManager& state);
     void prepareSurvival(const GameManager& state);
     void moveRedSideOntoBlueLayers();
     void chooseArena(const GameManager& state);
@@ -75,6 +80,8 @@ private:
     void buildArena(const ArenaTable::Entry& arena);
     void setBoundariesShown(bool shown);
     void paintGradient(const ArenaTable::Entry& arena);
+
+    std::uint64_t startStep_ = 0;
 };
 
 }  // namespace ka

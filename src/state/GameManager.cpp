@@ -81,6 +81,13 @@ constexpr int kInterstitialDraw = 1;
 
 }  // namespace
 
+bool GameManager::computerPlays(bool red) const { return red ? OnePlayer || ComputerR : ComputerB; }
+
+int GameManager::computerLevel(bool red) const {
+    int own = red ? AiLevelR : AiLevelB;
+    return own > 0 ? own : AiLevel;
+}
+
 bool GameManager::isEuropeanLanguage(std::string_view code) {
     return std::find(kConsentLanguages.begin(), kConsentLanguages.end(), code) != kConsentLanguages.end();
 }

@@ -37,6 +37,11 @@ public:
     bool Outline2 = false;
     int map = 21;
     int AiLevel = 0;
+    // Either duel fighter can be played by the computer, at its own level (0 = AiLevel).
+    bool ComputerB = false;
+    bool ComputerR = false;
+    int AiLevelB = 0;
+    int AiLevelR = 0;
     std::string player2Te;
 
     // Fighter look and weapons.
@@ -158,6 +163,10 @@ public:
     bool transitionsIdle() const { return TransitionTimerHome < 1 && TransitionTimerFight < 1; }
     // The caption of the right-hand panel for a computer opponent.
     std::string aiCaption() const { return "AI Lv" + std::to_string(AiLevel); }
+
+    // Whether the computer plays the duel fighter of a side (red: true), and at which level.
+    bool computerPlays(bool red) const;
+    int computerLevel(bool red) const;
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);

@@ -22,11 +22,15 @@ constexpr Field<bool> kBoolFields[] = {
     {"Outline1", &GameManager::Outline1},
     {"Outline2", &GameManager::Outline2},
     {"_installSup3", &GameManager::_installSup3},
+    {"ComputerB", &GameManager::ComputerB},
+    {"ComputerR", &GameManager::ComputerR},
 };
 
 constexpr Field<int> kIntFields[] = {
     {"map", &GameManager::map},
     {"AiLevel", &GameManager::AiLevel},
+    {"AiLevelB", &GameManager::AiLevelB},
+    {"AiLevelR", &GameManager::AiLevelR},
     {"weaponB", &GameManager::weaponB},
     {"weaponR", &GameManager::weaponR},
     {"player1Skin", &GameManager::player1Skin},

@@ -1,15 +1,22 @@
 #include "state/MatchReport.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ReportSections.h"
+#include "fighter/PlayerDirection.h"
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "weapons/weaponChoose.h"
 
 namespace ka {
+namespace {
+
+nlohmann::json level(std::optional<int> computer) { return computer ? nlohmann::json(*computer) : nullptr; }
+
+}  // namespace
 
 void MatchReport::record(GameManager& state, bool blueWon, How how) {
     GameObject& holder = state.gameObject();
@@ -22,6 +29,12 @@ void MatchReport::record(GameManager& state, bool blueWon, How how) {
     bout.blueWon = blueWon;
     bout.how = how;
     bout.arena = starts.empty() ? 0 : starts.back()->RandomMap;
+    std::uint64_t started = starts.empty() ? 0 : starts.back()->startStep();
+    bout.seconds = static_cast<double>(bout.step - std::min(started, bout.step)) * Engine::kStep;
+    for (const PlayerDirection* fighter : scene.findAll<PlayerDirection>(true)) {
+        if (!fighter->IsHuman || !fighter->AI) continue;
+        (fighter->PlayerOneOrTwo ? bout.levelR : bout.levelB) = fighter->Level;
+    }
     const weaponChoose* weapons = scene.findComponent<weaponChoose>(true);
     bout.weaponB = weapons ? weapons->chosenIndex(state, false) : state.weaponB;
     bout.weaponR = weapons ? weapons->chosenIndex(state, true) : state.weaponR;
@@ -40,7 +53,9 @@ void MatchReport::registerReport(ReportSections& sections) {
                                  {"how", b.how == How::Knockout ? "knockout" : "fall"},
                                  {"arena", b.arena},
                                  {"weaponB", b.weaponB},
-                                 {"weaponR", b.weaponR}});
+                                 {"weaponR", b.weaponR},
+                                 {"seconds", b.seconds},
+                                 {"levels", {level(b.levelB), level(b.levelR)}}});
             }
         }
         return {{"GaucheVictory", state->GaucheVictory},

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 #include "platform/Behaviour.h"
@@ -21,6 +22,11 @@ public:
         int arena = 0;
         int weaponB = 0;
         int weaponR = 0;
+        // From the fight scene's start to the bout's end, game time.
+        double seconds = 0;
+        // The computer's level for each side; none for a human.
+        std::optional<int> levelB;
+        std::optional<int> levelR;
     };
 
     std::vector<Bout> bouts;

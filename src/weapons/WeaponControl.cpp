@@ -54,7 +54,7 @@ void WeaponControl::applyHandling() {
     body->addForce(direction * factor * row_->handlingScale * Engine::fixedDeltaTime());
 }
 
-bool WeaponControl::computerAims() const { return PlayerOneOrTwo && DirPlayer && DirPlayer->AI; }
+bool WeaponControl::computerAims() const { return DirPlayer && DirPlayer->AI; }
 
 TouchJoystick* WeaponControl::stick() const {
     if (computerAims()) return nullptr;

@@ -33,7 +33,7 @@ public:
     Ref<GameManager> SkinChoose;
     Ref<GameManager> gManag;
     Ref<GameObject> Manager;
-    // Red weapons only: the red fighter's controller on "bout2".
+    // The holder's controller (the red one is found on "bout2"): a computer holder aims the weapon.
     Ref<PlayerDirection> DirPlayer;
     Ref<LeftJoystick> leftJoystick;
     Ref<RightJoystick> rightJoystick;

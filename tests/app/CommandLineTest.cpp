@@ -86,6 +86,13 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--set", "survival=yes"}, "--set survival=yes: field survival: 'yes' is not a boolean"},
         {{"--set", "rounds=2.5"}, "--set rounds=2.5: field rounds: '2.5' is not an integer"},
         {{"--set", "speed=fast"}, "--set speed=fast: field speed: 'fast' is not a number"},
+        {{"--computer", "green"}, "--computer: 'green' is not red, blue or both"},
+        {{"--computer"}, "--computer needs a value"},
+        {{"--computer-levels", "5"}, "--computer-levels: '5'"},
+        {{"--computer-levels", "0,5"}, "--computer-levels: '0,5'"},
+        {{"--computer-levels", "5,10"}, "--computer-levels: '5,10'"},
+        {{"--computer-levels", "5,"}, "--computer-levels: '5,'"},
+        {{"--computer-levels", "5,5,5"}, "--computer-levels: '5,5,5'"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -121,6 +128,25 @@ TEST_F(CommandLineTest, GoodArgumentsAreParsed) {
     EXPECT_EQ(window.options.seed, 1u);
 
     EXPECT_TRUE(parse({"--scene", "First", "--help", "--bogus"}).options.help);
+}
+
+TEST_F(CommandLineTest, ComputerSeatsAndLevelsBecomeGameStateFieldsInTheirPlace) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        Args args;
+        Pairs fields;
+    };
+    const Case cases[] = {
+        {{"--computer", "red"}, {{"ComputerR", "true"}}},
+        {{"--computer", "blue"}, {{"ComputerB", "true"}}},
+        {{"--computer", "both", "--set", "rounds=2", "--computer-levels", "9,1"},
+         {{"ComputerB", "true"}, {"ComputerR", "true"}, {"rounds", "2"}, {"AiLevelB", "9"}, {"AiLevelR", "1"}}},
+    };
+    for (const Case& c : cases) {
+        CommandLine::Result r = parse(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.fieldValues, c.fields);
+    }
 }
 
 TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {

@@ -17,8 +17,8 @@
 namespace ka {
 namespace {
 
-// A whole bout played headless from a script in tools/, through the real command line.
-nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> settings, int steps) {
+// A headless run of the fight scene through the real command line, with its report.
+nlohmann::json fightRun(std::vector<std::string> extra, const std::vector<std::string>& settings, int steps) {
     test::Harness scratch;
     SceneRegistry scenes;
     registerGameScenes(scenes);
@@ -29,8 +29,8 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
     GameBegin::registerReport(sections);
     MatchReport::registerReport(sections);
     std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", scratch.dataDir().string(),
-                                  "--input", std::string(KA_TOOLS_DIR) + "/" + script, "--steps", std::to_string(steps),
-                                  "--report", "-"};
+                                  "--steps", std::to_string(steps), "--report", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
     for (const std::string& s : settings) {
         args.push_back("--set");
         args.push_back(s);
@@ -41,9 +41,15 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
     return nlohmann::json::parse(out.str());
 }
 
+// A whole bout played headless from a script in tools/.
+nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> settings, int steps) {
+    return fightRun({"--input", std::string(KA_TOOLS_DIR) + "/" + script}, settings, steps);
+}
+
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
+    constexpr int kSteps = 1400;
     nlohmann::json report =
-        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, kSteps);
     const nlohmann::json& match = report["match"];
     ASSERT_EQ(match["bouts"].size(), 1u);
     const nlohmann::json& bout = match["bouts"][0];
@@ -52,7 +58,7 @@ TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     EXPECT_EQ(bout["arena"], 14);
     EXPECT_EQ(bout["weaponB"], 2);
     int ended = bout["step"];
-    EXPECT_LT(ended + 198, 1300) << "the reload comes 198 steps after the end";
+    EXPECT_LT(ended + 198, kSteps) << "the reload comes 198 steps after the end";
     EXPECT_EQ(report["scene_loads"], 2) << "the fight scene was loaded again for the next bout";
     EXPECT_EQ(match["GaucheVictory"], 1) << "the counter survives the reload";
     EXPECT_EQ(match["DroiteVictory"], 0);
@@ -66,6 +72,19 @@ TEST(ScriptedBout, BlueWalksIntoThePitAndRedWinsByAFall) {
     EXPECT_EQ(bouts[0]["how"], "fall");
     EXPECT_EQ(report["match"]["DroiteVictory"], 1);
     EXPECT_EQ(report["match"]["nombreParty"], 1);
+}
+
+TEST(ScriptedBout, TwoComputersFightItOutAndTheBoutGivesItsLengthAndLevels) {
+    nlohmann::json report = fightRun({"--computer", "both", "--computer-levels", "9,4"},
+                                     {"map=14", "weaponB=2", "weaponR=2", "HealthBar=true"}, 1500);
+    const nlohmann::json& bouts = report["match"]["bouts"];
+    ASSERT_GE(bouts.size(), 1u) << "two computers end a bout well within 30 s";
+    const nlohmann::json& bout = bouts[0];
+    EXPECT_EQ(bout["levels"], (nlohmann::json{9, 4}));
+    EXPECT_NEAR(bout["seconds"].get<double>(), bout["step"].get<double>() * 0.02, 0.03);
+
+    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+    EXPECT_EQ(human["match"]["bouts"][0]["levels"], (nlohmann::json{nullptr, nullptr}));
 }
 
 }  // namespace

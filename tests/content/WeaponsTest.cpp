@@ -10,6 +10,7 @@
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponGallery.h"
+#include "content/weapons/WeaponTables.h"
 #include "platform/GameObject.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
@@ -48,11 +49,14 @@ TEST(Weapons, BothSidesCarryEveryWeaponOfTheCatalogueInactiveAndErasable) {
             SCOPED_TRACE(entry.displayName);
             EXPECT_EQ(names(objects), names(*expected));
             bool hurts = false;
-            for (GameObject* o : objects) {
+            const auto& pieces = weaponDefinition(k).pieces;
+            ASSERT_EQ(objects.size(), pieces.size());
+            for (size_t i = 0; i < objects.size(); ++i) {
+                GameObject* o = objects[i];
                 EXPECT_FALSE(o->activeSelf()) << o->name;
                 EXPECT_EQ(o->layer(), layer) << o->name;
                 EXPECT_NE(o->getComponent<Effacable>(), nullptr) << o->name;
-                EXPECT_NE(o->getComponent<HingeJoint>(), nullptr) << o->name;
+                EXPECT_EQ(o->getComponent<HingeJoint>() != nullptr, pieces[i].hinged) << o->name;
                 auto* look = o->getComponent<SpriteRenderer>();
                 ASSERT_NE(look, nullptr) << o->name;
                 EXPECT_FALSE(look->sprite->empty()) << o->name;
@@ -64,6 +68,8 @@ TEST(Weapons, BothSidesCarryEveryWeaponOfTheCatalogueInactiveAndErasable) {
                 EXPECT_FALSE(o->activeSelf()) << o->name;
                 EXPECT_EQ(o->getComponent<Effacable>(), nullptr) << o->name;
                 EXPECT_EQ(o->layer(), layer) << o->name;
+                // Loose in the scene: a fighter carried through a portal leaves its shots behind.
+                EXPECT_EQ(o->parentObject(), nullptr) << o->name;
             }
         }
     }
@@ -125,6 +131,8 @@ TEST_P(WeaponsHeld, StayInReachOfTheHandAndAboveTheFloor) {
             const GalleryStand& stand = stands[i];
             // Floors are stacked: a weapon that fell through its own lands on the next one down.
             for (size_t p = 0; p < stand.pieces.size(); ++p) {
+                // A loose piece waits where it was placed, whatever the hand does.
+                if (!weaponDefinition(stand.weapon).pieces[p].hinged) continue;
                 GameObject* piece = stand.pieces[p];
                 Vec2 at = piece->getComponent<RigidBody>()->position();
                 Vec2 hand = stand.fighter.frontHand->position();

@@ -323,21 +323,32 @@ TEST_F(GameBeginTest, JoystickLayoutKeepsTheSetsTheHumansUse) {
     struct Case {
         bool onePlayer;
         bool leftUser;
+        bool computerB;
+        bool computerR;
         bool leftSetKept;
         bool rightSetKept;
         bool recoloured;
     };
     const Case cases[] = {
-        {true, false, false, true, true},
-        {true, true, true, false, false},
-        {false, false, true, true, false},
-        {false, true, true, true, false},
+        {true, false, false, false, false, true, true},
+        {true, true, false, false, true, false, false},
+        {false, false, false, false, true, true, false},
+        {false, true, false, false, true, true, false},
+        // The computer's sticks go; with two computers there are none.
+        {false, false, true, false, false, true, false},
+        {false, false, false, true, true, false, false},
+        {false, false, true, true, false, false, false},
+        {true, false, true, false, false, false, true},
+        {true, true, true, false, false, false, false},
     };
     withFighters = true;
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onePlayer << c.leftUser << c.computerB << c.computerR);
         GameManager& game = load();
         game.OnePlayer = c.onePlayer;
         game.LeftUser = c.leftUser;
+        game.ComputerB = c.computerB;
+        game.ComputerR = c.computerR;
         Color base = sticks.rightMovementBase->getComponent<UiImage>()->color;
         Color knob = sticks.rightMovementKnob->getComponent<UiImage>()->color;
         startUp();

@@ -133,6 +133,24 @@ TEST_F(WeaponControlTest, ComputerAimIsItsDirectionOverFourAndItFiresOnAZeroAim)
     EXPECT_EQ(blade.control.Power, (Vec2{-1, 0}));
 }
 
+TEST_F(WeaponControlTest, AComputerBlueAimsItsWeaponWithItsOwnDirectionAndAHumanBlueWithItsStick) {
+    for (bool computer : {true, false}) {
+        SCOPED_TRACE(computer);
+        katana& blade = weapon<katana>();
+        PlayerDirection* blueControl = nullptr;
+        h.build([&](Scene& s) {
+            blueControl = &s.createObject("bout").addComponent<PlayerDirection>();
+            blueControl->setEnabled(false);
+        });
+        blade.control.DirPlayer = blueControl;
+        blueControl->AI = computer;
+        blueControl->direction = {0, -1};
+        hold(*left, {0.25f, 0});
+        h.steps(1);
+        EXPECT_EQ(blade.control.direction, (computer ? Vec2{0, -1} : Vec2{1, 0}));
+    }
+}
+
 TEST_F(WeaponControlTest, ReadyIndicatorTakesTheSideColourAndTheUsedLookAtRelease) {
     katana& blue = weapon<katana>();
     katana& red = weapon<katana>(true);

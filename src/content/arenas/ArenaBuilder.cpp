@@ -6,6 +6,7 @@
 #include "content/DrawingScale.h"
 #include "content/GameLayers.h"
 #include "content/arenas/ArenaProps.h"
+#include "content/arenas/HazardPrefabs.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -65,7 +66,9 @@ Color colourOf(Surface surface, const Palette& palette) {
     return palette.ground;
 }
 
-void buildBlock(Scene& scene, Transform& root, const Block& block, const Palette& palette) {
+}  // namespace
+
+GameObject& ArenaBuilder::buildBlock(Scene& scene, Transform& root, const Block& block, const Palette& palette) {
     SurfaceLook look = lookOf(block.surface);
     Color colour = colourOf(block.surface, palette);
     GameObject& o = scene.createObject(look.name, &root);
@@ -86,7 +89,10 @@ void buildBlock(Scene& scene, Transform& root, const Block& block, const Palette
                         {{0, block.size.y / 2 - edge}}));
     r.setOutline(kRimWidth, arenas::shade(colour, kRimDarkening));
     r.sortingLayer = kBlockLayer;
+    return o;
 }
+
+namespace {
 
 void buildDecoration(Scene& scene, Transform& root, const Decoration& decoration, const Palette& palette) {
     GameObject& o = scene.createObject("Decor", &root);
@@ -123,10 +129,6 @@ void buildFallOutZones(Scene& scene, Transform& root, const ArenaDefinition& are
     buildFallOutZone(scene, zones, "FallOut Droite", {sideX, sideY}, {kFallOutThickness, kFallOutHeight});
 }
 
-void buildHazardAnchors(Scene& scene, Transform& root, const ArenaDefinition& arena) {
-    Transform& hazards = scene.createObject(ArenaBuilder::kHazardsAnchor, &root).transform();
-    for (const auto& anchor : arena.hazards) scene.createObject(anchor.name, &hazards).transform().setLocalPosition(anchor.at);
-}
 
 }  // namespace
 
@@ -137,9 +139,9 @@ GameObject& ArenaBuilder::build(Scene& scene, const ArenaDefinition& arena, cons
     root.transform().setLocalScale(Vec3{kDrawingScale, kDrawingScale, 1});
     Transform& at = root.transform();
     for (const Decoration& d : arena.decorations) buildDecoration(scene, at, d, arena.palette);
-    for (const Block& b : arena.blocks) buildBlock(scene, at, b, arena.palette);
+    for (const Block& b : arena.blocks) ArenaBuilder::buildBlock(scene, at, b, arena.palette);
     buildFallOutZones(scene, at, arena);
-    buildHazardAnchors(scene, at, arena);
+    HazardPrefabs::build(scene, scene.createObject(kHazardsAnchor, &at).transform(), arena);
     return root;
 }
 

@@ -64,11 +64,15 @@ struct Palette {
     Color propSecond;  // trunks, flowers, lights: its detail
 };
 
-// A named empty spot under the arena root where a hazard of this arena will be attached:
-// spawners, crumbling and breakable blocks, mines, moving platforms, parallax layers, mounds.
+// A hazard of the arena, named after the component that gives it life: spawners, crumbling and
+// breakable blocks, mines, moving platforms, parallax layers, mounds. Blocks that are hazards
+// are sized here and left out of the arena's blocks; a moving platform shuttles from `at` to
+// `at + travel` and back.
 struct HazardAnchor {
     const char* name;
     Vec2 at;
+    Vec2 size{};
+    Vec2 travel{};
 };
 
 struct ArenaDefinition {

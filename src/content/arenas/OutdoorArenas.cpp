@@ -18,11 +18,11 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Twin islands over the void, a small stepping stone between them.
         {"Map3",
          {rgb(120, 190, 90), rgb(200, 170, 120), rgb(255, 120, 160), rgb(120, 100, 80), rgb(80, 160, 80), rgb(255, 230, 120)},
-         {ground(-11, -1.5f, 0, 1.4f), ground(1.5f, 11, 0, 1.4f), ledge(0, 2.4f, 2.2f)},
+         {ground(-11, -1.5f, 0, 1.4f), ground(1.5f, 11, 0, 1.4f)},
          {{IslandRoot, {-6.25f, -1.3f}, 9.5f}, {IslandRoot, {6.25f, -1.3f}, 9.5f, false, true},
           {Tree, {-9, 0}, 1.1f}, {Pine, {9.5f, 0}, 1.1f}, {Bush, {-3, 0}, 0.7f}, {Rock, {3.2f, 0}, 0.7f},
           {Tuft, {-6.5f, 0}, 1, true}, {Tuft, {7, 0}, 1, true}, {Flower, {-2.2f, 0}, 0.7f, true}},
-         {{"MovibleObject", {0, 2.2f}}}},
+         {{"MovibleObject", {0, 2.15f}, {2.2f, 0.5f}, {0, 2.5f}}}},
 
         // Beach: warm sand, a springy board at each end, a driftwood ledge above the middle.
         {"Map5",
@@ -30,15 +30,15 @@ std::vector<ArenaDefinition> outdoorArenas() {
          {ground(-12.5f, 12.5f), bouncy(-10, 0.35f, 2.6f), bouncy(10, 0.35f, 2.6f), ledge(0, 3.2f, 3.4f, 0.4f)},
          {{Palm, {-8, 0}, 1.4f}, {Palm, {7.5f, 0}, 1.2f, false, true}, {Rock, {-1.5f, 0}, 0.8f},
           {Rock, {11.8f, 0}, 0.6f, true}, {Crate, {2.2f, 0}, 0.7f}, {Tuft, {-4, 0}, 0.8f, true}},
-         {{"Trap", {0, 0}}}},
+         {{"Trap", {0, 0.25f}}}},
 
         // Snow peaks: icy ground with a ridge in the middle, frozen crystals and pines.
         {"Map6",
          {rgb(232, 240, 250), rgb(170, 200, 230), rgb(120, 220, 255), rgb(120, 130, 160), rgb(50, 100, 90), rgb(150, 220, 255)},
-         {ground(-12.5f, 12.5f), ledge(0, 0.6f, 4.4f, 0.6f), ledge(0, 1.2f, 2.2f, 0.6f), ledge(8.5f, 3, 3, 0.4f)},
+         {ground(-12.5f, 12.5f), ledge(0, 0.6f, 4.4f, 0.6f), ledge(0, 1.2f, 2.2f, 0.6f)},
          {{Pine, {-10, 0}, 1.4f}, {Pine, {-8.4f, 0}, 1}, {Pine, {10.8f, 0}, 1.2f}, {Crystal, {-2.5f, 0}, 0.9f},
           {Crystal, {6.6f, 0}, 0.7f, true}, {Rock, {3.5f, 0}, 0.6f}},
-         {{"chutebloc", {8.5f, 3}}}},
+         {{"chutebloc", {8.5f, 2.8f}, {3, 0.4f}}}},
 
         // Cliffs: two grassy shelves split by a rock column the fighters must climb or go round.
         {"Map7",
@@ -61,11 +61,11 @@ std::vector<ArenaDefinition> outdoorArenas() {
         // Sky bridge: a plank bridge between two towers, with a gap near each tower.
         {"Map10",
          {rgb(170, 120, 80), rgb(150, 150, 160), rgb(255, 120, 120), rgb(120, 120, 135), rgb(140, 140, 155), rgb(230, 60, 60)},
-         {ground(-12.5f, -8.8f, 0, 0.6f), ground(-7.6f, 7.6f, 0, 0.6f), ground(8.8f, 12.5f, 0, 0.6f),
+         {ground(-12.5f, -8.8f, 0, 0.6f), ground(-7.6f, -1.6f, 0, 0.6f), ground(1.6f, 7.6f, 0, 0.6f), ground(8.8f, 12.5f, 0, 0.6f),
           {Surface::Ledge, {-13.8f, -1.5f}, {2.4f, 9}}, {Surface::Ledge, {13.8f, -1.5f}, {2.4f, 9}}},
          {{Flag, {-13.8f, 3}, 1.1f}, {Flag, {13.8f, 3}, 1.1f, false, true}, {Lamp, {-6.5f, 0}, 0.8f},
           {Lamp, {6.5f, 0}, 0.8f}, {Lamp, {0, 0}, 0.8f}, {Girder, {-2.5f, -3.2f}, 1.1f}, {Girder, {2.5f, -3.2f}, 1.1f}},
-         {{"chutebloc", {0, 0}}}},
+         {{"chutebloc", {0, -0.3f}, {3.2f, 0.6f}}}},
 
         // Green valley, the menu's backdrop: a clean field between two gentle rises.
         {"Map22",
@@ -84,7 +84,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
          {{IslandRoot, {-5, -1.1f}, 5.2f}, {IslandRoot, {5, -1.1f}, 5.2f, false, true}, {IslandRoot, {0, 2.6f}, 4},
           {IslandRoot, {-11.25f, 1.2f}, 2.5f}, {IslandRoot, {11.25f, 1.2f}, 2.5f}, {Crystal, {-6.8f, 0}, 0.8f},
           {Crystal, {0.8f, 3.6f}, 0.6f}, {Tuft, {-3.5f, 0}, 1, true}, {Tuft, {6.8f, 0}, 1, true}, {Bush, {3.5f, 0}, 0.6f}},
-         {{"Parralax", {0, 0}}}},
+         {{"Parralax", {0, -4}}}},
 
         // Wind plateau: a lone mesa top with a step down on each side and flags in the wind.
         {"Map27",
@@ -100,7 +100,7 @@ std::vector<ArenaDefinition> outdoorArenas() {
          {ground(-13, 13), slope({-10.3f, 0.6f}, 5, -14), slope({10.3f, 0.6f}, 5, 14), bouncy(0, 0.3f, 2.2f)},
          {{Bush, {-12.3f, 1.3f}, 0.8f}, {Tree, {12.2f, 1.3f}, 1.1f}, {Flower, {-2.5f, 0}, 0.8f, true},
           {Flower, {2.6f, 0}, 0.7f, true}, {Tuft, {-6.5f, 0}, 1, true}, {Tuft, {6, 0}, 1, true}, {Rock, {-8, 0}, 0.5f}},
-         {{"Montagne", {0, 0}}}},
+         {{"Montagne", {-3, 0}}}},
     };
 }
 

@@ -17,12 +17,12 @@ std::vector<ArenaDefinition> stoneArenas() {
         // Crystal cave: a low ceiling of stalactites, crystals growing from the floor.
         {"Map9",
          {rgb(90, 80, 130), rgb(120, 110, 170), rgb(120, 240, 255), rgb(60, 55, 95), rgb(80, 72, 120), rgb(150, 230, 255)},
-         {ground(-12.5f, 12.5f), wall(0, 8, 10, 27), ledge(0, 3, 3), ledge(-9, 3.6f, 2.4f, 0.4f), ledge(9, 3.6f, 2.4f, 0.4f)},
+         {ground(-12.5f, 12.5f), wall(0, 8, 10, 27), ledge(-9, 3.6f, 2.4f, 0.4f), ledge(9, 3.6f, 2.4f, 0.4f)},
          {{Stalactite, {-10, 8}, 1.2f}, {Stalactite, {-6, 8}, 0.8f}, {Stalactite, {-1.5f, 8}, 1.4f},
           {Stalactite, {3, 8}, 0.9f}, {Stalactite, {7, 8}, 1.3f}, {Stalactite, {11, 8}, 0.8f},
           {Crystal, {-2.5f, 0}, 1}, {Crystal, {7.5f, 0}, 0.8f, false, true}, {Crystal, {-8, 0}, 0.6f, true},
           {Rock, {2.5f, 0}, 0.6f}},
-         {{"blockrepul", {0, 3}}}},
+         {{"blockrepul", {0, 2.75f}, {3, 0.5f}}}},
 
         // Misty temple: a stepped altar between rows of columns.
         {"Map16",
@@ -31,7 +31,7 @@ std::vector<ArenaDefinition> stoneArenas() {
           ledge(10, 3.2f, 3, 0.4f)},
          {{Pillar, {-11.5f, 0}, 1.2f}, {Pillar, {-8.5f, 0}, 1.2f}, {Pillar, {8.5f, 0}, 1.2f}, {Pillar, {11.5f, 0}, 1.2f},
           {Lamp, {-2, 1.6f}, 0.6f}, {Lamp, {2, 1.6f}, 0.6f}, {Tuft, {-6, 0}, 0.8f, true}, {Tuft, {6, 0}, 0.8f, true}},
-         {{"BlockDes", {0, 2}}}},
+         {{"BlockDes", {0, 2.4f}, {1.6f, 1.6f}}}},
 
         // Night garden: lanterns and flowers under a stone arch.
         {"Map19",
@@ -50,15 +50,15 @@ std::vector<ArenaDefinition> stoneArenas() {
           wall(14, -3, 6, 1.2f), ledge(0, 3.6f, 3, 0.4f)},
          {{Pillar, {-7.5f, 0}, 1.1f}, {Pillar, {7.5f, 0}, 1.1f}, {Flag, {-14, 6}, 1}, {Flag, {14, 6}, 1, false, true},
           {Rock, {-2, 0}, 0.5f, true}, {Tuft, {2, 0}, 0.8f, true}},
-         {{"Trap", {0, 0}}}},
+         {{"Trap", {0, 0.25f}}}},
 
         // Broken bridge: two stone spans with a gap between them and nothing at the ends.
         {"Map29",
          {rgb(150, 120, 120), rgb(180, 150, 140), rgb(255, 150, 120), rgb(110, 90, 90), rgb(160, 135, 130), rgb(240, 200, 120)},
-         {ground(-11, -1.2f, 0, 1.2f), ground(1.2f, 11, 0, 1.2f), ledge(0, 3, 2.4f, 0.4f)},
+         {ground(-11, -2.6f, 0, 1.2f), ground(2.6f, 11, 0, 1.2f), ledge(0, 3, 2.4f, 0.4f)},
          {{Pillar, {-8, -8.4f}, 2.2f}, {Pillar, {8, -8.4f}, 2.2f}, {Pillar, {-3, -8.4f}, 2.2f}, {Pillar, {3, -8.4f}, 2.2f},
           {Lamp, {-10, 0}, 0.8f}, {Lamp, {10, 0}, 0.8f}, {Rock, {-2, 0}, 0.5f, true}},
-         {{"chutebloc", {-1.8f, 0}}, {"chutebloc", {1.8f, 0}}},
+         {{"chutebloc", {-1.9f, -0.6f}, {1.4f, 1.2f}}, {"chutebloc", {1.9f, -0.6f}, {1.4f, 1.2f}}},
          -7,
          18},
 
@@ -69,7 +69,7 @@ std::vector<ArenaDefinition> stoneArenas() {
          {{Pillar, {-11.5f, 0}, 1.1f}, {Pillar, {11.5f, 0}, 1.1f}, {Crate, {-2, 0}, 1}, {Crate, {2.3f, 0}, 0.8f, true},
           {Lamp, {-5.5f, 0}, 0.9f}, {Lamp, {5.5f, 0}, 0.9f}, {Stalactite, {-4, 7.4f}, 0.7f}, {Stalactite, {4, 7.4f}, 0.8f},
           {Stalactite, {9, 7.4f}, 0.6f}},
-         {{"BlockDes", {0, 1}}}},
+         {{"BlockDes", {0, 1}, {2, 2}}}},
     };
 }
 

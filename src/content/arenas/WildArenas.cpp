@@ -9,12 +9,11 @@ std::vector<ArenaDefinition> wildArenas() {
         // Pine forest: steps of root and rock climb to a high branch at each side.
         {"Map4",
          {rgb(70, 120, 60), rgb(130, 95, 60), rgb(240, 200, 80), rgb(90, 70, 50), rgb(40, 100, 55), rgb(230, 90, 70)},
-         {ground(-12.5f, 12.5f), ledge(-10, 1, 3, 1), ledge(10, 1, 3, 1), ledge(-7.5f, 3.4f, 2.4f, 0.4f),
-          ledge(7.5f, 3.4f, 2.4f, 0.4f)},
+         {ground(-12.5f, 12.5f), ledge(-10, 1, 3, 1), ledge(10, 1, 3, 1)},
          {{Pine, {-11.5f, 1}, 1.5f}, {Pine, {-2.5f, 0}, 1.2f}, {Pine, {2.2f, 0}, 1.4f}, {Pine, {11, 1}, 1.3f},
           {Mushroom, {-6.2f, 0}, 0.5f, true}, {Mushroom, {6.5f, 0}, 0.4f, true}, {Tuft, {0, 0}, 1, true},
           {Rock, {9, 1}, 0.5f}},
-         {{"chutebloc", {-7.5f, 3.4f}}, {"chutebloc", {7.5f, 3.4f}}}},
+         {{"chutebloc", {-7.5f, 3.2f}, {2.4f, 0.4f}}, {"chutebloc", {7.5f, 3.2f}, {2.4f, 0.4f}}}},
 
         // Swamp: two muddy banks and a springy lily pad floating over the sinking middle.
         {"Map11",
@@ -23,7 +22,7 @@ std::vector<ArenaDefinition> wildArenas() {
          {{Tree, {-11, 0}, 1}, {Mushroom, {-7.8f, 0}, 0.6f}, {Mushroom, {8.5f, 0}, 0.8f}, {Tuft, {-3, 0}, 1.1f, true},
           {Tuft, {3.2f, 0}, 1.1f, true}, {Flower, {6.5f, 0}, 0.6f, true}, {Vine, {-9.5f, 2.4f}, 0.9f},
           {Bush, {10.5f, 0}, 0.9f}},
-         {{"waveModulation", {0, -1}}}},
+         {{"waveModulation", {0, -0.5f}}}},
 
         // Giant mushrooms: their springy caps throw fighters up to the high cap in the middle.
         {"Map13",

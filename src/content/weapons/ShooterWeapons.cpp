@@ -1,4 +1,5 @@
 // Weapons held out and aimed: stiff at the wrist so that they point where the stick says.
+#include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponArt.h"
 #include "content/weapons/WeaponTables.h"
 
@@ -16,11 +17,25 @@ Sprite& pistolGrip(Sprite& s, Color color) {
 
 }  // namespace
 
+Sprite grapnelHook(const WeaponPalette& c) {
+    Sprite s;
+    s.capsule({0, 0}, {0.3f, 0}, 0.04f, c.metal);
+    for (float side : {1.0f, -1.0f}) s.stroke({{0.3f, 0}, {0.3f, 0.14f * side}, {0.2f, 0.2f * side}}, 0.045f, c.metal);
+    s.polygon({{0.3f, 0.05f}, {0.42f, 0}, {0.3f, -0.05f}}, c.edge);
+    return s;
+}
+
 const std::vector<WeaponDefinition>& shooterWeapons() {
     static const std::vector<WeaponDefinition> table = {
         {.index = 3,  // Grapnel: a launcher with a three-pronged hook on its muzzle
          .gripAngle = 20,
+         // The flying hook comes first: the grapnel's behaviour rides on it. It waits, hidden and
+         // still, until a shot places it at the resting hook on the launcher's muzzle.
          .pieces = {{.blueName = "Grappin1", .redName = "Grappin2",
+                     .pivot = kGrapnelMuzzle,
+                     .shapes = {{K::Capsule, {0.17f, 0}, {0.4f, 0.3f}}},
+                     .mass = 0.3f, .hinged = false, .look = grapnelHook},
+                    {.blueName = "Grappin11", .redName = "Grappin22",
                      .shapes = {{K::Box, {0.35f, 0.08f}, {0.75f, 0.26f}}},
                      .mass = 0.6f, .lower = -10, .upper = 10, .hurts = false,
                      .look = [](const WeaponPalette& c) {
@@ -29,19 +44,6 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.roundedBox({0.75f, 0.26f}, 0.07f, c.darkMetal, {{0.35f, 0.1f}});
                          s.roundedBox({0.3f, 0.1f}, 0.03f, c.side, {{0.3f, 0.1f}});
                          s.circle(0.07f, c.gold, {{0.1f, 0.16f}});
-                         return s;
-                     }},
-                    {.blueName = "Grappin11", .redName = "Grappin22",
-                     .holder = Holder::Piece, .holderPiece = 0, .pivot = {0.72f, 0.1f},
-                     .shapes = {{K::Capsule, {0.17f, 0}, {0.4f, 0.3f}}},
-                     .mass = 0.3f, .lower = -5, .upper = 5,
-                     .look = [](const WeaponPalette& c) {
-                         Sprite s;
-                         s.capsule({0, 0}, {0.3f, 0}, 0.04f, c.metal);
-                         for (float side : {1.0f, -1.0f}) {
-                             s.stroke({{0.3f, 0}, {0.3f, 0.14f * side}, {0.2f, 0.2f * side}}, 0.045f, c.metal);
-                         }
-                         s.polygon({{0.3f, 0.05f}, {0.42f, 0}, {0.3f, -0.05f}}, c.edge);
                          return s;
                      }}}},
         {.index = 4,  // Gun: a pistol with a side-coloured slide
@@ -96,15 +98,9 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          for (float y : {0.22f, -0.02f}) s.capsule({0.6f, y}, {0.8f, y}, 0.025f, c.darkMetal);
                          return s;
                      }}},
-         .pools = {{.blueName = "PortalBleu", .redName = "PortalRouge", .count = 2, .angle = 90,
-                    .shapes = {{K::Capsule, {0, 0}, {1.8f, 0.5f}}}, .hurts = false, .trigger = true,
-                    .look = [](const WeaponPalette& c) {
-                        Sprite s;
-                        s.capsule({-0.75f, 0}, {0.75f, 0}, 0.25f, c.side.withAlpha(0.45f));
-                        s.capsule({-0.7f, 0}, {0.7f, 0}, 0.16f, c.sideLight);
-                        s.capsule({-0.6f, 0}, {0.6f, 0}, 0.08f, c.white.withAlpha(0.8f));
-                        return s;
-                    }}}},
+         .pools = {{.blueName = "PortalBleu", .redName = "PortalRouge", .count = 2,
+                    .shapes = {{K::Box, {0, 0}, PortalPrefab::kTriggerSize}}, .hurts = false, .trigger = true,
+                    .look = PortalPrefab::look}}},
         {.index = 21,  // Sniper: a long rifle with a scope, held at its middle
          .gripAngle = 5,
          .pieces = {{.blueName = "Sniper1", .redName = "Sniper2",

@@ -9,6 +9,8 @@
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/accessories/FaceAccessories.h"
+#include "content/weapons/GrapnelRig.h"
+#include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "fighter/CollisionWeapon.h"
@@ -22,6 +24,8 @@
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
+#include "weapons/mechanics/PortalGun.h"
+#include "weapons/mechanics/grappin.h"
 #include "weapons/weaponChoose.h"
 
 namespace ka {
@@ -83,6 +87,13 @@ void giveHits(const std::vector<GameObject*>& objects, FighterParts& own, Fighte
     }
 }
 
+// The weapons whose mechanics need more of the scene than the control model: their own parts.
+void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& objects,
+                  const std::vector<GameObject*>& pools, FighterParts& fighter) {
+    if (auto* hook = dynamic_cast<grappin*>(&behaviour)) rigGrapnel(*hook, objects, fighter);
+    if (auto* gun = dynamic_cast<PortalGun*>(&behaviour)) PortalPrefab::armGun(*gun, pools);
+}
+
 void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterParts& opponent, barre* opponentBar,
                     bool red, const JoystickSets& sticks, GameObject& effect) {
     for (int index = 1; index <= kWeaponCount; ++index) {
@@ -102,6 +113,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.Bras = fighter.frontHand;
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
+        rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
     }
 }
 

@@ -110,8 +110,9 @@ void addLook(GameObject& o, WeaponLook look, const WeaponPalette& palette, bool 
     r.sortingOrder = kWeaponOrder;
 }
 
-GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fighter, Vec2 at, float angle, float mass) {
-    GameObject& o = scene.createObject(name, &fighter.root->transform());
+GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fighter, Transform* parent, Vec2 at,
+                       float angle, float mass) {
+    GameObject& o = scene.createObject(name, parent);
     o.setLayer(isRed(fighter) ? FighterSide::redSide().weaponLayer : FighterSide::blue().weaponLayer);
     o.transform().setPosition(Vec3{at, kWeaponDepth});
     o.transform().setRotation(angle);
@@ -149,11 +150,22 @@ std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapo
         const RigidBody& gripArm = piece.holder == Holder::BackHand ? *holder : *fighter.frontHand;
         const GripFrame grip{handPoint(gripArm), weapon.gripAngle, red};
         Vec2 pivot = grip.point(piece.pivot);
-        GameObject& o = weaponBody(scene, red ? piece.redName : piece.blueName, fighter, pivot, grip.angle(piece.angle),
-                                   piece.mass);
+        GameObject& o = weaponBody(scene, red ? piece.redName : piece.blueName, fighter, &fighter.root->transform(),
+                                   pivot, grip.angle(piece.angle), piece.mass);
         if (piece.hurts) o.tag = "arme";
         addShapes(o, piece.shapes, red, false);
         addLook(o, piece.look, palette, red);
+        o.addComponent<Effacable>();
+        o.setActive(false);
+        built.push_back(&o);
+        if (!piece.hinged) {
+            // Held still where it was placed until its behaviour lets it go.
+            auto& body = *o.getComponent<RigidBody>();
+            body.setFreezeX(true);
+            body.setFreezeY(true);
+            body.setFreezeRotation(true);
+            continue;
+        }
         auto& hinge = o.addComponent<HingeJoint>();
         hinge.connectedBody = holder;
         hinge.anchor = o.transform().inverseTransformPoint(pivot);
@@ -163,9 +175,6 @@ std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapo
             // Upward on the mirrored side is the other way round.
             hinge.setLimits(red ? -piece.upper : piece.lower, red ? -piece.lower : piece.upper);
         }
-        o.addComponent<Effacable>();
-        o.setActive(false);
-        built.push_back(&o);
     }
     return built;
 }
@@ -178,7 +187,9 @@ std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& 
     for (const WeaponPool& pool : weapon.pools) {
         for (int i = 0; i < pool.count; ++i) {
             std::string name = std::string(red ? pool.redName : pool.blueName) + " " + std::to_string(i);
-            GameObject& o = weaponBody(scene, name.c_str(), fighter, parked.point({}), parked.angle(pool.angle), pool.mass);
+            // Loose in the scene: what carries a fighter (a portal, a teleport) leaves its shots behind.
+            GameObject& o =
+                weaponBody(scene, name.c_str(), fighter, nullptr, parked.point({}), parked.angle(pool.angle), pool.mass);
             if (pool.hurts) o.tag = "arme";
             addShapes(o, pool.shapes, red, pool.trigger);
             addLook(o, pool.look, palette, red);

@@ -48,6 +48,9 @@ struct WeaponPiece {
     // Hinge limits in degrees, upward swing positive; a free hinge when lower > upper.
     float lower = -30, upper = 30;
     bool hurts = true;  // a weapon body, tagged "arme"
+    // A loose piece (the grapnel's flying hook) is placed at its pivot with no hinge, held still
+    // there until its behaviour lets it go.
+    bool hinged = true;
     WeaponLook look = nullptr;
 };
 

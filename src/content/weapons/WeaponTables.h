@@ -13,6 +13,11 @@ const std::vector<WeaponDefinition>& shooterWeapons(); // gun, bow, sniper, bazo
 const std::vector<WeaponDefinition>& thrownWeapons();  // boomerang, bomb, shuriken, spear
 const std::vector<WeaponDefinition>& swungWeapons();   // flail, boot, lance, brush, scepter, guitar
 
+// The grapnel's hook, drawn both resting on the launcher and flying; the muzzle it rests at, in
+// the grip frame.
+Sprite grapnelHook(const WeaponPalette& palette);
+constexpr Vec2 kGrapnelMuzzle{0.72f, 0.1f};
+
 // Catalogue index 1..30.
 const WeaponDefinition& weaponDefinition(int index);
 

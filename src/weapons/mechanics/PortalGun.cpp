@@ -1,12 +1,46 @@
 #include "weapons/mechanics/PortalGun.h"
 
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "weapons/ControlTable.h"
 
 namespace ka {
 
 PortalGun::PortalGun() : WeaponBehaviour(ControlTable::row("PortalGun")) {}
 
-// Left empty until the portal abilities are written.
-void PortalGun::ability(Vec2) {}
+void PortalGun::start() {
+    WeaponBehaviour::start();
+    gunsprite = gameObject().getComponent<SpriteRenderer>();
+}
+
+void PortalGun::physicsStep() {
+    WeaponBehaviour::physicsStep();
+    // Pushed ahead of itself along the aim, from a point in front of the muzzle.
+    if (RigidBody* gun = control.rb.get()) {
+        Vec2 aim = control.direction;
+        gun->addForceAt(aim * control.maniment, gun->position() + aim * kHandlingReach);
+    }
+}
+
+void PortalGun::ability(Vec2) {
+    BulletSpeed.x = -Speed;
+    const bool first = TimePortal == 1;
+    const AudioClipPtr& sound = first ? PowerAbility2 : PowerAbility1;
+    if (control.source && sound) control.source->playOneShot(*sound);
+    if (GameObject* portal = (first ? SuperBullet1 : SuperBullet2).get()) fire(*portal);
+    TimePortal = first ? 0 : 1;
+}
+
+void PortalGun::fire(GameObject& portal) {
+    portal.transform().setPose(transform().position().xy(), transform().rotation());
+    portal.setActive(true);
+    if (auto* body = portal.getComponent<RigidBody>()) {
+        // Relaunched, not pushed on top of the speed it still had.
+        body->setVelocity({});
+        body->addImpulse(BulletSpeed, Space::Own);
+    }
+}
 
 }  // namespace ka

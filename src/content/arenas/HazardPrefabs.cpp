@@ -1,0 +1,462 @@
+#include "content/arenas/HazardPrefabs.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include "arena/BlockDes.h"
+#include "arena/Createrrain.h"
+#include "arena/DestroyInTime.h"
+#include "arena/MeteoreApparition.h"
+#include "arena/Montagne.h"
+#include "arena/MontagneApp.h"
+#include "arena/MovibleObject.h"
+#include "arena/Parralax.h"
+#include "arena/PropulseurPosition.h"
+#include "arena/Trap.h"
+#include "arena/blockrepul.h"
+#include "arena/chutebloc.h"
+#include "arena/waveModulation.h"
+#include "content/DrawingScale.h"
+#include "content/GameLayers.h"
+#include "content/HitSounds.h"
+#include "content/arenas/ArenaBuilder.h"
+#include "content/arenas/ArenaProps.h"
+#include "content/arenas/HazardSounds.h"
+#include "fighter/explosion.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/physics/AreaEffector.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Line.h"
+#include "platform/render/Particles.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ka {
+namespace {
+
+using arenas::ArenaDefinition;
+using arenas::Block;
+using arenas::HazardAnchor;
+using arenas::Palette;
+using arenas::Surface;
+
+// Hazards sit with the blocks; the far layers behind the props, the water behind the banks.
+constexpr int kHazardLayer = -2;
+constexpr int kFarSortingLayer = -6;
+constexpr int kWaterLayer = -4;
+constexpr int kEffectLayer = 3;
+constexpr float kRim = 0.08f;
+constexpr float kRimDarkening = 0.55f;
+
+// Everything the fighters, their weapons and thrown things are on: what hazards push.
+constexpr std::uint32_t kMovableMask = (1u << layer::kBlueBody) | (1u << layer::kRedBody) |
+                                       (1u << layer::kBlueWeapon) | (1u << layer::kRedWeapon) |
+                                       (1u << layer::kBlueWeapon2) | (1u << layer::kRedWeapon2) |
+                                       (1u << layer::kGhost);
+
+// --- falling blocks (arena units, the spawner's place as origin) ---
+struct FallingBlocks {
+    float halfRange = 9;
+    float lowest = 0;
+    float highest = 2.5f;
+    float firstSeconds = 4;
+    float everySeconds = 5;
+    int pool = 3;
+    float size = 1.1f;
+    float mass = 4;
+    int lifeSteps = 350;
+};
+constexpr FallingBlocks kFallingBlocks;
+
+// --- meteors ---
+struct Meteors {
+    float halfRange = 9;
+    float everySeconds = 4;
+    int pool = 3;
+    float radius = 0.55f;
+    float mass = 6;
+    int lifeSteps = 300;
+    Color core{1.0f, 0.55f, 0.15f};
+    Color crust{0.45f, 0.25f, 0.2f};
+    Color trail{1.0f, 0.8f, 0.3f, 0.9f};
+};
+constexpr Meteors kMeteors;
+
+// --- the mine and its blast ---
+struct Mine {
+    float radius = 0.42f;
+    Color shell{0.25f, 0.26f, 0.3f};
+    Color armed{1.0f, 0.2f, 0.1f, 1};
+    float blastRadius = 0.12f;
+    int blastSteps = 16;
+    Color blast{1.0f, 0.75f, 0.25f, 0.75f};
+};
+constexpr Mine kMine;
+
+// --- moving platforms ---
+struct Shuttle {
+    float legSeconds = 2.5f;
+    int pauseSteps = 60;
+    Color stripe{1.0f, 0.85f, 0.2f};
+};
+constexpr Shuttle kShuttle;
+
+// --- bumpers and breakable blocks ---
+constexpr float kBumperBounciness = 1.1f;
+constexpr Color kBumperLook{0.75f, 1.0f, 1.0f};
+constexpr Color kCrackColour{0.25f, 0.2f, 0.2f, 0.6f};
+
+// --- the far layer: a silhouette band that drifts with the camera at half its speed ---
+struct FarLayer {
+    float speed = -25;
+    float width = 90;
+    Color shade{0.8f, 0.8f, 0.85f, 0.4f};
+};
+constexpr FarLayer kFarLayer;
+
+// --- water whose width breathes ---
+struct Water {
+    float spriteWidth = 100;
+    float startScale = 0.04f;
+    float height = 1.4f;
+    Color body{0.25f, 0.45f, 0.55f, 0.85f};
+    Color crest{0.7f, 0.9f, 1.0f, 0.9f};
+};
+constexpr Water kWater;
+
+// --- the vent that lifts whoever stands over it ---
+struct Vent {
+    Vec2 area{2.4f, 1.4f};  // along the push (own x: turned up), across it
+    float force = 45;
+    Color metal{0.45f, 0.48f, 0.55f};
+    Color jet{0.6f, 0.95f, 1.0f, 0.8f};
+};
+constexpr Vent kVent;
+
+// --- the mound seed and the mound ---
+struct Mound {
+    float seedRadius = 0.3f;
+    float growth = 0.12f;
+    float damping = 16;
+    float heightToWidth = 0.8f;
+    int pushSteps = 12;
+    float push = 60;
+};
+constexpr Mound kMound;
+
+SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) {
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.setOutline(kRim, rim);
+    r.sortingLayer = layer;
+    return r;
+}
+
+// A pool object lives at the scene root, so its sizes are world sizes.
+GameObject& fallingCrate(Scene& scene, const Pose& pose, const Palette& palette) {
+    float side = kFallingBlocks.size * kDrawingScale;
+    GameObject& o = scene.createObject("Bloc");
+    o.tag = "sol";
+    o.setLayer(layer::kGround);
+    o.transform().setPose(pose.position.xy(), pose.rotation);
+    auto& body = o.addComponent<RigidBody>();
+    body.setMass(kFallingBlocks.mass);
+    o.addComponent<BoxCollider>().setSize({side, side});
+    Sprite look;
+    look.roundedBox({side, side}, 0.12f, palette.ledge);
+    look.capsule({-side * 0.36f, -side * 0.36f}, {side * 0.36f, side * 0.36f}, 0.07f, arenas::shade(palette.ledge, 0.3f));
+    look.capsule({-side * 0.36f, side * 0.36f}, {side * 0.36f, -side * 0.36f}, 0.07f, arenas::shade(palette.ledge, 0.3f));
+    drawn(o, std::move(look), kHazardLayer, arenas::shade(palette.ledge, kRimDarkening));
+    o.addComponent<DestroyInTime>().timeToDesactive = kFallingBlocks.lifeSteps;
+    return o;
+}
+
+void buildFallingBlocks(GameObject& at, const Palette& palette) {
+    auto& spawner = at.addComponent<Createrrain>();
+    Vec2 origin = at.transform().position().xy();
+    spawner.MinPosition = origin.x - kFallingBlocks.halfRange * kDrawingScale;
+    spawner.MaxPosition = origin.x + kFallingBlocks.halfRange * kDrawingScale;
+    spawner.hauteurObjectmin = origin.y + kFallingBlocks.lowest * kDrawingScale;
+    spawner.hauteurObjectmax = origin.y + kFallingBlocks.highest * kDrawingScale;
+    spawner.TimeDepartBloc = kFallingBlocks.firstSeconds;
+    spawner.fireTime = kFallingBlocks.everySeconds;
+    spawner.pooledAmount = kFallingBlocks.pool;
+    spawner.bloc = [palette](Scene& s, const Pose& pose) -> GameObject& { return fallingCrate(s, pose, palette); };
+}
+
+GameObject& meteor(Scene& scene, const Pose& pose) {
+    float radius = kMeteors.radius * kDrawingScale;
+    GameObject& o = scene.createObject("Meteore");
+    o.setLayer(layer::kGround);
+    o.transform().setPose(pose.position.xy(), pose.rotation);
+    o.addComponent<RigidBody>().setMass(kMeteors.mass);
+    o.addComponent<CircleCollider>().setRadius(radius);
+    Sprite look;
+    look.circle(radius, kMeteors.crust);
+    look.circle(radius * 0.55f, kMeteors.core, {{radius * 0.15f, radius * 0.1f}});
+    drawn(o, std::move(look), kHazardLayer, arenas::shade(kMeteors.crust, 0.5f));
+    GameObject& tail = scene.createObject("Traine", &o.transform());
+    tail.transform().setLocalRotation(0);
+    auto& trail = tail.addComponent<Particles>();
+    trail.startColor = kMeteors.trail;
+    trail.trailColor = {0.5f, 0.5f, 0.5f, 0};
+    trail.rate = 40;
+    trail.lifetime = 0.5f;
+    trail.startSize = radius * 1.2f;
+    trail.speed = 2;
+    trail.spread = 25;
+    trail.sortingLayer = kHazardLayer - 1;
+    o.addComponent<DestroyInTime>().timeToDesactive = kMeteors.lifeSteps;
+    return o;
+}
+
+void buildMeteors(GameObject& at) {
+    auto& spawner = at.addComponent<MeteoreApparition>();
+    spawner.MinPosition = -kMeteors.halfRange * kDrawingScale;
+    spawner.MaxPosition = kMeteors.halfRange * kDrawingScale;
+    spawner.fireTime = kMeteors.everySeconds;
+    spawner.pooledAmount = kMeteors.pool;
+    // This arena's sky rains meteors from the start; elsewhere only the gauntlet calls them.
+    spawner.Enable = true;
+    spawner.bloc = meteor;
+}
+
+Block blockAt(Surface surface, const HazardAnchor& h) { return {surface, h.at, h.size}; }
+
+void buildCrumbling(Scene& scene, Transform& hazards, const HazardAnchor& h, const Palette& palette) {
+    GameObject& o = ArenaBuilder::buildBlock(scene, hazards, blockAt(Surface::Ledge, h), palette);
+    o.name = h.name;
+    auto& r = *o.getComponent<SpriteRenderer>();
+    Sprite look = *r.sprite;
+    for (float x : {-0.3f, 0.05f, 0.32f}) {
+        look.stroke({{x * h.size.x, h.size.y * 0.45f}, {x * h.size.x + 0.12f, 0}, {x * h.size.x - 0.05f, -h.size.y * 0.4f}},
+                    0.05f, kCrackColour);
+    }
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    o.addComponent<chutebloc>();
+}
+
+void buildBumper(Scene& scene, Transform& hazards, const HazardAnchor& h, const Palette& palette) {
+    Palette bright = palette;
+    bright.bouncy = kBumperLook;
+    GameObject& o = ArenaBuilder::buildBlock(scene, hazards, blockAt(Surface::Bouncy, h), bright);
+    o.name = h.name;
+    o.getComponent<BoxCollider>()->setBounciness(kBumperBounciness);
+    o.addComponent<blockrepul>();
+}
+
+void buildBreakable(Scene& scene, Transform& hazards, const HazardAnchor& h, const Palette& palette) {
+    GameObject& o = ArenaBuilder::buildBlock(scene, hazards, blockAt(Surface::Ledge, h), palette);
+    o.name = h.name;
+    auto& breakable = o.addComponent<BlockDes>();
+    breakable.AppBlock = o.getComponent<SpriteRenderer>();
+    breakable.Block = true;
+    const auto& clash = HitSounds::clips().clash;
+    breakable.CoupArme1 = clash[0];
+    breakable.CoupArme2 = clash[1];
+    breakable.CoupArme3 = clash[2];
+}
+
+void buildMine(Scene& scene, GameObject& at) {
+    float radius = kMine.radius;
+    GameObject& mine = scene.createObject("Mine", &at.transform());
+    mine.setLayer(layer::kGround);
+    mine.addComponent<CircleCollider>().setRadius(radius);
+    Sprite look;
+    look.circle(radius, kMine.shell);
+    look.roundedBox({radius * 2.4f, radius * 0.5f}, 0.06f, arenas::shade(kMine.shell, -0.3f), {{0, -radius * 0.75f}});
+    look.circle(radius * 0.3f, {1, 1, 1}, {{0, radius * 0.45f}});
+    drawn(mine, std::move(look), kHazardLayer, arenas::shade(kMine.shell, 0.5f));
+    // The mine's own light is what changes colour when it goes off.
+    auto& trap = mine.addComponent<Trap>();
+    trap.piege = &mine;
+    trap.ColorGrenade = kMine.armed;
+    trap.PowerAbility = HazardSounds::clips().mineArmed;
+
+    GameObject& blast = scene.createObject("explosion", &at.transform());
+    blast.setActive(false);
+    auto& body = blast.addComponent<RigidBody>();
+    body.setType(BodyType::Kinematic);
+    blast.addComponent<CircleCollider>().setRadius(kMine.blastRadius);
+    Sprite flash;
+    flash.circle(kMine.blastRadius, kMine.blast);
+    flash.circle(kMine.blastRadius * 0.6f, {1, 1, 0.8f, 0.8f});
+    auto& r = blast.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(flash));
+    r.sortingLayer = kEffectLayer;
+    blast.addComponent<explosion>();
+    blast.addComponent<DestroyInTime>().timeToDesactive = kMine.blastSteps;
+    trap.Explose = &blast;
+}
+
+void buildShuttle(Scene& scene, Transform& hazards, const HazardAnchor& h, const Palette& palette) {
+    GameObject& o = ArenaBuilder::buildBlock(scene, hazards, blockAt(Surface::Ledge, h), palette);
+    o.name = h.name;
+    auto& r = *o.getComponent<SpriteRenderer>();
+    Sprite look = *r.sprite;
+    look.roundedBox({h.size.x * 0.8f, 0.06f}, 0.03f, kShuttle.stripe, {{0, -h.size.y * 0.15f}});
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    o.addComponent<RigidBody>().setType(BodyType::Kinematic);
+    int legSteps = static_cast<int>(kShuttle.legSeconds * 50);
+    auto& platform = o.addComponent<MovibleObject>();
+    platform.Moove1 = h.travel * (kDrawingScale / kShuttle.legSeconds);
+    platform.Moove2 = platform.Moove1 * -1;
+    platform.time1Max = platform.time2Max = legSteps;
+    platform.timePauseMax = kShuttle.pauseSteps;
+}
+
+// A band of far shapes, tinted with the sky's first colour: towers as wide as the hazard's size
+// says, or rolling hills when it gives none.
+void buildFarLayer(GameObject& at, const HazardAnchor& h, Line* sky) {
+    Sprite look;
+    Color c = kFarLayer.shade;
+    bool built = h.size.x > 0;
+    for (int i = 0; i < 18; ++i) {
+        float x = -kFarLayer.width / 2 + kFarLayer.width * static_cast<float>(i) / 17;
+        float height = 2.5f + static_cast<float>((i * 7) % 5) * 1.1f;
+        if (built) {
+            look.roundedBox({h.size.x, height}, 0.1f, c, {{x, height / 2 - 1}});
+        } else {
+            look.circle(2.2f + static_cast<float>((i * 5) % 3), c, {{x, -1.5f}});
+        }
+    }
+    look.roundedBox({kFarLayer.width + 6, 12}, 0, c, {{0, -7}});
+    auto& r = at.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.sortingLayer = kFarSortingLayer;
+    auto& far = at.addComponent<Parralax>();
+    far.Speed = kFarLayer.speed;
+    far.AdaptColor = sky != nullptr;
+    far.Background = sky;
+}
+
+void buildWater(GameObject& at) {
+    Sprite look;
+    float w = kWater.spriteWidth;
+    look.roundedBox({w, kWater.height}, 0, kWater.body, {{0, -kWater.height / 2}});
+    look.roundedBox({w, 0.12f}, 0.06f, kWater.crest, {{0, -0.06f}});
+    auto& r = at.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.sortingLayer = kWaterLayer;
+    at.transform().setLocalScale(Vec2{kWater.startScale, 1});
+    at.addComponent<waveModulation>();
+}
+
+// The vent's push runs along its own x: it is laid turned a quarter up, like the survival's thrusters.
+void buildVent(Scene& scene, GameObject& at) {
+    GameObject& vent = scene.createObject("Propulseur", &at.transform());
+    vent.transform().setLocalRotation(90);
+    auto& body = vent.addComponent<RigidBody>();
+    body.setGravityScale(0);
+    body.setFreezeRotation(true);
+    auto& area = vent.addComponent<BoxCollider>();
+    area.setSize(kVent.area);
+    area.setOffset({kVent.area.x / 2, 0});
+    area.setTrigger(true);
+    auto& push = vent.addComponent<AreaEffector>();
+    push.forceMagnitude = kVent.force;
+    push.colliderMask = kMovableMask;
+    vent.addComponent<PropulseurPosition>().climb = PropulseurPosition::kClimb * kDrawingScale;
+    Sprite look;
+    look.roundedBox({0.5f, kVent.area.y + 0.4f}, 0.1f, kVent.metal, {{0.1f, 0}});
+    look.roundedBox({0.3f, kVent.area.y * 0.7f}, 0.08f, kVent.jet, {{0.45f, 0}});
+    drawn(vent, std::move(look), kHazardLayer, arenas::shade(kVent.metal, kRimDarkening));
+    GameObject& jet = scene.createObject("Jet", &vent.transform());
+    jet.transform().setLocalPosition(Vec2{0.5f, 0});
+    jet.transform().setLocalRotation(-90);
+    auto& air = jet.addComponent<Particles>();
+    air.startColor = kVent.jet;
+    air.trailColor = {1, 1, 1, 0};
+    air.rate = 25;
+    air.lifetime = 0.5f;
+    air.startSize = 0.25f;
+    air.speed = 6;
+    air.spread = 12;
+    air.sortingLayer = kHazardLayer - 1;
+}
+
+void buildMound(Scene& scene, GameObject& at, const Palette& palette) {
+    GameObject& mound = scene.createObject("Montagne", &at.transform());
+    mound.setActive(false);
+    mound.tag = "sol";
+    mound.setLayer(layer::kGround);
+    auto& hill = mound.addComponent<BoxCollider>();
+    hill.setSize({1.6f, 1});
+    hill.setOffset({0, 0.5f});
+    Sprite look;
+    look.circle(1, palette.ground, {{0, 0}});
+    look.roundedBox({2.2f, 1}, 0, palette.ground, {{0, -0.5f}});
+    drawn(mound, std::move(look), kHazardLayer, arenas::shade(palette.ground, kRimDarkening));
+    auto& grow = mound.addComponent<Montagne>();
+    grow.Maxtaille = kMound.growth;
+    grow.rationGrossi = kMound.damping;
+    grow.rationTaille = kMound.heightToWidth;
+    grow.HasSound = true;
+    grow.PowerAbility = HazardSounds::clips().moundRising;
+
+    GameObject& heave = scene.createObject("MontagneCollision", &at.transform());
+    heave.setActive(false);
+    auto& body = heave.addComponent<RigidBody>();
+    body.setGravityScale(0);
+    auto& area = heave.addComponent<BoxCollider>();
+    area.setSize({3, 2.5f});
+    area.setOffset({0, 1.25f});
+    area.setTrigger(true);
+    auto& lift = heave.addComponent<AreaEffector>();
+    lift.forceAngle = 90;
+    lift.forceMagnitude = kMound.push;
+    lift.colliderMask = kMovableMask;
+    heave.addComponent<DestroyInTime>().timeToDesactive = kMound.pushSteps;
+
+    GameObject& seed = scene.createObject("MontagneApp", &at.transform());
+    seed.setLayer(layer::kGround);
+    seed.transform().setLocalPosition(Vec2{0, kMound.seedRadius * 0.3f});
+    seed.addComponent<CircleCollider>().setRadius(kMound.seedRadius);
+    Sprite pebble;
+    pebble.circle(kMound.seedRadius, arenas::shade(palette.ground, 0.2f));
+    pebble.circle(kMound.seedRadius * 0.4f, palette.propSecond, {{0, kMound.seedRadius * 0.3f}});
+    drawn(seed, std::move(pebble), kHazardLayer, arenas::shade(palette.ground, kRimDarkening));
+    auto& app = seed.addComponent<MontagneApp>();
+    app.Montagne = &mound;
+    app.MontagneCollision = &heave;
+}
+
+}  // namespace
+
+void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
+    Line* sky = nullptr;
+    if (GameObject* o = scene.findIncludingInactive("SwordCharge")) sky = o->getComponent<Line>();
+    for (const HazardAnchor& h : arena.hazards) {
+        std::string_view kind = h.name;
+        if (kind == "chutebloc") {
+            buildCrumbling(scene, hazards, h, arena.palette);
+            continue;
+        }
+        if (kind == "blockrepul") {
+            buildBumper(scene, hazards, h, arena.palette);
+            continue;
+        }
+        if (kind == "BlockDes") {
+            buildBreakable(scene, hazards, h, arena.palette);
+            continue;
+        }
+        if (kind == "MovibleObject") {
+            buildShuttle(scene, hazards, h, arena.palette);
+            continue;
+        }
+        GameObject& at = scene.createObject(h.name, &hazards);
+        at.transform().setLocalPosition(h.at);
+        if (kind == "Createrrain") buildFallingBlocks(at, arena.palette);
+        else if (kind == "MeteoreApparition") buildMeteors(at);
+        else if (kind == "Trap") buildMine(scene, at);
+        else if (kind == "Parralax") buildFarLayer(at, h, sky);
+        else if (kind == "waveModulation") buildWater(at);
+        else if (kind == "PropulseurPosition") buildVent(scene, at);
+        else if (kind == "Montagne") buildMound(scene, at, arena.palette);
+        else Log::warning("arena " + std::string(arena.name) + ": unknown hazard " + std::string(kind));
+    }
+}
+
+}  // namespace ka

@@ -1,0 +1,99 @@
+#include "weapons/mechanics/grappin.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include "FightScene.h"
+#include "fighter/LeftJoystick.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Contact.h"
+#include "platform/render/Line.h"
+
+namespace ka {
+namespace {
+
+using test::FightScene;
+
+// Blue holds the grapnel on the real fight scene; red stands with a sword across the floor.
+class GrapnelFight : public FightScene {
+public:
+    GrapnelFight() : FightScene(3, 1) {}
+
+    grappin& hook() { return *scene().findComponent<grappin>(); }
+    TouchJoystick& stick() { return *hook().control.leftJoystick; }
+    float armToTorso() { return distance(hook().bras->transform().position().xy(), torso(FighterSide::blue()).position()); }
+};
+
+struct ShotCase {
+    const char* name;
+    Vec2 aim;
+    // What the hook should bite into, or nothing.
+    const char* bitten;
+};
+
+// What the flying hook meets first: the floor, or the red fighter (its body or its weapon).
+class BiteWatch : public Behaviour {
+public:
+    std::string bitten;
+    void contactBegin(const Contact& c) override {
+        if (!bitten.empty() || !c.otherObject) return;
+        int layer = c.otherObject->layer();
+        bitten = c.otherObject->compareTag("sol") ? "sol" : layer == 11 || layer == 12 ? "red" : c.otherObject->name;
+    }
+};
+
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
+
+class GrapnelShot : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(GrapnelShot, LatchesWhereItIsAimedAndPullsItsFighterThereOrComesHome) {
+    const ShotCase& shot = GetParam();
+    GrapnelFight fight;
+    fight.pushAndLift(fight.stick(), unitOrZero(shot.aim));
+    grappin& hook = fight.hook();
+    auto& watch = hook.gameObject().addComponent<BiteWatch>();
+    fight.h.steps(1);
+    ASSERT_FALSE(hook.isGrab) << "the release fires the hook";
+    EXPECT_EQ(hook.timeGrab, grappin::kFlightSteps - 1);
+    ASSERT_TRUE(hook.filDuGrappin->gameObject().activeSelf());
+
+    const Vec2 torsoAtLaunch = fight.torso(FighterSide::blue()).position();
+    int flight = 0;
+    while (hook.GrabCount < 1 && !hook.isGrab && flight < grappin::kFlightSteps) {
+        fight.h.steps(1);
+        ++flight;
+    }
+    if (!shot.bitten) {
+        EXPECT_TRUE(hook.isGrab) << "nothing bitten: home by the timeout";
+        EXPECT_EQ(flight, grappin::kFlightSteps - 2);
+        EXPECT_FALSE(hook.filDuGrappin->gameObject().activeSelf());
+        return;
+    }
+    ASSERT_GE(hook.GrabCount, 1) << "no bite after " << flight << " steps";
+    EXPECT_EQ(watch.bitten, shot.bitten);
+    const Vec2 bite = hook.transform().position().xy();
+    // The bite holds the hook in the air where it bit: its drag takes nearly all its speed.
+    EXPECT_FLOAT_EQ(hook.control.rb->linearDrag(), grappin::kBiteDrag);
+    const float startDistance = distance(torsoAtLaunch, bite);
+    int held = 0;
+    for (; held < grappin::kBiteSteps && !hook.isGrab; ++held) {
+        fight.h.steps(1);
+        ASSERT_LT(fight.armToTorso(), 2.0f) << "the arm stays on its fighter";
+    }
+    const float endDistance = distance(fight.torso(FighterSide::blue()).position(), bite);
+    std::printf("%s: bite %.2f from the torso, held %d steps, torso ends %.2f from it\n", shot.name, startDistance, held,
+                endDistance);
+    EXPECT_LT(endDistance, startDistance - 1) << "the rope pulls the fighter toward the bite";
+    fight.h.steps(grappin::kBiteSteps);
+    EXPECT_TRUE(hook.isGrab) << "every bite ends with the hook home";
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, GrapnelShot,
+                         testing::Values(ShotCase{"DownAtTheFloor", {1, -0.6f}, "sol"},
+                                         ShotCase{"AcrossAtTheOpponent", {1, 0.05f}, "red"},
+                                         ShotCase{"UpIntoTheSky", {0.3f, 1}, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ka
