@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 #include "content/GameScenes.h"
 #include "content/report/FightersReport.h"
+#include "content/report/LineupReport.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/ReportSections.h"
 #include "platform/SceneRegistry.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     ka::registerGameScenes(ka::SceneRegistry::game());
     ka::GameManagerFields::registerAll(ka::GameFieldRegistry::game());
     ka::registerFightersReport(ka::ReportSections::game());
+    ka::registerLineupReport(ka::ReportSections::game());
     ka::GameBegin::registerReport(ka::ReportSections::game());
     ka::MatchReport::registerReport(ka::ReportSections::game());
     ka::Launcher launcher(ka::SceneRegistry::game(), ka::GameFieldRegistry::game(), ka::ReportSections::game());

@@ -41,8 +41,8 @@ constexpr Color kCoverPlaceholder{0.30f, 0.34f, 0.46f};
 constexpr float kCoverCorner = 16;
 constexpr Vec2 kPopupTitleAt{0, 170};
 constexpr float kPopupTitleFont = 40;
-constexpr Vec2 kHomeSize{96, 96};
-constexpr Vec2 kHomeAt{70, -70};  // from the upper left corner
+constexpr Vec2 kHomeSize{88, 88};
+constexpr Vec2 kHomeAt{64, -64};  // from the upper left corner
 constexpr Color kHomeColor{0.98f, 0.78f, 0.25f};
 constexpr Vec2 kSoundSize{88, 88};
 constexpr Vec2 kSoundAt{-64, -64};  // from the upper right corner
@@ -50,13 +50,13 @@ constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-void label(GameObject& element, std::string text, float fontSize) {
-    ui_parts::caption(element, std::move(text), kMessageText, fontSize);
+void label(GameObject& element, const std::string& key, float fontSize) {
+    ui_parts::localisedCaption(element, key, kMessageText, fontSize);
 }
 
 SpritePtr houseIcon() {
     auto icon = std::make_shared<Sprite>();
-    icon->roundedBox({96, 96}, 24, kHomeColor);
+    icon->roundedBox(kHomeSize, 22, kHomeColor);
     icon->polygon({{-30, 4}, {0, 32}, {30, 4}}, kIconInk);
     icon->roundedBox({40, 34}, 3, kIconInk, {{0, -16}});
     icon->roundedBox({12, 20}, 2, kHomeColor, {{0, -23}});
@@ -94,12 +94,12 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
 
     GameObject& message = ui_parts::element(scene, "_endMessage", canvas, kCentre, kMessageSize, kMessageAt);
     state._endMessage = &ui_parts::picture(message, {1, 1, 1}, kMessageCorner);
-    label(ui_parts::element(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "K.O.!", kMessageFont);
+    label(ui_parts::element(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "fight_ko", kMessageFont);
     message.setActive(false);
 
     GameObject& popup = ui_parts::element(scene, "_moregame", canvas, kCentre, kPopupSize, {});
     ui_parts::picture(popup, kPopupColor, kPopupCorner);
-    label(ui_parts::element(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "More games",
+    label(ui_parts::element(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "fight_more_games",
           kPopupTitleFont);
     GameObject& cover = ui_parts::element(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
     state._moregameImg = &ui_parts::picture(cover, kCoverPlaceholder, kCoverCorner);

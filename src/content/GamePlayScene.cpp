@@ -12,6 +12,7 @@
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
 #include "content/arenas/ArenaBuilder.h"
+#include "content/report/LineupProbe.h"
 #include "content/arenas/ArenaCatalogue.h"
 #include "content/weapons/WeaponArming.h"
 #include "fighter/LeftJoystick.h"
@@ -35,6 +36,7 @@
 #include "state/GameManagerFields.h"
 #include "state/barre.h"
 #include "state/endgame.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -226,6 +228,8 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 }  // namespace
 
 void buildGamePlayScene(Scene& scene) {
+    // First, so that every label of the scene finds the tables loaded.
+    scene.createObject("ResourceManager").addComponent<ResourceManager>();
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
     scene.createObject("BannerControl").addComponent<BannerControl>();
@@ -282,6 +286,7 @@ void buildGamePlayScene(Scene& scene) {
     begin.ScoreGauche = overlay.scoreGauche;
     begin.ScoreDroite = overlay.scoreDroite;
     begin._rate = overlay.rate;
+    startUp.addComponent<LineupProbe>();
     answerRatePrompt(*overlay.rate, begin);
 }
 

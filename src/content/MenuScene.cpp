@@ -21,7 +21,6 @@
 #include "state/TransisionScene.h"
 #include "state/skip.h"
 #include "state/transitionInScene.h"
-#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -62,7 +61,8 @@ struct ModeButton {
 constexpr ModeButton kModes[] = {
     {"One Player", "Player1", {415, 350}, kBlue, "menu_one_player", "menu_one_player_hint"},
     {"Two Players", "Player2", {865, 350}, kRed, "menu_two_players", "menu_two_players_hint"},
-    {"Fight", "Untagged", {640, 190}, kGold, "menu_survival", "menu_survival_hint"},
+    {"Fight", "Untagged", {415, 190}, kGold, "menu_survival", "menu_survival_hint"},
+    {"Watch", "Untagged", {865, 190}, kPurple, "menu_watch", "menu_watch_hint"},
 };
 constexpr Vec2 kModeFigureLeft{112, 190};
 constexpr Vec2 kModeFigureRight{1168, 190};
@@ -340,7 +340,6 @@ void buildFades(Scene& scene) {
 }  // namespace
 
 void buildMenuScene(Scene& scene) {
-    scene.createObject("ResourceManager").addComponent<ResourceManager>();
     buildGamePlayScene(scene);
 
     // The arena stays still behind the menu: a fixed camera, no fight controls or score.

@@ -2,6 +2,8 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "text/LocalisedText.h"
+#include "text/ResourceManager.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
@@ -21,6 +23,12 @@ UiImage& picture(GameObject& element, Color color, float cornerRadius) {
     image.color = color;
     image.cornerRadius = cornerRadius;
     return image;
+}
+
+UiText& localisedCaption(GameObject& element, const std::string& key, Color color, float fontSize) {
+    UiText& text = caption(element, ResourceManager::GetString(key), color, fontSize);
+    element.addComponent<LocalisedText>().key = key;
+    return text;
 }
 
 UiText& caption(GameObject& element, std::string text, Color color, float fontSize) {

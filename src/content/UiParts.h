@@ -20,6 +20,8 @@ GameObject& element(Scene& scene, const char* name, Transform& parent, Vec2 anch
 UiImage& picture(GameObject& element, Color color, float cornerRadius);
 // Bold text centred in the element.
 UiText& caption(GameObject& element, std::string text, Color color, float fontSize);
+// The same with the text of a key of the string tables, in the player's language.
+UiText& localisedCaption(GameObject& element, const std::string& key, Color color, float fontSize);
 
 }  // namespace ui_parts
 }  // namespace ka

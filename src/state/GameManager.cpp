@@ -275,6 +275,8 @@ void GameManager::openMode(bool onePlayer, bool survival) {
     for (transitionInScene* fade : scene().findAll<transitionInScene>(true)) activate(fade->gameObject());
     OnePlayer = onePlayer;
     Survival = survival;
+    ComputerB = false;
+    ComputerR = false;
     playOnSource(ButtonPress1, kPressVolume);
     showCustomisationPanels();
 }
@@ -303,6 +305,13 @@ void GameManager::OnMultiplayClick() {
     if (engine().random().range(0, 4) == kInterstitialDraw) Interstitials::request();
     player2Te = "Player 2";
     openMode(false, false);
+}
+
+void GameManager::OnWatchClick() {
+    player2Te = aiCaption();
+    openMode(false, false);
+    ComputerB = true;
+    ComputerR = true;
 }
 
 void GameManager::OnSurvivalClick() {

@@ -144,6 +144,8 @@ public:
     void OnMapNext();
     void OnHandClick();
     void OnRandomClick();
+    // Two computers fight each other, watched.
+    void OnWatchClick();
     // "AddPlayer": a second human joins survival, or leaves it.
     void OnAddPlayerClick();
     // The level button: the next computer level, 9 wraps to 1.

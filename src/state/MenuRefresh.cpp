@@ -85,8 +85,9 @@ void MenuRefresh::run(GameManager& state) {
     if (rightPanel && rightPanel->activeInHierarchy() && named && named->activeInHierarchy()) {
         showPlayer2Caption(state);
         if (GameObject* level = scene.findIncludingInactive("AiLevel")) {
-            if (auto* c = level->getComponent<Collider>()) c->setEnabled(state.OnePlayer);
-            if (auto* s = level->getComponent<SpriteRenderer>()) s->setEnabled(state.OnePlayer);
+            bool computer = state.computerPlays(true);
+            if (auto* c = level->getComponent<Collider>()) c->setEnabled(computer);
+            if (auto* s = level->getComponent<SpriteRenderer>()) s->setEnabled(computer);
         }
         paintFigure(state.Skin2, scene, "Stick Jaune", state.skinColor2);
         showSide(state, true);
@@ -123,7 +124,7 @@ void MenuRefresh::showOutline(GameManager& state, std::string_view name, bool on
 void MenuRefresh::showPlayer2Caption(GameManager& state) {
     TextLabel* caption = labelNamed(state.scene(), "Text Player2");
     if (!caption) return;
-    bool computer = state.player2Te.starts_with("AI Lv");
+    bool computer = state.computerPlays(true) && !state.Survival;
     caption->text = computer ? localised("menu_ai_level", state.player2Te, {std::to_string(state.AiLevel)})
                              : localised("menu_player2", state.player2Te);
 }
@@ -156,9 +157,9 @@ void MenuRefresh::showSide(GameManager& state, bool red) {
     // The lock of the chosen accessory, as the accessory arrows show it.
     if (MenuClick* click = MenuClick::instance.get()) {
         bool locked = state.engine().settings().getInt(FaceAccessory::lockKey(accessory), 0) == 1;
-        for (const Ref<GameObject>& piece : red ? std::initializer_list<Ref<GameObject>>{click->_lockRight, click->_btLockRight}
-                                                : std::initializer_list<Ref<GameObject>>{click->_lockLeft, click->_btLockLeft}) {
-            if (piece) piece->setActive(locked);
+        for (Ref<GameObject>* piece : {red ? &click->_lockRight : &click->_lockLeft,
+                                       red ? &click->_btLockRight : &click->_btLockLeft}) {
+            if (*piece) (*piece)->setActive(locked);
         }
     }
 }

@@ -92,6 +92,7 @@ constexpr Row kRows[] = {
     {true, "son", [](GameManager& s) { Log::info(" hit"); s.OnSoundClick(); }},
     {true, "Player1", [](GameManager& s) { if (s.transitionsIdle()) s.OnSinglePlayClick(); }},
     {true, "Player2", [](GameManager& s) { if (s.transitionsIdle()) s.OnMultiplayClick(); }},
+    {false, "Watch", [](GameManager& s) { if (s.transitionsIdle() && !s.CharCustomize) s.OnWatchClick(); }},
     {false, "Go", [](GameManager& s) { s.OnGoClick(); }},
     {false, "Weaponize", [](GameManager& s) { s.OnWeaponizeClick(); }},
     {false, "skinB+", [](GameManager& s) { s.OnColorNext(); }},

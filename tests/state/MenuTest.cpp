@@ -69,11 +69,13 @@ TEST_F(MenuTest, ModeButtonsOpenTheirCustomisationScreens) {
     struct Case {
         const char* button;
         bool onePlayer, survival, rightPanel, addPlayer;
+        bool computerBlue, computerRed;
     };
     const Case cases[] = {
-        {"One Player", true, false, true, false},
-        {"Two Players", false, false, true, false},
-        {"Fight", true, true, false, true},
+        {"One Player", true, false, true, false, false, true},
+        {"Two Players", false, false, true, false, false, false},
+        {"Fight", true, true, false, true, false, true},
+        {"Watch", false, false, true, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -92,6 +94,8 @@ TEST_F(MenuTest, ModeButtonsOpenTheirCustomisationScreens) {
         EXPECT_TRUE(shown("home"));
         EXPECT_EQ(shown("Player Droite"), c.rightPanel);
         EXPECT_EQ(shown("Player Droite activation"), c.addPlayer);
+        EXPECT_EQ(state().computerPlays(false), c.computerBlue);
+        EXPECT_EQ(state().computerPlays(true), c.computerRed);
         state().CharCustomize = false;
     }
 }
@@ -169,6 +173,7 @@ TEST_F(MenuTest, ArrowsWrapAroundAndTheRefreshShowsTheResult) {
         {"accessory 29 next is 0, shown locked",
          [](GameManager& s) {
              s.AccesorieB = 29;
+             s.AccesorieR = 1;
              s.engine().settings().setInt(FaceAccessory::lockKey(0), 1);
          },
          "accessB+",
@@ -235,7 +240,7 @@ TEST_F(MenuTest, SurvivalKeepsHealthBarsAndTheArenaAndHidesTheSameWeaponOption) 
 }
 
 TEST_F(MenuTest, GoStartsTheFightWithTheChoicesAndHomeComesBackWithThemKept) {
-    open("Splash");
+    ASSERT_TRUE(h.engine().loadSceneNow("Splash"));
     h.steps(2);
     ASSERT_EQ(h.scene().name(), "Menu1");
     press("One Player");
