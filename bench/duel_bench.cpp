@@ -1,13 +1,19 @@
 // Cost of one step of a full duel: the GamePlay scene on a flat arena with both fighters, their
 // weapons, the arena and every behaviour, the sticks played as touches by a script in which the
 // fighters close in, swing their weapon sticks and back off again. Beside it, the raw Box2D
-// baseline of two bare rag dolls; prints both per-step costs and their ratio.
+// baseline of two bare rag dolls; prints both per-step costs, their ratio and the heap
+// allocations of a steady duel step. BM_BoutReload is the next bout's load and first step.
+//   duel_bench --steps_only=raw|duel   warm up, then run the measured steps inside measuredSteps()
+//                                       and nothing else (for callgrind's --toggle-collect)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include "AllocationCounter.h"
 #include "RawRagdollWorld.h"
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
@@ -19,6 +25,11 @@
 #include "platform/SceneRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "state/GameManagerFields.h"
+
+// Outside any namespace, so that callgrind's --toggle-collect=measuredSteps* finds it.
+[[gnu::noinline]] void measuredSteps(const std::function<void()>& step, int steps) {
+    for (int i = 0; i < steps; ++i) step();
+}
 
 namespace {
 
@@ -63,15 +74,18 @@ std::string duelScript(int steps) {
     return text;
 }
 
-double gRawNanoseconds = 0, gDuelNanoseconds = 0;
+double gRawNanoseconds = 0, gDuelNanoseconds = 0, gDuelAllocations = -1;
 
 template <class StepFn>
 void measure(benchmark::State& state, StepFn step, double& nanoseconds) {
     for (int i = 0; i < kWarmUpSteps; ++i) step();
+    long allocationsBefore = allocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) step();
     auto elapsed = std::chrono::steady_clock::now() - start;
-    nanoseconds = std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(state.iterations());
+    auto steps = static_cast<double>(state.iterations());
+    nanoseconds = std::chrono::duration<double, std::nano>(elapsed).count() / steps;
+    state.counters["allocations_per_step"] = static_cast<double>(allocationCount() - allocationsBefore) / steps;
 }
 
 void countWorld(benchmark::State& state, const b2World& world) {
@@ -86,36 +100,79 @@ void BM_RawBox2d(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2d)->Iterations(kMeasuredSteps);
 
-void BM_Duel(benchmark::State& state) {
-    Log::setEcho(false);
+// The GamePlay scene on the flat arena, its sticks played by the duel script.
+struct Duel {
     SceneRegistry scenes;
-    registerGameScenes(scenes);
     GameFieldRegistry fields;
-    GameManagerFields::registerAll(fields);
-    EngineOptions options;
-    options.scenes = &scenes;
-    options.dataDir = std::filesystem::temp_directory_path() / "knockabout-duel-bench";
-    Engine engine(options);
-    fields.set(engine, "map", kArena);
-    engine.loadSceneNow("GamePlay");
+    Engine engine;
     std::string error;
-    InputScript script = InputScript::parse(duelScript(kWarmUpSteps + kMeasuredSteps), "duel", error);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
+    InputScript script;
+    InputScriptFeeder feeder;
+
+    static EngineOptions options(SceneRegistry& scenes) {
+        Log::setEcho(false);
+        registerGameScenes(scenes);
+        EngineOptions o;
+        o.scenes = &scenes;
+        o.dataDir = std::filesystem::temp_directory_path() / "knockabout-duel-bench";
+        return o;
+    }
+    Duel()
+        : engine(options(scenes)),
+          script(InputScript::parse(duelScript(kWarmUpSteps + kMeasuredSteps), "duel", error)),
+          feeder(script) {
+        GameManagerFields::registerAll(fields);
+        fields.set(engine, "map", kArena);
+        engine.loadSceneNow("GamePlay");
+        engine.setFrontEnd(&feeder);
+    }
+    ~Duel() { engine.setFrontEnd(nullptr); }
+};
+
+void BM_Duel(benchmark::State& state) {
+    Duel duel;
+    if (!duel.error.empty()) {
+        state.SkipWithError(duel.error.c_str());
         return;
     }
-    InputScriptFeeder feeder(script);
-    engine.setFrontEnd(&feeder);
-    measure(state, [&] { engine.runSteps(1); }, gDuelNanoseconds);
-    engine.setFrontEnd(nullptr);
-    countWorld(state, engine.physics().world().box2d);
-    state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+    measure(state, [&] { duel.engine.runSteps(1); }, gDuelNanoseconds);
+    gDuelAllocations = state.counters["allocations_per_step"];
+    countWorld(state, duel.engine.physics().world().box2d);
+    state.counters["objects"] = static_cast<double>(duel.engine.scene().objectCount());
 }
 BENCHMARK(BM_Duel)->Iterations(kMeasuredSteps);
+
+// The next bout: the fight scene loaded again over a running one, up to its first step.
+void BM_BoutReload(benchmark::State& state) {
+    Duel duel;
+    duel.engine.runSteps(kWarmUpSteps);
+    for (auto _ : state) {
+        duel.engine.loadSceneNow("GamePlay");
+        duel.engine.runSteps(1);
+    }
+}
+BENCHMARK(BM_BoutReload)->Unit(benchmark::kMillisecond);
+
+int stepsOnly(const char* which) {
+    bool raw = std::strcmp(which, "raw") == 0;
+    if (!raw && std::strcmp(which, "duel") != 0) return 2;
+    RawWorld rawWorld;
+    Duel duel;
+    std::function<void()> step = [&] {
+        if (raw) rawWorld.step();
+        else duel.engine.runSteps(1);
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) step();
+    measuredSteps(step, kMeasuredSteps);
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--steps_only=", 13) == 0) return stepsOnly(argv[i] + 13);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
@@ -124,5 +181,6 @@ int main(int argc, char** argv) {
         std::printf("raw Box2D two rag dolls: %.1f us a step, full duel: %.1f us a step, ratio %.2f\n",
                     gRawNanoseconds / 1000, gDuelNanoseconds / 1000, gDuelNanoseconds / gRawNanoseconds);
     }
+    if (gDuelAllocations >= 0) std::printf("heap allocations per steady duel step: %.3f\n", gDuelAllocations);
     return 0;
 }

@@ -2,16 +2,16 @@
 // each, one of them a control point swept around every step) on a ground, stepped once through
 // raw Box2D and once through the engine (Engine + Scene + components). Prints both per-step
 // costs, their ratio, and the heap allocations of a steady step.
+// BM_RawPile / BM_EnginePile: N crates heaped in a walled pit, kept awake, through both; the ratio
+// per size shows what the engine's bookkeeping adds as bodies and contact pairs grow.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include "AllocationCounter.h"
 #include "RawRagdollWorld.h"
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
@@ -25,23 +25,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counting replacements of the global allocator; GCC takes the malloc inside for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -105,12 +88,12 @@ void countWorld(benchmark::State& state, const b2World& world) {
 template <class StepFn>
 void measure(benchmark::State& state, StepFn step, double& nanoseconds, double& allocations) {
     for (int i = 0; i < kWarmUpSteps; ++i) step();
-    long before = gAllocations.load();
+    long before = allocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) step();
     auto elapsed = std::chrono::steady_clock::now() - start;
     auto steps = static_cast<double>(state.iterations());
-    allocations = static_cast<double>(gAllocations.load() - before) / steps;
+    allocations = static_cast<double>(allocationCount() - before) / steps;
     nanoseconds = std::chrono::duration<double, std::nano>(elapsed).count() / steps;
     state.counters["allocations_per_step"] = allocations;
 }
@@ -138,6 +121,99 @@ void BM_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_Engine);
 
+// --- a pile of crates ---
+
+constexpr float kPitHalfWidth = 6;
+constexpr float kCrate = 0.5f;
+constexpr int kPileColumns = 20;
+constexpr int kPileSettleSteps = 150;
+
+Vec2 crateSpot(int i) {
+    float spacing = 2 * kPitHalfWidth / kPileColumns;
+    return {-kPitHalfWidth + spacing * (static_cast<float>(i % kPileColumns) + 0.5f), 1 + 0.6f * static_cast<float>(i / kPileColumns)};
+}
+
+struct PileWall {
+    Vec2 centre, size;
+};
+constexpr std::array<PileWall, 3> kPileWalls{{{{0, -0.5f}, {2 * kPitHalfWidth + 2, 1}},
+                                              {{-kPitHalfWidth - 0.5f, 20}, {1, 40}},
+                                              {{kPitHalfWidth + 0.5f, 20}, {1, 40}}}};
+
+struct PileResult {
+    double nanoseconds = 0;
+    int contacts = 0;
+    long crates = 0;
+};
+std::array<PileResult, 2> gPile[3];  // per size index: raw, engine
+
+int pileIndex(int crates) { return crates <= 200 ? 0 : crates <= 400 ? 1 : 2; }
+
+template <class StepFn>
+void measurePile(benchmark::State& state, StepFn step, const b2World& world, PileResult& result) {
+    for (int i = 0; i < kPileSettleSteps; ++i) step();
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) step();
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    result.nanoseconds = std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(state.iterations());
+    result.contacts = world.GetContactCount();
+    result.crates = state.range(0);
+    state.counters["contacts"] = result.contacts;
+    countWorld(state, world);
+}
+
+void BM_RawPile(benchmark::State& state) {
+    b2World world(b2Vec2(0, -9.81f));
+    world.SetAllowSleeping(false);
+    b2BodyDef fixed;
+    b2Body* ground = world.CreateBody(&fixed);
+    for (const PileWall& w : kPileWalls) {
+        b2PolygonShape box;
+        box.SetAsBox(w.size.x / 2, w.size.y / 2, b2Vec2(w.centre.x, w.centre.y), 0);
+        ground->CreateFixture(&box, 0);
+    }
+    for (int i = 0; i < state.range(0); ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        Vec2 at = crateSpot(i);
+        def.position.Set(at.x, at.y);
+        b2PolygonShape box;
+        box.SetAsBox(kCrate / 2, kCrate / 2);
+        world.CreateBody(&def)->CreateFixture(&box, 1);
+    }
+    measurePile(state, [&] { world.Step(Engine::fixedDeltaTime(), Physics::kVelocityIterations, Physics::kPositionIterations); }, world,
+                gPile[pileIndex(static_cast<int>(state.range(0)))][0]);
+}
+BENCHMARK(BM_RawPile)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_EnginePile(benchmark::State& state) {
+    static int crates = 0;
+    crates = static_cast<int>(state.range(0));
+    SceneRegistry scenes;
+    scenes.add("Pile", 0, [](Scene& s) {
+        for (const PileWall& w : kPileWalls) {
+            GameObject& o = s.createObject("Wall");
+            o.transform().setPosition(w.centre);
+            o.addComponent<BoxCollider>().setSize(w.size);
+        }
+        for (int i = 0; i < crates; ++i) {
+            GameObject& o = s.createObject("Crate");
+            o.transform().setPosition(crateSpot(i));
+            o.addComponent<BoxCollider>().setSize({kCrate, kCrate});
+            o.addComponent<RigidBody>().setMass(kCrate * kCrate);
+        }
+    });
+    EngineOptions options;
+    options.scenes = &scenes;
+    options.dataDir = std::filesystem::temp_directory_path() / "knockabout-physics-bench";
+    Engine engine(options);
+    engine.loadSceneNow("Pile");
+    b2World& world = engine.physics().world().box2d;
+    world.SetAllowSleeping(false);
+    measurePile(state, [&] { engine.runSteps(1); }, world, gPile[pileIndex(crates)][1]);
+}
+BENCHMARK(BM_EnginePile)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +225,11 @@ int main(int argc, char** argv) {
         std::printf("raw Box2D step: %.1f us, engine step: %.1f us, ratio %.2f\n", gRawNanoseconds / 1000,
                     gEngineNanoseconds / 1000, gEngineNanoseconds / gRawNanoseconds);
         std::printf("heap allocations per steady step: raw %.3f, engine %.3f\n", gRawAllocations, gEngineAllocations);
+    }
+    for (const auto& [raw, engine] : gPile) {
+        if (raw.nanoseconds <= 0 || engine.nanoseconds <= 0) continue;
+        std::printf("pile of %ld crates: raw %.1f us (%d contacts), engine %.1f us (%d contacts), ratio %.2f\n", raw.crates,
+                    raw.nanoseconds / 1000, raw.contacts, engine.nanoseconds / 1000, engine.contacts, engine.nanoseconds / raw.nanoseconds);
     }
     return 0;
 }

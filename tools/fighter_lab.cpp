@@ -1,12 +1,18 @@
 // Puts the training fighter through its paces headless and prints what it measured: standing,
-// walking, the power jump, the shield and getting up after a knock-down. Used to tune the rag
-// doll; values given on the command line override the prefab's for that run.
-//   fighter_lab [idle|walk|jump|shield|knock|all] [--shots DIR]
-//               [--cpmass M] [--lift L] [--speed S] [--legs DEG_PER_S]
+// walking, the power jump, the shield, getting up after a knock-down and walking off a ledge;
+// `falls` walks the blue fighter away from red on every arena of the fight and times how it
+// leaves the floor, how the bout is scored and whether a wall ever keeps it in the air. Used to
+// tune the rag doll; values given on the command line override the prefab's for that run.
+//   fighter_lab [idle|walk|jump|shield|knock|ledge|falls|all] [--shots DIR]
+//               [--cpmass M] [--lift L] [--speed S] [--legs DEG_PER_S] [--gravity SCALE]
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include "app/InputScriptFeeder.h"
 #include "arena/DestroyInTime.h"
 #include "content/FighterPrefab.h"
+#include "content/GameScenes.h"
+#include "content/SceneBasics.h"
 #include "content/TrainingRig.h"
 #include "content/report/FighterProbe.h"
 #include "fighter/Equilibre.h"
@@ -16,8 +22,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Screenshot.h"
+#include "state/ArenaTable.h"
+#include "state/GameManager.h"
+#include "state/MatchReport.h"
 
 namespace ka {
 namespace {
@@ -25,6 +35,7 @@ namespace {
 struct Overrides {
     float cpMass = 0, speed = 0, legs = 0;
     float lift = -1000;
+    float gravity = 0;
     std::string shots;
 } overrides;
 
@@ -37,6 +48,11 @@ struct Lab : TrainingRig {
         }
         for (Jambe* j : engine().scene().findAll<Jambe>()) {
             if (overrides.legs > 0) j->revSpeed = overrides.legs;
+        }
+        if (overrides.gravity > 0) {
+            for (RigidBody* b : engine().scene().find("Perso")->getComponentsInChildren<RigidBody>()) {
+                b->setGravityScale(overrides.gravity);
+            }
         }
     }
     void shot(const char* name) {
@@ -133,6 +149,119 @@ void knock() {
                 lowestHead, up * 0.02);
 }
 
+// Off the right edge of a high ledge onto the training ground below.
+void ledge() {
+    Lab lab;
+    constexpr float kLedgeTop = 6, kLedgeEdge = 1.5f;
+    scene_basics::block(lab.engine().scene(), "Ledge", "sol", {kLedgeEdge - 5, kLedgeTop - 0.5f}, {10, 1},
+                        {0.78f, 0.60f, 0.40f});
+    lab.engine().scene().find("Perso")->transform().setPosition(Vec3{kLedgeEdge - 1.5f, kLedgeTop, 0});
+    lab.steps(50);
+    int left = -1, landed = -1;
+    float fastestInOne = 0;
+    for (int i = 1; i <= 400 && landed < 0; ++i) {
+        lab.hold({1, 0});
+        lab.steps(1);
+        if (left < 0 && !lab.grounded() && lab.lowerTorso().position().x > kLedgeEdge) left = i;
+        if (left < 0) continue;
+        if (i - left <= 50) fastestInOne = std::max(fastestInOne, -lab.lowerTorso().velocity().y);
+        if (i == left + 15) lab.shot("ledge");
+        if (lab.grounded() && lab.lowestFoot() < 1) landed = i;
+    }
+    std::printf("ledge (%.1f high): torso falls at up to %.2f/s within 1 s of leaving the floor, "
+                "on the ground below %.2f s after leaving it\n",
+                kLedgeTop, fastestInOne, landed < 0 ? -1.0 : (landed - left) * 0.02);
+}
+
+// The fight scene on one arena, the blue movement stick held one way from the fighters' release.
+struct ArenaRun {
+    explicit ArenaRun(int map) : engine_({.seed = 1, .dataDir = "/tmp/knockabout-fighter-lab", .scenes = &scenes_}) {
+        registerGameScenes(scenes_);
+        engine_.loadSceneNow("GamePlay");
+        GameManager::instance->map = map;
+        GameManager::instance->HealthBar = false;
+    }
+    Engine& engine() { return engine_; }
+    void hold(Vec2 direction) {
+        GameObject* pad = InputScriptFeeder::findPad(engine_.scene(), InputScript::Stick::BlueMove);
+        if (!pad) return;
+        engine_.input().injectTouch(kFinger, down_ ? TouchAction::Move : TouchAction::Down,
+                                    InputScriptFeeder::touchPoint(*pad, direction * 0.25f));
+        down_ = true;
+    }
+    void release() {
+        if (down_) engine_.input().injectTouch(kFinger, TouchAction::Up, {0, 0});
+        down_ = false;
+    }
+    const MatchReport::Bout* bout() const {
+        auto* report = GameManager::instance->gameObject().getComponent<MatchReport>();
+        return report && !report->bouts.empty() ? &report->bouts.front() : nullptr;
+    }
+
+private:
+    static constexpr int kFinger = 11;
+    SceneRegistry scenes_;
+    Engine engine_;
+    bool down_ = false;
+};
+
+struct FallFigures {
+    int leftFloor = -1, scored = -1;
+    bool blueFell = false;
+    int longestHover = 0;
+};
+
+// Blue is held `direction` from step `from` to step `until`; the run ends with the bout or after
+// `steps`. A hover is a stretch with no foot on the ground and the torso neither rising nor falling.
+FallFigures timeFall(int map, Vec2 direction, int from, int until, int steps) {
+    ArenaRun run(map);
+    Scene& scene = run.engine().scene();
+    FighterProbe* probe = nullptr;
+    for (FighterProbe* p : scene.findAll<FighterProbe>()) {
+        if (p->side == "blue") probe = p;
+    }
+    FallFigures f;
+    int hover = 0;
+    bool grounded = true;
+    for (int i = 0; i < steps && !run.bout(); ++i) {
+        if (i >= from && i < until) run.hold(direction);
+        if (i == until) run.release();
+        run.engine().runFrame(Engine::kStep);
+        bool nowGrounded = probe->footGrounded(0) || probe->footGrounded(1);
+        if (grounded && !nowGrounded) f.leftFloor = i;
+        grounded = nowGrounded;
+        float vy = probe->lowerTorso->velocity().y;
+        hover = i >= from && !grounded && std::abs(vy) < 0.5f ? hover + 1 : 0;
+        f.longestHover = std::max(f.longestHover, hover);
+    }
+    if (const MatchReport::Bout* b = run.bout()) {
+        f.scored = static_cast<int>(b->step);
+        f.blueFell = !b->blueWon && b->how == MatchReport::How::Fall;
+    }
+    return f;
+}
+
+void falls() {
+    FallFigures pit = timeFall(13, {1, 0}, 30, 75, 1000);
+    std::printf("arena 13 pit (as tools/fallout_pit.input): scored %.2f s after blue leaves the floor\n",
+                pit.scored < 0 ? -1.0 : (pit.scored - pit.leftFloor) * 0.02);
+    int hovering = 0, unscored = 0;
+    for (int map = 0; map <= ArenaTable::kHighest; ++map) {
+        if (map == ArenaTable::kRandom) continue;
+        FallFigures f = timeFall(map, {-1, 0}, 30, 1000, 1000);
+        std::printf("arena %2d walking away: %s, longest hover %.2f s\n", map,
+                    f.scored < 0 ? "no bout end in 20 s"
+                                 : (std::string(f.blueFell ? "blue falls out" : "bout ends") + ", scored " +
+                                    std::to_string((f.scored - f.leftFloor) * 0.02).substr(0, 5) +
+                                    " s after blue leaves the floor")
+                                       .c_str(),
+                    f.longestHover * 0.02);
+        if (f.longestHover >= 25) ++hovering;
+        if (f.scored < 0) ++unscored;
+    }
+    std::printf("walking away: %d arenas with a hover of 0.5 s or more, %d without a bout end\n", hovering, unscored);
+}
+
 }  // namespace
 }  // namespace ka
 
@@ -145,6 +274,7 @@ int main(int argc, char** argv) {
         else if (a == "--lift") ka::overrides.lift = value();
         else if (a == "--speed") ka::overrides.speed = value();
         else if (a == "--legs") ka::overrides.legs = value();
+        else if (a == "--gravity") ka::overrides.gravity = value();
         else if (a == "--shots") ka::overrides.shots = i + 1 < argc ? argv[++i] : ".";
         else what = a;
     }
@@ -154,5 +284,7 @@ int main(int argc, char** argv) {
     if (what == "jump" || what == "all") ka::jump();
     if (what == "shield" || what == "all") ka::shield();
     if (what == "knock" || what == "all") ka::knock();
+    if (what == "ledge" || what == "all") ka::ledge();
+    if (what == "falls") ka::falls();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include "platform/GameFieldRegistry.h"
 #include "platform/SceneRegistry.h"
+#include "publisher/SDKClientFactory.h"
 
 namespace ka {
 namespace {
@@ -75,6 +76,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 o.inputScript = value();
             } else if (option == "--report") {
                 o.report = value();
+            } else if (option == "--publisher") {
+                const std::string& text = value();
+                if (!SDKClientFactory::parseKind(text, o.publisher)) {
+                    throw BadArgument{"--publisher: '" + text + "' is neither 'house' nor 'none'"};
+                }
             } else if (option == "--set") {
                 const std::string& text = value();
                 std::size_t equals = text.find('=');
@@ -138,6 +144,8 @@ options:
   --input FILE         play a script of the fight's sticks as touches (format in the README)
   --computer SIDE      red, blue or both: the computer plays those fighters (at AiLevel)
   --computer-levels B,R  the computer levels of the blue and the red fighter (1..9 each)
+  --publisher KIND     what stands for the publisher's ads: 'house' (our own panels, default) or
+                       'none' (silent: no ads, no callbacks)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
 )";

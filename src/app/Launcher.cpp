@@ -9,6 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/render/Screenshot.h"
+#include "publisher/HousePanels.h"
+#include "publisher/SDKClientFactory.h"
 
 namespace ka {
 namespace {
@@ -50,6 +52,9 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         }
     }
     if (options.headless) keepOffDevices();
+    SDKClientFactory::choose(options.publisher);
+    // Nobody presses a close button in a headless run: the ad panels close when their time is up.
+    HousePanels::closeThemselves = options.headless;
 
     Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
     // The command line has already checked every field and value, so setting cannot fail here.

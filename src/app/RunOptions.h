@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "publisher/SDKClientFactory.h"
 
 namespace ka {
 
@@ -24,6 +25,8 @@ struct RunOptions {
     std::string report;
     // A script of the fight's sticks played as touches; empty for none.
     std::filesystem::path inputScript;
+    // What stands for the publisher's plug-in.
+    SDKClientFactory::Kind publisher = SDKClientFactory::Kind::House;
     // Game-state fields set before the first scene is built, in the order given.
     std::vector<std::pair<std::string, std::string>> fieldValues;
 };

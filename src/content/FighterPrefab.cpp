@@ -81,11 +81,14 @@ constexpr JointSpec kJoints[] = {
 constexpr float kHeight = scaled(2.25f);
 constexpr Vec2 kControlPointAt{0, 1.15f};
 // The control point is moved every step and drags the fighter: its mass is how firmly.
-constexpr float kControlPointMass = 1.5f;
+constexpr float kControlPointMass = 5.0f;
+// Drawn this large, a rag doll under the world's gravity falls like a slow-motion one; twice the
+// pull makes it drop, jump and land like a body of its size.
+constexpr float kGravityScale = 2.0f;
 
 // Locomotion and abilities.
 constexpr float kSpeed = 10.0f;             // control point, units per second
-constexpr float kFootLift = 0.0f;           // Pied.puissanceJump, added to the standard lift
+constexpr float kFootLift = 2.0f;           // Pied.puissanceJump, added to the standard lift
 // The feet lift the head: hung from above, the fighter stands tall, and the lift does not
 // brake the torso's stride.
 constexpr Part kLiftedPart = kHead;
@@ -255,6 +258,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
         o.transform().setLocalPosition(Vec3{mirror(centreOf(p)), p.depth});
         auto& body = o.addComponent<RigidBody>();
         body.setMass(p.mass);
+        body.setGravityScale(kGravityScale);
         if (p.circle) {
             o.addComponent<CircleCollider>().setRadius(scaled(p.radius));
         } else {
@@ -291,6 +295,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     cp.transform().setLocalPosition(Vec3{mirror(scaled(kControlPointAt)), 0});
     auto& cpBody = cp.addComponent<RigidBody>();
     cpBody.setMass(kControlPointMass);
+    cpBody.setGravityScale(kGravityScale);
     auto& hold = cp.addComponent<HingeJoint>();
     hold.connectedBody = bodies[kLowerTorso];
 

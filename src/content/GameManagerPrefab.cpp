@@ -7,12 +7,16 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/Synth.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
+#include "publisher/MoregameControl.h"
+#include "publisher/itemMoreGame.h"
 #include "state/GameManager.h"
 
 namespace ka {
@@ -32,15 +36,26 @@ constexpr Vec2 kMessageAt{0, 150};
 constexpr float kMessageCorner = 36;
 constexpr Color kMessageText{1, 1, 1};
 constexpr float kMessageFont = 84;
-constexpr Vec2 kPopupSize{620, 420};
+constexpr Vec2 kPopupSize{620, 520};
 constexpr float kPopupCorner = 28;
 constexpr Color kPopupColor{0.13f, 0.15f, 0.22f, 0.97f};
 constexpr Vec2 kCoverSize{560, 280};
-constexpr Vec2 kCoverAt{0, -30};
+constexpr Vec2 kCoverAt{0, 20};
 constexpr Color kCoverPlaceholder{0.30f, 0.34f, 0.46f};
 constexpr float kCoverCorner = 16;
-constexpr Vec2 kPopupTitleAt{0, 170};
+constexpr Vec2 kPopupTitleAt{0, 215};
 constexpr float kPopupTitleFont = 40;
+constexpr Vec2 kPlaySize{240, 72};
+constexpr Vec2 kPlayAt{0, -195};
+constexpr Color kPlayColor{0.25f, 0.78f, 0.42f};
+constexpr float kPlayFont = 34;
+constexpr Vec2 kCloseSize{64, 64};
+constexpr Vec2 kCloseAt{-20, -20};  // from the popup's upper right corner
+constexpr Color kCloseColor{0.92f, 0.30f, 0.28f};
+constexpr Vec2 kBadgeSize{96, 44};
+constexpr Vec2 kBadgeAt{24, -24};  // from the popup's upper left corner
+constexpr Color kBadgeColor{0.99f, 0.76f, 0.22f};
+constexpr float kBadgeFont = 24;
 constexpr Vec2 kHomeSize{88, 88};
 constexpr Vec2 kHomeAt{64, -64};  // from the upper left corner
 constexpr Color kHomeColor{0.98f, 0.78f, 0.25f};
@@ -49,6 +64,14 @@ constexpr Vec2 kSoundAt{-64, -64};  // from the upper right corner
 constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+// The overlay lies over every scene's own screen (the pads included), the popup on top.
+constexpr int kBackdropOrder = 500;
+constexpr int kMessageOrder = 501;
+constexpr int kPopupOrder = 502;
+
+void drawAbove(GameObject& root, int order) {
+    for (Drawable* drawn : root.getComponentsInChildren<Drawable>(true)) drawn->sortingOrder = order;
+}
 
 void label(GameObject& element, const std::string& key, float fontSize) {
     ui_parts::localisedCaption(element, key, kMessageText, fontSize);
@@ -78,6 +101,32 @@ SpritePtr speakerIcon(bool soundOn) {
     return icon;
 }
 
+// The popup's store button, its close button (which also lifts the backdrop) and a ringing
+// "NEW" badge.
+void buildPopupControls(Scene& scene, GameObject& popup, GameManager& state) {
+    Transform& at = popup.transform();
+    GameObject& play = ui_parts::element(scene, "Play", at, kCentre, kPlaySize, kPlayAt);
+    ui_parts::picture(play, kPlayColor, kPlaySize.y * 0.5f);
+    label(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "Play free", kPlayFont);
+    Ref<MoregameControl> link = &play.addComponent<MoregameControl>();
+    play.addComponent<UiButton>().onClick = [link] {
+        if (link) link->ClickLink();
+    };
+
+    GameObject& close = ui_parts::element(scene, "Close", at, {1, 1}, kCloseSize, kCloseAt);
+    ui_parts::picture(close, {1, 1, 1}, 0).sprite = ui_parts::closeCross(32, kCloseColor, kMessageText);
+    Ref<GameManager> owner = &state;
+    close.addComponent<UiButton>().onClick = [owner] {
+        if (owner) owner->HideBoutOverlay();
+    };
+
+    GameObject& badge = ui_parts::element(scene, "New", at, {0, 1}, kBadgeSize, kBadgeAt);
+    ui_parts::picture(badge, kBadgeColor, 10);
+    ui_parts::caption(ui_parts::element(scene, "Label", badge.transform(), kCentre, kBadgeSize, {}), "NEW", kIconInk,
+                      kBadgeFont);
+    badge.addComponent<itemMoreGame>()._ani = badge.getComponent<RectTransform>();
+}
+
 void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     GameObject& canvasObject = scene.createObject("screen", &owner.transform());
     state.screen = &canvasObject.addComponent<Canvas>();
@@ -103,7 +152,11 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
           kPopupTitleFont);
     GameObject& cover = ui_parts::element(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
     state._moregameImg = &ui_parts::picture(cover, kCoverPlaceholder, kCoverCorner);
+    buildPopupControls(scene, popup, state);
     popup.setActive(false);
+    drawAbove(backdrop, kBackdropOrder);
+    drawAbove(message, kMessageOrder);
+    drawAbove(popup, kPopupOrder);
     state._moregame = &popup;
 
     GameObject& home = ui_parts::element(scene, "home", canvas, {0, 1}, kHomeSize, kHomeAt);

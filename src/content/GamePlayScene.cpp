@@ -8,12 +8,15 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/PublisherPrefab.h"
 #include "content/JoystickPrefab.h"
 #include "content/SceneBasics.h"
 #include "content/SoundPrefab.h"
+#include "content/SurvivalOverlay.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/report/LineupProbe.h"
 #include "content/arenas/ArenaCatalogue.h"
+#include "content/arenas/SurvivalArena.h"
 #include "content/weapons/WeaponArming.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -95,12 +98,24 @@ constexpr Boundary kBoundaries[] = {
     {"Mur Droit", Vec2{18.5f, 8} * kDrawingScale, Vec2{1, 40} * kDrawingScale},
     {"Plafond", Vec2{0, 20} * kDrawingScale, Vec2{38, 1} * kDrawingScale},
 };
+// A fighter pushed against a boundary slides down it.
+constexpr float kBoundaryFriction = 0;
 
-bool onePlayerFight() {
-    if (GameManager* state = GameManager::instance.get()) return state->OnePlayer;
+// The state the fight is built for: the living one, or the one the command line will set.
+template <class Read>
+bool fightState(Read read) {
+    if (GameManager* state = GameManager::instance.get()) return read(*state);
     GameManager preview;
     GameManagerFields::previewPending(preview);
-    return preview.OnePlayer;
+    return read(preview);
+}
+
+bool onePlayerFight() {
+    return fightState([](const GameManager& s) { return s.OnePlayer; });
+}
+
+bool survivalFight() {
+    return fightState([](const GameManager& s) { return s.Survival; });
 }
 
 Line& buildSkyGradient(Scene& scene) {
@@ -169,7 +184,9 @@ std::vector<Ref<GameObject>> buildBoundaries(Scene& scene) {
         wall.tag = "mur";
         wall.setLayer(layer::kGround);
         wall.transform().setPosition(b.centre);
-        wall.addComponent<BoxCollider>().setSize(b.size);
+        auto& box = wall.addComponent<BoxCollider>();
+        box.setSize(b.size);
+        box.setFriction(kBoundaryFriction);
         walls.emplace_back(&wall);
     }
     return walls;
@@ -220,9 +237,9 @@ void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
 
 void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
     for (int n = 1; n <= ArenaCatalogue::kMapCount; ++n) {
-        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::map(n)), links);
+        begin.templateFor(n) = withFallOut(ArenaCatalogue::templateOf(n), links);
     }
-    begin.SurvivalMap = withFallOut(ArenaCatalogue::templateOf(ArenaCatalogue::survival()), links);
+    begin.SurvivalMap = withFallOut(SurvivalArena::arena(), links);
 }
 
 }  // namespace
@@ -232,6 +249,8 @@ void buildGamePlayScene(Scene& scene) {
     scene.createObject("ResourceManager").addComponent<ResourceManager>();
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
+    PublisherPrefab::build(scene);
+    PublisherPrefab::rewardedPlacement(scene);
     scene.createObject("BannerControl").addComponent<BannerControl>();
     GameObject& effects = scene.createObject("SoundEffect");
     effects.addComponent<AudioSource>();
@@ -262,6 +281,7 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
+    if (survivalFight()) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 

@@ -4,18 +4,21 @@
 #include "content/MenuScene.h"
 #include "content/SplashScene.h"
 #include "content/SandboxScene.h"
+#include "content/SplashPageScene.h"
 #include "content/TrainingScene.h"
 #include "platform/SceneRegistry.h"
 
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    // The game opens on the splash, which leads to the menu; the development scenes come last.
-    registry.add("Splash", 0, buildSplashScene);
-    registry.add("Menu1", 1, buildMenuScene);
-    registry.add("GamePlay", 2, buildGamePlayScene);
-    registry.add("Training", 3, buildTrainingScene);
-    registry.add("Sandbox", 4, buildSandboxScene);
+    // The publisher's start-up first; it leads on to the splash at build position 1, which opens
+    // the menu. The development scenes come last.
+    registry.add("SplashPage", 0, buildSplashPageScene);
+    registry.add("Splash", 1, buildSplashScene);
+    registry.add("Menu1", 2, buildMenuScene);
+    registry.add("GamePlay", 3, buildGamePlayScene);
+    registry.add("Training", 4, buildTrainingScene);
+    registry.add("Sandbox", 5, buildSandboxScene);
 }
 
 }  // namespace ka

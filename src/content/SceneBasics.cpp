@@ -20,6 +20,8 @@ constexpr float kCorner = 0.12f;
 constexpr float kTopEdgeHeight = 0.1f;
 constexpr float kTopEdgeInset = 0.16f;
 constexpr float kTopEdgeLightening = 0.3f;
+// What is pushed against a block's side slides down it.
+constexpr float kSideFriction = 0;
 constexpr Color kSparkStart{1.0f, 0.94f, 0.58f, 1};
 constexpr Color kSparkTrail{1.0f, 0.48f, 0.15f, 0};
 constexpr Vec2 kSparkGravity{0, -9.81f};
@@ -50,7 +52,9 @@ GameObject& block(Scene& scene, const std::string& name, const std::string& tag,
     o.tag = tag;
     o.setLayer(layer::kGround);
     o.transform().setPosition(centre);
-    o.addComponent<BoxCollider>().setSize(size);
+    auto& box = o.addComponent<BoxCollider>();
+    box.setSize(size);
+    box.setSideFriction(kSideFriction);
     auto& r = o.addComponent<SpriteRenderer>();
     r.sprite = std::make_shared<const Sprite>(
         Sprite()

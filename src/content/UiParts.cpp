@@ -1,11 +1,13 @@
 #include "content/UiParts.h"
 
+#include <memory>
+
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "text/LocalisedText.h"
-#include "text/ResourceManager.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "text/LocalisedText.h"
+#include "text/ResourceManager.h"
 
 namespace ka::ui_parts {
 
@@ -29,6 +31,15 @@ UiText& localisedCaption(GameObject& element, const std::string& key, Color colo
     UiText& text = caption(element, ResourceManager::GetString(key), color, fontSize);
     element.addComponent<LocalisedText>().key = key;
     return text;
+}
+
+SpritePtr closeCross(float radius, Color disc, Color ink) {
+    auto cross = std::make_shared<Sprite>();
+    float arm = radius * 0.37f;
+    cross->circle(radius, disc);
+    cross->stroke({{-arm, -arm}, {arm, arm}}, radius * 0.19f, ink);
+    cross->stroke({{-arm, arm}, {arm, -arm}}, radius * 0.19f, ink);
+    return cross;
 }
 
 UiText& caption(GameObject& element, std::string text, Color color, float fontSize) {

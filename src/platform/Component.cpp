@@ -5,6 +5,12 @@
 
 namespace ka {
 
+std::uint32_t detail::newComponentTypeIndex() {
+    // 0 marks a component whose exact class is not known; componentCast asks dynamic_cast for it.
+    static std::uint32_t next = 1;
+    return next++;
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->scene().engine(); }

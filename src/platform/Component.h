@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string_view>
+#include <vector>
 #include "platform/Object.h"
 
 namespace ka {
@@ -57,6 +61,50 @@ private:
     bool pendingActivation_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // The exact class it was made as (addComponent knows it), the key of componentCast's tables.
+    std::uint32_t typeIndex_ = 0;
+
+    template <class T>
+    friend T* componentCast(Component* c);
 };
+
+namespace detail {
+
+std::uint32_t newComponentTypeIndex();
+
+template <class T>
+std::uint32_t componentTypeIndex() {
+    static const std::uint32_t index = newComponentTypeIndex();
+    return index;
+}
+
+// For one target type: per exact component class, the byte offset from its Component part to its
+// T part, found once by dynamic_cast. The offset is fixed for a class, so later casts are a load.
+template <class T>
+struct ComponentCastTable {
+    static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+    static constexpr std::ptrdiff_t kUnrelated = std::numeric_limits<std::ptrdiff_t>::min();
+    static inline std::vector<std::ptrdiff_t> offsets;
+
+    static std::ptrdiff_t learn(Component* c, std::uint32_t type) {
+        if (offsets.size() <= type) offsets.resize(type + 1, kUnknown);
+        T* t = dynamic_cast<T*>(c);
+        offsets[type] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kUnrelated;
+        return offsets[type];
+    }
+};
+
+}  // namespace detail
+
+// dynamic_cast<T*>(c) for components, without the run-time type search on every call.
+template <class T>
+T* componentCast(Component* c) {
+    using Table = detail::ComponentCastTable<T>;
+    std::uint32_t type = c->typeIndex_;
+    if (type == 0) return dynamic_cast<T*>(c);
+    std::ptrdiff_t offset = type < Table::offsets.size() ? Table::offsets[type] : Table::kUnknown;
+    if (offset == Table::kUnknown) offset = Table::learn(c, type);
+    return offset == Table::kUnrelated ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 }  // namespace ka

@@ -46,7 +46,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) return t;
         }
         return nullptr;
     }
@@ -54,7 +54,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         }
         return out;
     }
@@ -96,6 +96,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->typeIndex_ = detail::componentTypeIndex<T>();
     attach(std::move(owned));
     return ref;
 }
@@ -104,7 +105,7 @@ template <class T>
 void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
     }
     for (Transform* child : transform_.children()) child->gameObject().collectInChildren(out, includeInactive);
 }

@@ -28,7 +28,7 @@ Scene::BuildScope::~BuildScope() {
 }
 
 void Scene::registerComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = componentCast<Behaviour>(&c)) behaviours_.push_back(b);
     queueActivation(c);
 }
 

@@ -69,7 +69,7 @@ public:
         for (auto& o : objects_) {
             if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
             for (auto& c : o->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentCast<T>(c.get())) out.push_back(t);
             }
         }
         return out;

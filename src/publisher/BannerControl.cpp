@@ -1,31 +1,26 @@
 #include "publisher/BannerControl.h"
 
-#include "platform/GameObject.h"
+#include <string>
 #include "platform/Scene.h"
-#include "platform/ui/UiImage.h"
+#include "publisher/BannerAdControl.h"
+#include "publisher/PublisherIds.h"
 #include "state/GameManager.h"
 
 namespace ka {
 
 int BannerControl::_checkBanner = 0;
-std::function<void()> BannerControl::showBanner;
-std::function<void()> BannerControl::offBanner;
 
 void BannerControl::start() {
     if (scene().name().find("GamePlay") != std::string::npos) {
         if (_checkBanner == 0) {
             _checkBanner = 1;
-            if (showBanner) showBanner();
+            BannerAdControl::showBannerUnit(std::string(PublisherIds::kBannerUnitId), 0);
         }
     } else {
         _checkBanner = 0;
-        if (offBanner) offBanner();
+        BannerAdControl::offBanner();
     }
-    GameManager* state = GameManager::instance.get();
-    if (!state) return;
-    if (UiImage* message = state->_endMessage.get()) message->gameObject().setActive(false);
-    if (GameObject* popup = state->_moregame.get()) popup->setActive(false);
-    if (GameObject* backdrop = state->_bgBlack.get()) backdrop->setActive(false);
+    if (GameManager* state = GameManager::instance.get()) state->HideBoutOverlay();
 }
 
 }  // namespace ka

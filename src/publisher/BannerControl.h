@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include "platform/Behaviour.h"
 
 namespace ka {
@@ -10,11 +9,6 @@ class BannerControl : public Behaviour {
 public:
     // 1 while the banner has been asked for in the current stretch of fight scenes.
     static int _checkBanner;
-
-    // What shows and removes the banner; the publisher bridge installs them, until then they
-    // do nothing.
-    static std::function<void()> showBanner;
-    static std::function<void()> offBanner;
 
     void start() override;
 };

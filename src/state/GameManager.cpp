@@ -17,8 +17,8 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
-#include "publisher/Interstitials.h"
-#include "publisher/PromotedGames.h"
+#include "publisher/AdsManager.h"
+#include "publisher/ConstantSdk.h"
 #include "state/ArenaTable.h"
 #include "state/GameManagerFields.h"
 #include "state/MenuClick.h"
@@ -127,7 +127,8 @@ void GameManager::bindOverlayToMainCamera() {
 
 void GameManager::startCoverDownload() {
     Services& services = engine().services();
-    const std::vector<MoreAppObject>& games = PromotedGames::list();
+    static const std::vector<MoreAppObject> kNone;
+    const std::vector<MoreAppObject>& games = ConstantSdk::listMoreApp ? *ConstantSdk::listMoreApp : kNone;
     if (games.empty() || games.front().cover.empty()) {
         _installSup3 = services.isPackageInstalled(services.applicationId());
         return;
@@ -144,7 +145,10 @@ Routine GameManager::DisplayMoregame(std::string address, Ref<UiImage> image) {
     WaitUntil downloaded{[download] { return download->finished(); }};
     co_await downloaded;
     // A failed download leaves the popup with the picture it had.
-    if (image && download->picture()) image->sprite = download->picture()->toSprite();
+    if (image && download->picture()) {
+        image->sprite = download->picture()->toSprite(kCoverColumns);
+        image->color = {1, 1, 1, 1};
+    }
     Log::info("Lay dc data anh");
 }
 
@@ -216,7 +220,7 @@ void GameManager::AddSkinRandom() {
     Settings& settings = engine().settings();
 
     setShown(_bgBlack, true);
-    if (random.range(0, 99) <= 74) Interstitials::request();
+    if (random.range(0, 99) <= 74) AdsManager::requestInterstitial();
     showMoregamePopup();
 
     if (random.range(0, 1) != 1) return;
@@ -239,6 +243,12 @@ void GameManager::showMoregamePopup() {
 }
 
 void GameManager::OffPopup() { setShown(_moregame, false); }
+
+void GameManager::HideBoutOverlay() {
+    if (_endMessage) _endMessage->gameObject().setActive(false);
+    setShown(_moregame, false);
+    setShown(_bgBlack, false);
+}
 
 void GameManager::OnSoundClick() {
     // Any level other than VolumeMax counts as off, so a quiet start value makes the first press
@@ -296,13 +306,13 @@ void GameManager::showCustomisationPanels() {
 }
 
 void GameManager::OnSinglePlayClick() {
-    if (engine().random().range(0, 4) == kInterstitialDraw) Interstitials::request();
+    if (engine().random().range(0, 4) == kInterstitialDraw) AdsManager::requestInterstitial();
     player2Te = aiCaption();
     openMode(true, false);
 }
 
 void GameManager::OnMultiplayClick() {
-    if (engine().random().range(0, 4) == kInterstitialDraw) Interstitials::request();
+    if (engine().random().range(0, 4) == kInterstitialDraw) AdsManager::requestInterstitial();
     player2Te = "Player 2";
     openMode(false, false);
 }
@@ -321,7 +331,7 @@ void GameManager::OnSurvivalClick() {
 }
 
 void GameManager::OnHomeClick() {
-    if (engine().random().range(0, 5) == kInterstitialDraw) Interstitials::request();
+    if (engine().random().range(0, 5) == kInterstitialDraw) AdsManager::requestInterstitial();
     if (TransitionTimerHome <= 0 && TransitionTimerFight <= 0) {
         TransitionTimerHome = kTransitionSteps;
         setShown(home, false);

@@ -107,6 +107,8 @@ public:
         {1, 1, 1}, {0.8f, 0.8f, 0.8f}, {0.1f, 0.2f, 0.5f}, {0.4f, 0, 0}, {0, 1, 1}, {1, 0.7f, 0}, {0, 0, 0},
         {1, 1, 0}, {0.5f, 1, 0.5f}, {1, 0.7f, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5f, 0, 0.5f}, {1, 0, 1},
     }};
+    // How finely the promoted game's cover is drawn.
+    static constexpr int kCoverColumns = 140;
 
     void awake() override;
     void physicsStep() override;
@@ -118,6 +120,8 @@ public:
     void checkTouch(Vec3 screenPosition);
     void AddSkinRandom();
     void OffPopup();
+    // Hides what the last bout left on the overlay: end message, more-games popup, backdrop.
+    void HideBoutOverlay();
     // The sound button: switches Volume between VolumeMax and 0 and shows which.
     void OnSoundClick();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "publisher/RewardedScript.h"
 
 namespace ka {
 
@@ -11,8 +12,6 @@ void GameOverClick::OnGameOverClick() { engine().loadScene(scene().name()); }
 
 void GameOverClick::ClickRevival() { requestRewardedVideo(); }
 
-void GameOverClick::requestRewardedVideo() {
-    if (rewardedVideo) rewardedVideo();
-}
+void GameOverClick::requestRewardedVideo() { RewardedScript::requestVideo(); }
 
 }  // namespace ka

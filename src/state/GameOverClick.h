@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -17,9 +16,6 @@ public:
     Ref<GameObject> textHighScore;
     Ref<GameObject> survivalView;
     Ref<GameObject> btVideo;
-
-    // Asks the ad placements for the revival video; they install it. Empty, nothing is shown.
-    static inline std::function<void()> rewardedVideo;
 
     void start() override;
 

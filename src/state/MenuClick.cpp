@@ -4,8 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
+#include "publisher/RewardedScript.h"
 #include "state/GameManager.h"
-#include "state/GameOverClick.h"
 #include "weapons/accessories/FaceAccessory.h"
 
 namespace ka {
@@ -68,8 +68,9 @@ void MenuClick::ClickAiLevel() { forward(&GameManager::OnAiLevelClick); }
 
 void MenuClick::UnlockSkinFace(int isLeft) {
     _isLeft = isLeft == 1;
-    // The rewarded-video placement; its finish comes back through FinishUnlockSkin.
-    GameOverClick::requestRewardedVideo();
+    // The scene's rewarded-video placement; a video watched to the end comes back through
+    // FinishUnlockSkin.
+    RewardedScript::requestVideo();
 }
 
 void MenuClick::FinishUnlockSkin() {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include "app/InputScriptFeeder.h"
 #include "content/FighterPrefab.h"
 #include "content/GameScenes.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/report/FighterProbe.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
 #include "Harness.h"
 
 namespace ka {
@@ -72,6 +76,83 @@ TEST(ArenasTest, FightersLeftAloneStandOnEveryArena) {
         if (red) expectStoodInside(*red, arena.root);
     }
 }
+
+// The fight on one arena with a finger on blue's movement stick, watching blue's feet.
+class BlueOnTheStick {
+public:
+    explicit BlueOnTheStick(int map) {
+        registerGameScenes(h.registry());
+        h.engine().loadSceneNow("GamePlay");
+        GameManager::instance->map = map;
+        GameManager::instance->HealthBar = false;
+        blue = &watch(h.scene(), FighterSide::blue());
+        GameObject* root = h.scene().find(FighterSide::blue().root);
+        blue->feet[0] = root->findChild("Pied")->getComponent<RigidBody>();
+        blue->feet[1] = root->findChild("Pied 2")->getComponent<RigidBody>();
+    }
+    // One step with the stick held (x, 0), or with the finger lifted when x is 0.
+    void step(float x) {
+        if (GameObject* pad = InputScriptFeeder::findPad(h.scene(), InputScript::Stick::BlueMove); pad && x != 0) {
+            h.engine().input().injectTouch(kFinger, down ? TouchAction::Move : TouchAction::Down,
+                                           InputScriptFeeder::touchPoint(*pad, {x * 0.25f, 0}));
+            down = true;
+        } else if (down) {
+            h.engine().input().injectTouch(kFinger, TouchAction::Up, {0, 0});
+            down = false;
+        }
+        h.frame();
+        bool nowGrounded = blue->footGrounded(0) || blue->footGrounded(1);
+        if (grounded && !nowGrounded) leftFloor = static_cast<int>(h.engine().stepCount());
+        grounded = nowGrounded;
+    }
+    const MatchReport::Bout* bout() const {
+        // The record is made with the first bout's end.
+        const auto* report = GameManager::instance->gameObject().getComponent<MatchReport>();
+        return report && !report->bouts.empty() ? &report->bouts.front() : nullptr;
+    }
+
+    test::Harness h;
+    FighterProbe* blue = nullptr;
+    bool grounded = true;
+    int leftFloor = -1;
+
+private:
+    static constexpr int kFinger = 5;
+    bool down = false;
+};
+
+constexpr int kReleaseSteps = 30;
+
+TEST(ArenaFalls, BlueWalkingIntoTheVolcanosPitIsScoredAsAFallSoonAfterItLeavesTheFloor) {
+    BlueOnTheStick run(13);
+    // Held toward red until the torso is over the gap, then let go, as tools/fallout_pit.input does.
+    for (int i = 0; i < 400 && !run.bout(); ++i) run.step(i >= kReleaseSteps && i < 75 ? 1.0f : 0.0f);
+    const MatchReport::Bout* bout = run.bout();
+    ASSERT_NE(bout, nullptr);
+    EXPECT_FALSE(bout->blueWon);
+    EXPECT_EQ(bout->how, MatchReport::How::Fall);
+    EXPECT_LE((static_cast<int>(bout->step) - run.leftFloor) * Engine::kStep, 2.5);
+}
+
+// Held away from red, blue walks to the arena's end: off the edge, or against a wall or a block,
+// and never stays up in the air there.
+class ArenaWalls : public testing::TestWithParam<ArenaCase> {};
+
+TEST_P(ArenaWalls, BlueHeldAgainstTheArenasEndNeverHangsInTheAir) {
+    BlueOnTheStick run(GetParam().index);
+    int hover = 0, longest = 0;
+    for (int i = 0; i < 450 && !run.bout(); ++i) {
+        run.step(i >= kReleaseSteps ? -1.0f : 0.0f);
+        bool still = std::abs(run.blue->lowerTorso->velocity().y) < 0.5f;
+        hover = i >= kReleaseSteps && !run.grounded && still ? hover + 1 : 0;
+        longest = std::max(longest, hover);
+    }
+    EXPECT_LT(longest * Engine::kStep, 0.5) << "seconds up in the air without falling";
+}
+
+// Every arena of a duel: survival has no red fighter to walk away from.
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaWalls, testing::ValuesIn(std::begin(kArenas) + 1, std::end(kArenas)),
+                         [](const auto& info) { return std::string(info.param.root); });
 
 }  // namespace
 }  // namespace ka

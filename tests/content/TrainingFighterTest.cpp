@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "Harness.h"
 #include "content/FighterPrefab.h"
+#include "content/SceneBasics.h"
 #include "content/TrainingRig.h"
 #include "content/report/FighterProbe.h"
 #include "fighter/Equilibre.h"
@@ -63,8 +64,32 @@ TEST_F(TrainingFighter, APowerJumpClearsTwiceItsHeightAndItLandsOnItsFeet) {
     }
     EXPECT_GE(top - standing, 2 * fighterHeight());
     ASSERT_GE(landed, 0);
+    EXPECT_LE(landed * Engine::kStep, 2.0) << "back on the ground within 2 s of the release";
     ASSERT_GE(standingAgain, 0);
     EXPECT_LE((standingAgain - landed) * Engine::kStep, 2.0);
+}
+
+TEST_F(TrainingFighter, WalkingOffAHighLedgeItDropsLikeAFallingBodyAndLandsBelow) {
+    constexpr float kTop = 6, kEdge = 1.5f;
+    scene_basics::block(rig.engine().scene(), "Ledge", "sol", {kEdge - 5, kTop - 0.5f}, {10, 1}, Color{0.8f, 0.6f, 0.4f});
+    rig.engine().scene().find("Perso")->transform().setPosition(Vec3{kEdge - 1.5f, kTop, 0});
+    rig.steps(50);
+    ASSERT_GT(rig.lowestFoot(), kTop - 0.3f) << "it stands on the ledge";
+    int left = -1, landed = -1;
+    float fastest = 0;
+    for (int i = 1; i <= 300 && landed < 0; ++i) {
+        rig.hold({1, 0});
+        rig.steps(1);
+        if (left < 0 && !rig.grounded() && rig.lowerTorso().position().x > kEdge) left = i;
+        if (left < 0) continue;
+        if (i - left <= 50) fastest = std::max(fastest, -rig.lowerTorso().velocity().y);
+        if (rig.grounded() && rig.lowestFoot() < 1) landed = i;
+    }
+    ASSERT_GE(left, 0) << "it walked off the ledge";
+    EXPECT_GE(fastest, 6) << "its torso falls at 6 units/s or more within 1 s of leaving the floor";
+    ASSERT_GE(landed, 0) << "it reached the ground below";
+    // Free fall from 6 units at twice the world's gravity takes about 0.55 s.
+    EXPECT_LE((landed - left) * Engine::kStep, 1.2);
 }
 
 TEST_F(TrainingFighter, KnockedFlatItIsUprightAgainWithinThreeSeconds) {

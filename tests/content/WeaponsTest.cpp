@@ -111,6 +111,9 @@ TEST(FaceAccessories, ThirtyPerSideOnTheHeadInactiveAndNumbered) {
 // and above the floor, on both sides.
 class WeaponsHeld : public testing::TestWithParam<bool> {};
 
+// How far a piece's origin may sit under the floor's top: a blade pressed flat into it.
+constexpr float kSinkTolerance = 0.05f;
+
 TEST_P(WeaponsHeld, StayInReachOfTheHandAndAboveTheFloor) {
     test::Harness h;
     std::vector<GalleryStand> stands;
@@ -118,7 +121,8 @@ TEST_P(WeaponsHeld, StayInReachOfTheHandAndAboveTheFloor) {
     std::vector<float> floors;
     std::vector<std::vector<float>> reach;
     for (const GalleryStand& stand : stands) {
-        floors.push_back(stand.fighter.feet[0]->position().y - 0.3f);
+        // The stand's floor is where its fighter was built, feet down.
+        floors.push_back(stand.fighter.root->transform().position().y - kSinkTolerance);
         // A hinge holds each piece at its pivot: its distance from the hand barely changes.
         auto& r = reach.emplace_back();
         for (GameObject* piece : stand.pieces) {

@@ -97,7 +97,9 @@ TEST(ComputerOpponentTest, DecisionsWriteTheirFieldsAndOnlyAChaseFiresTheAbility
             pd.lul();
             Decision d = observed(pd, devx);
             ++counts[static_cast<size_t>(d)];
-            if (d == Decision::Shield || d == Decision::Jump) EXPECT_EQ(pd.Devx, devx) << "a hold keeps Devx";
+            if (d == Decision::Shield || d == Decision::Jump) {
+                EXPECT_EQ(pd.Devx, devx) << "a hold keeps Devx";
+            }
             if (d == Decision::Wander) {
                 EXPECT_LE(std::fabs(pd.Devx), 1.0f);
                 EXPECT_LE(std::fabs(pd.Devy), 1.0f);

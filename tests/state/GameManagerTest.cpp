@@ -17,8 +17,9 @@
 #include "platform/services/SilentServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
-#include "publisher/Interstitials.h"
-#include "publisher/PromotedGames.h"
+#include "content/PublisherPrefab.h"
+#include "publisher/ConstantSdk.h"
+#include "publisher/RecordingClient.h"
 #include "state/GameManagerFields.h"
 
 namespace ka {
@@ -29,7 +30,10 @@ void buildStandInScene(Scene& s) {
     s.createObject("Main Camera").addComponent<Camera>();
     s.createObject("SoundEffect").addComponent<AudioSource>();
     GameManagerPrefab::build(s);
+    PublisherPrefab::build(s);
 }
+
+constexpr const char* kEndGameInterstitial = "AdsClassName.loadAndShowAds(end_game, act)";
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -41,8 +45,7 @@ protected:
         h.registry().add("GamePlay", 2, buildStandInScene);
     }
     ~GameManagerTest() override {
-        PromotedGames::list().clear();
-        Interstitials::setHandler(nullptr);
+        ConstantSdk::listMoreApp.reset();
     }
 
     Settings& settings() { return h.engine().settings(); }
@@ -210,8 +213,7 @@ RewardDraws drawsOf(std::uint64_t seed) {
 
 TEST_F(GameManagerTest, RewardStepUnlocksANewSkinStoresItAndPlaysTheJingleOnce) {
     GameManager& state = start();
-    int interstitials = 0;
-    Interstitials::setHandler([&] { ++interstitials; });
+    auto calls = test::recordPublisherCalls(h.engine());
     std::uint64_t seed = seedWhere([](Random& r) { return r.range(0, 99) <= 74 && r.range(0, 1) == 1; });
     RewardDraws draws = drawsOf(seed);
     h.engine().random().reseed(seed);
@@ -219,7 +221,7 @@ TEST_F(GameManagerTest, RewardStepUnlocksANewSkinStoresItAndPlaysTheJingleOnce) 
     state.AddSkinRandom();
 
     EXPECT_TRUE(shown("_bgBlack"));
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(test::countOf(*calls, kEndGameInterstitial), 1);
     int expected = 1 | (1 << draws.skinBit);
     EXPECT_EQ(settings().getInt("skin", 1), expected);
     EXPECT_EQ(state.SkinNumber, expected);
@@ -241,8 +243,7 @@ TEST_F(GameManagerTest, RewardStepWithoutANewSkinStoresNothingAndStaysQuiet) {
         {"the drawn skin is owned", [](Random& r) { return r.range(0, 99) > 74 && r.range(0, 1) == 1; }, kEverySkin},
     };
     GameManager& state = start();
-    int interstitials = 0;
-    Interstitials::setHandler([&] { ++interstitials; });
+    auto calls = test::recordPublisherCalls(h.engine());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state.SkinNumber = c.skins;
@@ -252,18 +253,19 @@ TEST_F(GameManagerTest, RewardStepWithoutANewSkinStoresNothingAndStaysQuiet) {
         EXPECT_EQ(state.SkinNumber, c.skins);
         EXPECT_TRUE(plays().empty());
     }
-    EXPECT_EQ(interstitials, 0) << "both seeds drew above 74";
+    EXPECT_EQ(test::countOf(*calls, kEndGameInterstitial), 0) << "both seeds drew above 74";
 }
 
 TEST_F(GameManagerTest, MoreGamesPopupShowsOnEveryOtherRewardUpToTheEleventh) {
     struct Case {
         bool installed;
-        int countMoregame;
+        int runsBefore;  // "CountMoregame" stored by earlier runs; the ad manager counts this one
         std::vector<bool> shownPerReward;
     };
     const Case cases[] = {
         {false, 0, {true, false, true, false, true, false, true, false, true, false, true, false, false}},
-        {false, 3, {true, false, true}},
+        {false, 2, {true, false, true}},
+        {false, 3, {false, false, false}},
         {false, 4, {false, false, false}},
         {true, 0, {false, false, false}},
     };
@@ -271,8 +273,9 @@ TEST_F(GameManagerTest, MoreGamesPopupShowsOnEveryOtherRewardUpToTheEleventh) {
         test::Harness local;
         local.engine().setServices(std::make_unique<SilentServices>());
         local.registry().add("Menu1", 1, buildMenuScene);
-        local.engine().settings().setInt("CountMoregame", c.countMoregame);
+        local.engine().settings().setInt("CountMoregame", c.runsBefore);
         local.engine().loadSceneNow("Menu1");
+        EXPECT_EQ(local.engine().settings().getInt("CountMoregame", 0), std::min(c.runsBefore + 1, 4));
         GameManager& state = *GameManager::instance;
         state._installSup3 = c.installed;
         std::vector<bool> seen;
@@ -280,7 +283,7 @@ TEST_F(GameManagerTest, MoreGamesPopupShowsOnEveryOtherRewardUpToTheEleventh) {
             state.AddSkinRandom();
             seen.push_back(state._moregame->activeSelf());
         }
-        EXPECT_EQ(seen, c.shownPerReward) << "installed " << c.installed << ", CountMoregame " << c.countMoregame;
+        EXPECT_EQ(seen, c.shownPerReward) << "installed " << c.installed << ", runs before " << c.runsBefore;
         state.OffPopup();
         EXPECT_FALSE(state._moregame->activeSelf());
     }
@@ -290,7 +293,8 @@ void promote(std::string package, std::string cover) {
     MoreAppObject game;
     game.package_name = std::move(package);
     game.cover = std::move(cover);
-    PromotedGames::list().push_back(game);
+    if (!ConstantSdk::listMoreApp) ConstantSdk::listMoreApp.emplace();
+    ConstantSdk::listMoreApp->push_back(game);
 }
 
 TEST_F(GameManagerTest, CoverOfThePromotedGameIsDownloadedIntoThePopup) {

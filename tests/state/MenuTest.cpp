@@ -12,10 +12,9 @@
 #include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
 #include "platform/ui/RectTransform.h"
-#include "publisher/Interstitials.h"
+#include "publisher/RewardedScript.h"
 #include "state/GameManager.h"
 #include "state/ArmeBleu.h"
-#include "state/GameOverClick.h"
 #include "state/MenuClick.h"
 #include "state/MenuRefresh.h"
 #include "weapons/accessories/FaceAccessory.h"
@@ -319,16 +318,13 @@ TEST_F(MenuTest, FirstStartLocksAccessoriesOnceAndARewardedUnlockStays) {
     EXPECT_EQ(stored.getInt("First", 0), 1);
     EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(8), 0), 1);
     EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(7), 0), 0);
-    int videos = 0;
-    GameOverClick::rewardedVideo = [&] { ++videos; };
     press("One Player");
     state().AccesorieB = 7;
     press("accessB+");
     ASSERT_TRUE(shown("Unlock Bleu"));
     press("Unlock Bleu");
-    EXPECT_EQ(videos, 1);
-    MenuClick::instance->FinishUnlockSkin();
-    GameOverClick::rewardedVideo = nullptr;
+    EXPECT_EQ(Log::countOf("RewardAds FuncionShow"), 1u);
+    RewardedScript::instance->HandleVideoFinish();
     EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(8), 1), 0);
     EXPECT_FALSE(shown("Unlock Bleu"));
 

@@ -9,6 +9,7 @@
 #include "content/arenas/HazardPrefabs.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace ka {
@@ -28,6 +29,8 @@ constexpr float kTopEdgeHeight = 0.13f;
 constexpr float kTopEdgeInset = 0.12f;
 constexpr float kTopEdgeLightening = 0.35f;
 constexpr float kBouncyBounciness = 0.8f;
+// A fighter pushed against a block's side or a wall slides down it.
+constexpr float kSideFriction = 0;
 constexpr float kPropRimWidth = 0.05f;
 // Props are drawn about a metre tall; the fight camera sees them from far enough to want them larger.
 constexpr float kPropScale = 1.25f;
@@ -79,6 +82,7 @@ GameObject& ArenaBuilder::buildBlock(Scene& scene, Transform& root, const Block&
     auto& box = o.addComponent<BoxCollider>();
     box.setSize(block.size);
     if (block.surface == Surface::Bouncy) box.setBounciness(kBouncyBounciness);
+    box.setSideFriction(kSideFriction);
 
     float edge = std::min(kTopEdgeHeight, block.size.y / 3);
     auto& r = o.addComponent<SpriteRenderer>();
@@ -130,6 +134,20 @@ void buildFallOutZones(Scene& scene, Transform& root, const ArenaDefinition& are
 }
 
 
+// The fighters stand ready at the usual spawn points; an arena with others moves them there. A body
+// pinned still for the start count is pinned again where it now stands.
+void placeFighters(Scene& scene, const ArenaDefinition& arena) {
+    const ArenaDefinition usual;
+    const std::pair<const char*, Vec2> moves[] = {{"Perso", (arena.blueSpawn - usual.blueSpawn) * kDrawingScale},
+                                                  {"Perso 2", (arena.redSpawn - usual.redSpawn) * kDrawingScale}};
+    for (const auto& [name, by] : moves) {
+        GameObject* fighter = scene.findIncludingInactive(name);
+        if (!fighter || (by.x == 0 && by.y == 0)) continue;
+        fighter->transform().setPosition(fighter->transform().position().xy() + by);
+        for (RigidBody* body : fighter->getComponentsInChildren<RigidBody>(true)) body->setFreezeX(body->freezeX());
+    }
+}
+
 }  // namespace
 
 GameObject& ArenaBuilder::build(Scene& scene, const ArenaDefinition& arena, const Pose& pose) {
@@ -142,6 +160,7 @@ GameObject& ArenaBuilder::build(Scene& scene, const ArenaDefinition& arena, cons
     for (const Block& b : arena.blocks) ArenaBuilder::buildBlock(scene, at, b, arena.palette);
     buildFallOutZones(scene, at, arena);
     HazardPrefabs::build(scene, scene.createObject(kHazardsAnchor, &at).transform(), arena);
+    placeFighters(scene, arena);
     return root;
 }
 

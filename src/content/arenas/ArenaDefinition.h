@@ -1,12 +1,13 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "platform/Math.h"
 
 namespace ka::arenas {
 
-// An arena as data: its blocks, its look and the places kept for its hazards. ArenaBuilder turns
-// one into scene objects. Units are metres; the fighters start with their feet at (-5, 0) and
-// (5, 0), so every arena has flat ground there.
+// An arena as data (read from its file): its blocks, its look, its hazards and where the fighters
+// start. ArenaBuilder turns one into scene objects. Units are metres before the drawing scale;
+// every arena has flat ground under its spawn points.
 
 // What a block is for: its tag, and which palette colour it wears.
 enum class Surface {
@@ -69,14 +70,14 @@ struct Palette {
 // are sized here and left out of the arena's blocks; a moving platform shuttles from `at` to
 // `at + travel` and back.
 struct HazardAnchor {
-    const char* name;
+    std::string name;
     Vec2 at;
     Vec2 size{};
     Vec2 travel{};
 };
 
 struct ArenaDefinition {
-    const char* name;
+    std::string name;
     Palette palette;
     std::vector<Block> blocks;
     std::vector<Decoration> decorations;
@@ -85,30 +86,9 @@ struct ArenaDefinition {
     float fallOutTop = -7;
     // Half the width between the side fall-out zones.
     float fallOutHalfWidth = 24;
+    // Where the fighters' feet start.
+    Vec2 blueSpawn{-5, 0};
+    Vec2 redSpawn{5, 0};
 };
-
-constexpr Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
-
-// Shorthands that read like the layout.
-constexpr float kBouncyThickness = 0.35f;
-
-// Ground whose top runs from left to right at height top.
-constexpr Block ground(float left, float right, float top = 0, float depth = 12) {
-    return {Surface::Ground, {(left + right) / 2, top - depth / 2}, {right - left, depth}};
-}
-// A platform centred on x with its top at height top.
-constexpr Block ledge(float x, float top, float width, float thickness = 0.5f) {
-    return {Surface::Ledge, {x, top - thickness / 2}, {width, thickness}};
-}
-constexpr Block bouncy(float x, float top, float width, float angle = 0) {
-    return {Surface::Bouncy, {x, top - kBouncyThickness / 2}, {width, kBouncyThickness}, angle};
-}
-constexpr Block wall(float x, float bottom, float top, float thickness = 1) {
-    return {Surface::Wall, {x, (bottom + top) / 2}, {thickness, top - bottom}};
-}
-// A tilted slab of ground; a positive angle lifts its right end.
-constexpr Block slope(Vec2 centre, float length, float angle, float thickness = 1) {
-    return {Surface::Ground, centre, {length, thickness}, angle};
-}
 
 }  // namespace ka::arenas

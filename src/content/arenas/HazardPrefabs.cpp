@@ -22,6 +22,7 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -128,12 +129,16 @@ constexpr Water kWater;
 
 // --- the vent that lifts whoever stands over it ---
 struct Vent {
-    Vec2 area{2.4f, 1.4f};  // along the push (own x: turned up), across it
+    float reach = 2.4f;
     float force = 45;
-    Color metal{0.45f, 0.48f, 0.55f};
-    Color jet{0.6f, 0.95f, 1.0f, 0.8f};
+    float base = 0.5f;
 };
 constexpr Vent kVent;
+
+// --- how every thruster looks and how wide it pushes ---
+constexpr float kThrusterWidth = 1.4f;
+constexpr Color kThrusterMetal{0.45f, 0.48f, 0.55f};
+constexpr Color kThrusterJet{0.6f, 0.95f, 1.0f, 0.8f};
 
 // --- the mound seed and the mound ---
 struct Mound {
@@ -346,35 +351,7 @@ void buildWater(GameObject& at) {
 
 // The vent's push runs along its own x: it is laid turned a quarter up, like the survival's thrusters.
 void buildVent(Scene& scene, GameObject& at) {
-    GameObject& vent = scene.createObject("Propulseur", &at.transform());
-    vent.transform().setLocalRotation(90);
-    auto& body = vent.addComponent<RigidBody>();
-    body.setGravityScale(0);
-    body.setFreezeRotation(true);
-    auto& area = vent.addComponent<BoxCollider>();
-    area.setSize(kVent.area);
-    area.setOffset({kVent.area.x / 2, 0});
-    area.setTrigger(true);
-    auto& push = vent.addComponent<AreaEffector>();
-    push.forceMagnitude = kVent.force;
-    push.colliderMask = kMovableMask;
-    vent.addComponent<PropulseurPosition>().climb = PropulseurPosition::kClimb * kDrawingScale;
-    Sprite look;
-    look.roundedBox({0.5f, kVent.area.y + 0.4f}, 0.1f, kVent.metal, {{0.1f, 0}});
-    look.roundedBox({0.3f, kVent.area.y * 0.7f}, 0.08f, kVent.jet, {{0.45f, 0}});
-    drawn(vent, std::move(look), kHazardLayer, arenas::shade(kVent.metal, kRimDarkening));
-    GameObject& jet = scene.createObject("Jet", &vent.transform());
-    jet.transform().setLocalPosition(Vec2{0.5f, 0});
-    jet.transform().setLocalRotation(-90);
-    auto& air = jet.addComponent<Particles>();
-    air.startColor = kVent.jet;
-    air.trailColor = {1, 1, 1, 0};
-    air.rate = 25;
-    air.lifetime = 0.5f;
-    air.startSize = 0.25f;
-    air.speed = 6;
-    air.spread = 12;
-    air.sortingLayer = kHazardLayer - 1;
+    HazardPrefabs::thruster(scene, &at.transform(), {kVent.reach, kVent.force, kVent.base, PropulseurPosition::kClimb * kDrawingScale});
 }
 
 void buildMound(Scene& scene, GameObject& at, const Palette& palette) {
@@ -425,37 +402,115 @@ void buildMound(Scene& scene, GameObject& at, const Palette& palette) {
 
 }  // namespace
 
+// The base climbs out of the ground it was dropped in; the column above it, a body of its own so
+// that its reach into platforms overhead does not lift the base, pushes along the base's own x.
+GameObject& HazardPrefabs::thruster(Scene& scene, Transform* parent, const Thruster& t) {
+    GameObject& base = scene.createObject("Propulseur", parent);
+    base.transform().setLocalRotation(90);
+    auto& body = base.addComponent<RigidBody>();
+    body.setGravityScale(0);
+    body.setFreezeRotation(true);
+    auto& foot = base.addComponent<BoxCollider>();
+    foot.setSize({t.base, kThrusterWidth});
+    foot.setOffset({-t.base / 2, 0});
+    foot.setTrigger(true);
+    base.addComponent<PropulseurPosition>().climb = t.climb;
+    Sprite look;
+    look.roundedBox({t.base + 0.3f, kThrusterWidth + 0.4f}, 0.1f, kThrusterMetal, {{-t.base / 2, 0}});
+    look.roundedBox({0.25f, kThrusterWidth * 0.7f}, 0.08f, kThrusterJet, {{0.1f, 0}});
+    drawn(base, std::move(look), kHazardLayer, arenas::shade(kThrusterMetal, kRimDarkening));
+
+    GameObject& column = scene.createObject("Poussee", &base.transform());
+    auto& columnBody = column.addComponent<RigidBody>();
+    columnBody.setGravityScale(0);
+    columnBody.setFreezeRotation(true);
+    auto& area = column.addComponent<BoxCollider>();
+    area.setSize({t.reach, kThrusterWidth});
+    area.setOffset({t.reach / 2, 0});
+    area.setTrigger(true);
+    auto& push = column.addComponent<AreaEffector>();
+    push.forceMagnitude = t.force;
+    push.colliderMask = kMovableMask;
+
+    GameObject& jet = scene.createObject("Jet", &base.transform());
+    jet.transform().setLocalPosition(Vec2{0.2f, 0});
+    jet.transform().setLocalRotation(-90);
+    auto& air = jet.addComponent<Particles>();
+    air.startColor = kThrusterJet;
+    air.trailColor = {1, 1, 1, 0};
+    air.rate = 25;
+    air.lifetime = 0.15f + 0.1f * t.reach;
+    air.startSize = 0.25f;
+    air.speed = 6;
+    air.spread = 12;
+    air.sortingLayer = kHazardLayer - 1;
+    return base;
+}
+
+namespace {
+
+// What a hazard's builder is given: the arena's "Hazards" object, the hazard's own entry and,
+// for those standing at a point, an empty object named after the kind placed there.
+struct Place {
+    Scene& scene;
+    Transform& hazards;
+    const HazardAnchor& hazard;
+    const ArenaDefinition& arena;
+    Line* sky;
+    GameObject* at = nullptr;
+};
+
+struct Kind {
+    std::string_view name;
+    bool standsAtAPoint;
+    void (*build)(Place&);
+};
+
+void portals(Place& p) {
+    PortalPrefab::arenaPair(p.scene, &p.hazards, p.hazard.at, p.hazard.at + p.hazard.travel);
+}
+
+const Kind kKinds[] = {
+    {"chutebloc", false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"blockrepul", false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"BlockDes", false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"MovibleObject", false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {"Portal", false, portals},
+    {"Createrrain", true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
+    {"MeteoreApparition", true, [](Place& p) { buildMeteors(*p.at); }},
+    {"Trap", true, [](Place& p) { buildMine(p.scene, *p.at); }},
+    {"Parralax", true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
+    {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
+    {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},
+    {"Montagne", true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+};
+
+const Kind* kindNamed(std::string_view name) {
+    for (const Kind& k : kKinds) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
+
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
     Line* sky = nullptr;
     if (GameObject* o = scene.findIncludingInactive("SwordCharge")) sky = o->getComponent<Line>();
     for (const HazardAnchor& h : arena.hazards) {
-        std::string_view kind = h.name;
-        if (kind == "chutebloc") {
-            buildCrumbling(scene, hazards, h, arena.palette);
+        const Kind* kind = kindNamed(h.name);
+        if (!kind) {
+            Log::warning("arena " + arena.name + ": unknown hazard " + h.name);
             continue;
         }
-        if (kind == "blockrepul") {
-            buildBumper(scene, hazards, h, arena.palette);
-            continue;
+        Place place{scene, hazards, h, arena, sky};
+        if (kind->standsAtAPoint) {
+            place.at = &scene.createObject(h.name, &hazards);
+            place.at->transform().setLocalPosition(h.at);
         }
-        if (kind == "BlockDes") {
-            buildBreakable(scene, hazards, h, arena.palette);
-            continue;
-        }
-        if (kind == "MovibleObject") {
-            buildShuttle(scene, hazards, h, arena.palette);
-            continue;
-        }
-        GameObject& at = scene.createObject(h.name, &hazards);
-        at.transform().setLocalPosition(h.at);
-        if (kind == "Createrrain") buildFallingBlocks(at, arena.palette);
-        else if (kind == "MeteoreApparition") buildMeteors(at);
-        else if (kind == "Trap") buildMine(scene, at);
-        else if (kind == "Parralax") buildFarLayer(at, h, sky);
-        else if (kind == "waveModulation") buildWater(at);
-        else if (kind == "PropulseurPosition") buildVent(scene, at);
-        else if (kind == "Montagne") buildMound(scene, at, arena.palette);
-        else Log::warning("arena " + std::string(arena.name) + ": unknown hazard " + std::string(kind));
+        kind->build(place);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <string_view>
 #include "content/arenas/ArenaDefinition.h"
 
 namespace ka {
 
+class GameObject;
 class Scene;
 class Transform;
 
@@ -11,6 +13,18 @@ class Transform;
 class HazardPrefabs {
 public:
     static void build(Scene& scene, Transform& hazards, const arenas::ArenaDefinition& arena);
+    // Whether kind names a hazard this builds.
+    static bool knows(std::string_view kind);
+
+    // A thruster turned a quarter up: a base that climbs out of the ground it is dropped in, and
+    // a column above it that pushes fighters, weapons and thrown things up.
+    struct Thruster {
+        float reach;
+        float force;
+        float base;
+        float climb;
+    };
+    static GameObject& thruster(Scene& scene, Transform* parent, const Thruster& thruster);
 };
 
 }  // namespace ka

@@ -1,4 +1,5 @@
 // Weapons that swing loose from the hand, or lead with a heavy end on a long reach.
+#include "content/weapons/InkRig.h"
 #include "content/weapons/WeaponArt.h"
 #include "content/weapons/WeaponTables.h"
 
@@ -125,14 +126,22 @@ const std::vector<WeaponDefinition>& swungWeapons() {
                          s.polygon({{0.36f, 0.14f}, {0.56f, 0}, {0.36f, -0.14f}}, c.side);
                          return s;
                      }}},
-         .pools = {{.blueName = "EncreBleu", .redName = "EncreRouge", .count = 6,
-                    .shapes = {{K::Disc, {0, 0}, {0.36f, 0}}}, .mass = 0.2f,
+         // One blob, thrown again and again; the solid ink its bars and crates are made of, a
+         // unit long and drawn out along the ink line.
+         .pools = {{.blueName = kInkBlobBlue, .redName = kInkBlobRed, .count = 1,
+                    .shapes = {{K::Disc, {0, 0}, {0.5f, 0}}}, .mass = 5,
                     .look = [](const WeaponPalette& c) {
                         Sprite s;
-                        s.circle(0.18f, c.side);
-                        s.circle(0.08f, c.side, {{-0.2f, 0.02f}});
-                        s.circle(0.05f, c.sideLight, {{0.05f, 0.07f}});
+                        s.circle(0.25f, c.side);
+                        s.circle(0.11f, c.side, {{-0.28f, 0.03f}});
+                        s.circle(0.07f, c.sideLight, {{0.07f, 0.1f}});
                         return s;
+                    }},
+                   {.blueName = kInkSolidBlue, .redName = kInkSolidRed, .count = 6,
+                    .shapes = {{K::Box, {0, 0}, {1, 0.7f}}}, .mass = 2,
+                    .look = [](const WeaponPalette& c) {
+                        Sprite s;
+                        return s.roundedBox({1, 0.7f}, 0.08f, c.white);
                     }}}},
     };
     return table;

@@ -10,6 +10,7 @@
 #include "content/SceneBasics.h"
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/GrapnelRig.h"
+#include "content/weapons/InkRig.h"
 #include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
@@ -24,6 +25,7 @@
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
+#include "weapons/flail/Pinceau.h"
 #include "weapons/mechanics/PortalGun.h"
 #include "weapons/mechanics/grappin.h"
 #include "weapons/weaponChoose.h"
@@ -92,6 +94,7 @@ void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& ob
                   const std::vector<GameObject*>& pools, FighterParts& fighter) {
     if (auto* hook = dynamic_cast<grappin*>(&behaviour)) rigGrapnel(*hook, objects, fighter);
     if (auto* gun = dynamic_cast<PortalGun*>(&behaviour)) PortalPrefab::armGun(*gun, pools);
+    if (auto* brush = dynamic_cast<Pinceau*>(&behaviour)) rigPaintBrush(*brush, objects, pools, fighter);
 }
 
 void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterParts& opponent, barre* opponentBar,
@@ -101,6 +104,8 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         const WeaponEntry* entry = WeaponCatalogue::find(index);
         if (objects.empty() || !entry) continue;
         giveHits(objects, fighter, opponent, opponentBar, red, effect);
+        // The brush's falling ink crates hurt like a weapon.
+        giveHits(inkSolids(weapons.pools[static_cast<size_t>(index)]), fighter, opponent, opponentBar, red, effect);
         WeaponBehaviour* behaviour = addWeaponBehaviour(*objects.front(), entry->behaviour);
         if (!behaviour) continue;
         WeaponControl& c = behaviour->control;

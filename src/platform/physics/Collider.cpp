@@ -42,6 +42,11 @@ void Collider::setFriction(float friction) {
     for (b2Fixture* f : fixtures_) f->SetFriction(friction);
 }
 
+void Collider::setSideFriction(float friction) {
+    sideFriction_ = friction;
+    hasSideFriction_ = true;
+}
+
 void Collider::setBounciness(float bounciness) {
     bounciness_ = bounciness;
     for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);

@@ -24,6 +24,12 @@ public:
     void setTrigger(bool trigger);
     float friction() const { return friction_; }
     void setFriction(float friction);
+    // Friction on the faces touched from the side (a contact more horizontal than 45 degrees),
+    // so that a wall or a block's side need not grip what is pushed against it. By default the
+    // same as the friction.
+    float sideFriction() const { return hasSideFriction_ ? sideFriction_ : friction_; }
+    bool hasSideFriction() const { return hasSideFriction_; }
+    void setSideFriction(float friction);
     float bounciness() const { return bounciness_; }
     void setBounciness(float bounciness);
 
@@ -56,6 +62,8 @@ private:
     Vec2 offset_;
     bool trigger_ = false;
     float friction_ = 0.4f;
+    float sideFriction_ = 0;
+    bool hasSideFriction_ = false;
     float bounciness_ = 0;
 
     Ref<RigidBody> attached_;

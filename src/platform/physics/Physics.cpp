@@ -28,7 +28,7 @@ template <class Hook>
 void notifyObject(GameObject& object, Hook& hook) {
     // Handlers may add components; walk by index.
     for (size_t i = 0; i < object.components().size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) hook(*behaviour);
+        if (auto* behaviour = componentCast<Behaviour>(object.components()[i].get())) hook(*behaviour);
     }
 }
 

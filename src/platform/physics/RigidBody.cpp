@@ -11,6 +11,9 @@
 namespace ka {
 namespace {
 
+// A move's vertical speed below this is rounding, not a climb or a descent.
+constexpr float kLevelSpeed = 1e-4f;
+
 b2BodyType box2dType(BodyType type) {
     switch (type) {
         case BodyType::Kinematic: return b2_kinematicBody;
@@ -151,10 +154,31 @@ bool RigidBody::beginMove(float dt) {
     movingPosition_ = movePosition;
     movingRotation_ = moveRotation;
     if (movePosition) {
-        suspended_.velocity = fromBox2d(body_->GetLinearVelocity());
-        body_->SetGravityScale(0);
-        body_->SetLinearDamping(0);
-        body_->SetLinearVelocity(b2Vec2((target.x - at.x) / dt, (target.y - at.y) / dt));
+        Vec2 asked{(target.x - at.x) / dt, (target.y - at.y) / dt};
+        Vec2 own = fromBox2d(body_->GetLinearVelocity());
+        suspended_.velocity = own;
+        Vec2 pull = fromBox2d(body_->GetWorld()->GetGravity()) * gravityScale_;
+        float pullLength = pull.length();
+        followingFall_ = false;
+        if (pullLength > 0) {
+            up_ = pull * (-1 / pullLength);
+            float askedUp = dot(asked, up_), ownUp = dot(own, up_);
+            // Upward the move drives the body only faster than it already rises; downward only
+            // faster than it already falls; a level move never.
+            bool drivesUp = askedUp > kLevelSpeed && askedUp > ownUp;
+            bool drivesDown = askedUp < -kLevelSpeed && askedUp < ownUp;
+            followingFall_ = !drivesUp && !drivesDown;
+        }
+        if (followingFall_) {
+            // Gravity, drag and the joints act on the vertical; the sideways part is the move's,
+            // raised by what this step's drag takes off it again.
+            Vec2 sideways = asked - up_ * dot(asked, up_);
+            body_->SetLinearVelocity(toBox2d(sideways * (1 + dt * linearDrag_) + up_ * dot(own, up_)));
+        } else {
+            body_->SetGravityScale(0);
+            body_->SetLinearDamping(0);
+            body_->SetLinearVelocity(toBox2d(asked));
+        }
     }
     if (moveRotation) {
         suspended_.angularVelocity = body_->GetAngularVelocity();
@@ -167,9 +191,14 @@ bool RigidBody::beginMove(float dt) {
 
 void RigidBody::endMove() {
     if (!body_) return;
-    // A move does not launch the body: it keeps the velocity it had before. It keeps its own
-    // mass throughout, so what is jointed to it pulls back in proportion.
-    if (movingPosition_) {
+    // A move does not launch the body: along what it drove, the body keeps the velocity it had
+    // before. It keeps its own mass throughout, so what is jointed to it pulls back in proportion.
+    if (movingPosition_ && followingFall_) {
+        // Sideways it goes on as before the move; vertically it keeps what the step gave it.
+        Vec2 before = suspended_.velocity;
+        Vec2 after = fromBox2d(body_->GetLinearVelocity());
+        body_->SetLinearVelocity(toBox2d(before - up_ * dot(before, up_) + up_ * dot(after, up_)));
+    } else if (movingPosition_) {
         body_->SetGravityScale(gravityScale_);
         body_->SetLinearDamping(linearDrag_);
         body_->SetLinearVelocity(toBox2d(suspended_.velocity));
@@ -178,7 +207,7 @@ void RigidBody::endMove() {
         body_->SetAngularDamping(angularDrag_);
         body_->SetAngularVelocity(suspended_.angularVelocity);
     }
-    movingPosition_ = movingRotation_ = false;
+    movingPosition_ = movingRotation_ = followingFall_ = false;
 }
 
 bool RigidBody::markEffectorPass(unsigned pass) {

@@ -58,10 +58,13 @@ public:
     // Whether one of its colliders touches a solid collider on one of these layers now.
     bool isTouching(std::uint32_t layerMask = 0xFFFFFFFFu) const;
 
-    // The body travels to the target during the next step: a velocity for that step, without
-    // gravity or drag on what is moved, the body keeping its own mass, so that it drags what is
-    // jointed to it and is held back by it in proportion. Afterwards it has the velocity it had
-    // before. The last call before a step counts.
+    // The body travels toward the target during the next step: a velocity for that step, the
+    // body keeping its own mass, so that it drags what is jointed to it and is held back by it in
+    // proportion. A move never holds a body up against its gravity: unless it asks to rise faster
+    // than the body rises, or to sink faster than it falls, the vertical is left to gravity, drag
+    // and the joints, and the body keeps the vertical speed the step gave it; otherwise gravity
+    // and drag are suspended for the step. Along what the move drove, the body afterwards has the
+    // velocity it had before. The last call before a step counts.
     void movePosition(Vec2 target);
     void moveRotation(float degrees);
 
@@ -102,6 +105,9 @@ private:
 
     bool moveQueued_ = false, rotationQueued_ = false;
     bool movingPosition_ = false, movingRotation_ = false;
+    // This step's position move drives only the sideways part; `up_` is against gravity.
+    bool followingFall_ = false;
+    Vec2 up_;
     Vec2 moveTarget_;
     float rotationTarget_ = 0;
     // What a move suspends for its step.

@@ -1,5 +1,6 @@
 #include "platform/physics/WorldCallbacks.h"
 
+#include <cmath>
 #include <utility>
 #include "platform/GameObject.h"
 #include "platform/physics/Box2dGlue.h"
@@ -10,6 +11,9 @@
 namespace ka {
 namespace {
 Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+// A contact whose normal is nearer the horizontal than this is met from the side.
+const float kSideNormalUp = std::sqrt(0.5f);
 }  // namespace
 
 bool WorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -61,6 +65,16 @@ void WorldCallbacks::EndContact(b2Contact* contact) {
     std::swap(*pair, world.pairs.back());
     world.pairs.pop_back();
     world.events.push_back(event);
+}
+
+void WorldCallbacks::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const Collider* a = colliderOf(contact->GetFixtureA());
+    const Collider* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b || (!a->hasSideFriction() && !b->hasSideFriction())) return;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    bool side = std::abs(manifold.normal.y) < kSideNormalUp;
+    contact->SetFriction(b2MixFriction(side ? a->sideFriction() : a->friction(), side ? b->sideFriction() : b->friction()));
 }
 
 void WorldCallbacks::SayGoodbye(b2Joint* joint) {

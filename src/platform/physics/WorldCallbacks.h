@@ -14,6 +14,8 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // Side faces may grip less than top faces: the friction follows the contact's normal.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
 

@@ -26,7 +26,7 @@ void Renderer::render(const Scene& scene, Painter& painter) {
     for (const auto& object : scene.objects()) {
         if (object->destroyPending() || !object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            auto* drawable = componentCast<Drawable>(component.get());
             if (!drawable || !drawable->isActiveAndEnabled()) continue;
             Entry entry{drawable, object->transform().position().z, created++};
             (drawable->screenSpace ? screen_ : world_).push_back(entry);

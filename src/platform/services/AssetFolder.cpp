@@ -1,45 +1,28 @@
 #include "platform/services/AssetFolder.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <system_error>
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace ka {
 
-AssetFolder AssetFolder::shipped() {
-    const char* chosen = std::getenv("KNOCKABOUT_ASSETS");
-    return AssetFolder(chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(KA_ASSETS_DIR));
-}
+AssetFolder AssetFolder::shipped() { return AssetFolder(Assets::folder()); }
 
 std::optional<std::string> AssetFolder::read(std::string_view path) const {
     std::filesystem::path relative(std::string(path) + ".xml");
-    for (const auto& part : relative) {
-        if (part == ".." || relative.is_absolute()) {
-            Log::warning("Refused resource path: " + std::string(path));
-            return std::nullopt;
-        }
+    bool escapes = relative.is_absolute();
+    for (const auto& part : relative) escapes = escapes || part == "..";
+    if (escapes) {
+        Log::warning("Refused resource path: " + std::string(path));
+        return std::nullopt;
     }
     std::filesystem::path file = folder_ / relative;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        Log::warning("Resource is not a regular file: " + file.string());
-        return std::nullopt;
-    }
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxBytes) {
-        Log::warning("Resource too large or unreadable: " + file.string());
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::warning("Resource unreadable: " + file.string());
-        return std::nullopt;
-    }
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = Assets::readFile(file, kMaxBytes, problem);
+    if (!text) Log::warning("Resource " + file.string() + " refused: " + problem);
+    return text;
 }
 
 }  // namespace ka

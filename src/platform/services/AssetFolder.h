@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,10 +12,10 @@ namespace ka {
 class AssetFolder {
 public:
     // Larger files are refused: no table of the game comes near it.
-    static constexpr std::uintmax_t kMaxBytes = 1u << 20;
+    static constexpr std::size_t kMaxBytes = 1u << 20;
 
     explicit AssetFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    // The folder the build ships, or the one the KNOCKABOUT_ASSETS variable names.
+    // The game's own assets folder.
     static AssetFolder shipped();
 
     // The resource's text; none when it is absent, not a regular file, too large, or its path

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstdlib>
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/services/AssetFolder.h"
+#include "platform/services/PictureFile.h"
 
 namespace ka {
 
@@ -42,8 +44,18 @@ std::string DesktopServices::languageCode() const { return languageFromLocale(de
 std::string DesktopServices::regionCode() const { return regionFromLocale(deviceLocale()); }
 
 std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view address) {
-    Log::info("No picture download on the desktop: " + std::string(address));
     auto download = std::make_shared<PictureDownload>();
+    // The desktop has no network: only the game's own pictures, as file: addresses inside the
+    // assets folder, are delivered.
+    constexpr std::string_view kFileScheme = "file:";
+    if (address.starts_with(kFileScheme)) {
+        std::filesystem::path file(address.substr(kFileScheme.size()));
+        if (Assets::contains(file)) {
+            download->finish(PictureFile::read(file));
+            return download;
+        }
+    }
+    Log::info("No picture download on the desktop: " + std::string(address));
     download->finish(std::nullopt);
     return download;
 }

@@ -4,7 +4,8 @@
 namespace ka {
 
 // The Linux desktop: the language comes from the locale variables, no other game is installed,
-// addresses are only logged, pictures are not fetched and resources come from the asset folder.
+// addresses are only logged, the only pictures fetched are the game's own files and text
+// resources come from the asset folder.
 class DesktopServices : public Services {
 public:
     static constexpr std::string_view kApplicationId = "com.knockabout.game";

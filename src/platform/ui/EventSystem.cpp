@@ -14,7 +14,7 @@ namespace {
 
 bool hasLiveHandler(const GameObject& o) {
     return std::ranges::any_of(o.components(), [](const auto& c) {
-        return c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get());
+        return c->isActiveAndEnabled() && componentCast<PointerHandler>(c.get());
     });
 }
 
@@ -24,7 +24,7 @@ UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
     std::vector<Drawable*> drawn = Canvas::screenDrawOrder(scene);
     // Last drawn is on top. (Reverse iterators: clang 14 cannot use views::reverse with libstdc++ 12.)
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        auto* image = dynamic_cast<UiImage*>(*it);
+        auto* image = componentCast<UiImage>(*it);
         if (!image || !image->raycastTarget) continue;
         RectTransform* rect = image->rectTransform();
         if (!rect || !rect->canvasRect().contains(screenPoint)) continue;
@@ -46,7 +46,7 @@ void EventSystem::send(GameObject& target, Handler handler, const PointerEvent& 
     std::vector<PointerHandler*> handlers;
     for (const auto& c : target.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) handlers.push_back(h);
+        if (auto* h = componentCast<PointerHandler>(c.get())) handlers.push_back(h);
     }
     for (PointerHandler* h : handlers) (h->*handler)(event);
 }

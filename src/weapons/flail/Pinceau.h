@@ -1,14 +1,23 @@
 #pragma once
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The paint brush. Runs the shared control model with its own row of the control table.
+class GameObject;
+
+// The paint brush: a release throws its ink blob from the bristles along the last aim.
 class Pinceau : public WeaponBehaviour {
 public:
     Pinceau();
 
-    // Throws an ink blob.
+    // The ink blob (it carries Encre).
+    Ref<GameObject> Encre;
+    // Where the blob leaves from: the bristles.
+    Ref<GameObject> bristles;
+
+    static constexpr float kThrow = 140;
+
     void ability(Vec2 power) override;
 };
 

@@ -17,10 +17,9 @@ void PortalGun::start() {
 
 void PortalGun::physicsStep() {
     WeaponBehaviour::physicsStep();
-    // Pushed ahead of itself along the aim, from a point in front of the muzzle.
+    // Pushed along the aim at a point out along the barrel, so that the gun turns toward the aim.
     if (RigidBody* gun = control.rb.get()) {
-        Vec2 aim = control.direction;
-        gun->addForceAt(aim * control.maniment, gun->position() + aim * kHandlingReach);
+        gun->addForceAt(control.direction * control.maniment, gun->position() + transform().right() * kHandlingReach);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     // Which portal fires next: 1 the first, 0 the second.
     int TimePortal = 0;
 
-    // How far ahead of the gun the handling force acts.
+    // How far out along the barrel the handling force acts.
     static constexpr float kHandlingReach = 5;
 
     void start() override;

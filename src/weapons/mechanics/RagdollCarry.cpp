@@ -36,9 +36,10 @@ void RagdollCarry::gather(GameObject& root, Vec2 at, Skip skip, bool freezeRotat
             if (auto* foot = body.gameObject().getComponent<Pied>()) foot->haut = false;
             body.setFreezeRotation(true);
         }
-        // Placed rather than moved: a controller moving the same body in the next step would
-        // otherwise take its place in the queue of moves and leave it behind.
+        // Placed rather than moved, so that it is there whatever moves the body later; and moved
+        // to where it now is, so that a move queued earlier in this step cannot take it back.
         body.transform().setPosition(Vec3{at, body.transform().position().z});
+        body.movePosition(at);
         body.setVelocity({});
         body.setAngularVelocity(0);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include "Harness.h"
 #include "PhysicsScene.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -71,6 +72,62 @@ TEST(ColliderShapes, EachShapeRestsOnTheFloorAtItsOwnExtent) {
         h.steps(150);
         EXPECT_NEAR(body->position().y, c.restingHeight, 0.03f);
     }
+}
+
+// A box pushed into a wall every step, as a fighter's control point pushes a fighter: the wall's
+// side friction decides whether it grips the box or lets it slide down; its top still grips.
+struct SideGrip {
+    const char* name;
+    bool sideFrictionSet;
+    bool slides;
+};
+
+class ColliderSideFriction : public ::testing::TestWithParam<SideGrip> {};
+
+TEST_P(ColliderSideFriction, DecidesWhetherAWallHoldsWhatIsPushedAgainstIt) {
+    const SideGrip& grip = GetParam();
+    test::Harness h;
+    RigidBody* box = nullptr;
+    h.build([&](Scene& s) {
+        GameObject& w = s.createObject("Wall");
+        w.transform().setPosition(Vec2{1, 0});
+        auto& wall = w.addComponent<BoxCollider>();
+        wall.setSize({1, 20});
+        wall.setFriction(1);
+        if (grip.sideFrictionSet) wall.setSideFriction(0);
+        box = &test::dynamicBox(s, "Pushed", {0, 5}, {1, 1});
+        box->setFreezeRotation(true);
+    });
+    for (int i = 0; i < 50; ++i) {
+        box->addForce({200, 0});
+        h.steps(1);
+    }
+    if (grip.slides) {
+        EXPECT_LT(box->position().y, 5 - 2) << "it slid down the wall";
+    } else {
+        EXPECT_GT(box->position().y, 5 - 0.5f) << "the wall held it up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, ColliderSideFriction,
+                         ::testing::Values(SideGrip{"Gripping", false, false}, SideGrip{"Slippery", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColliderSideFriction, TheTopFaceKeepsItsFriction) {
+    test::Harness h;
+    RigidBody* box = nullptr;
+    h.build([&](Scene& s) {
+        GameObject& f = test::floorAt(s);
+        auto* floor = f.getComponent<BoxCollider>();
+        floor->setFriction(1);
+        floor->setSideFriction(0);
+        box = &test::dynamicBox(s, "Sliding", {0, 0.5f}, {1, 1});
+        box->setFreezeRotation(true);
+    });
+    h.steps(5);
+    box->setVelocity({4, 0});
+    h.steps(50);
+    EXPECT_LT(box->position().x, 1.5f) << "friction on the top face stopped it";
 }
 
 }  // namespace

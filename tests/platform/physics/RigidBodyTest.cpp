@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include "Harness.h"
 #include "PhysicsScene.h"
 #include "platform/Behaviour.h"
@@ -24,22 +25,83 @@ RigidBody& hangBallUnder(Scene& s, RigidBody& from, float drop) {
     return ball;
 }
 
-TEST(RigidBodyMove, AFreeBodyReachesItsTargetInOneStepWithoutGravityAndKeepsItsVelocity) {
+TEST(RigidBodyMove, ABodyReachesItsTargetSidewaysInOneStepAndOnlyTheLastMoveCounts) {
     test::Harness h;
     RigidBody* body = nullptr;
     h.build([&](Scene& s) { body = &test::dynamicBox(s, "Mover", {0, 5}, {0.2f, 0.2f}); });
-    body->setVelocity({0, -2});
+    body->setVelocity({-1, 0});
     body->movePosition({4, 5});
     body->movePosition({0.1f, 5});
     body->moveRotation(30);
     h.steps(1);
     EXPECT_NEAR(body->position().x, 0.1f, 1e-3f) << "only the last move counts";
-    EXPECT_NEAR(body->position().y, 5, 1e-3f) << "no gravity during the move";
     EXPECT_NEAR(body->rotation(), 30, 0.1f);
     EXPECT_NEAR(body->transform().position().x, 0.1f, 1e-3f);
-    EXPECT_NEAR(body->velocity().y, -2, 1e-3f) << "a move does not launch the body";
+    EXPECT_NEAR(body->velocity().x, -1, 1e-3f) << "a move does not launch the body along what it drove";
+}
+
+// A move never holds a body up: vertically it drives the body only faster than the body already
+// goes that way, and otherwise gravity acts and the body keeps the fall speed it gains.
+struct VerticalMove {
+    const char* name;
+    float fallingAt;  // the body's vertical speed before the move
+    float askedUp;    // the move's vertical speed
+    float expectedY;  // after one step from y = 5
+    float expectedVy;
+};
+
+constexpr float kStep = 0.02f, kG = 9.81f;
+constexpr VerticalMove kVerticalMoves[] = {
+    {"LevelFromRest", 0, 0, 5 - kG * kStep * kStep, -kG * kStep},
+    {"LevelWhileFalling", -2, 0, 5 + (-2 - kG * kStep) * kStep, -2 - kG * kStep},
+    {"SinkingSlowerThanItFalls", -6, -3, 5 + (-6 - kG * kStep) * kStep, -6 - kG * kStep},
+    {"SinkingFasterThanItFalls", -1, -4, 5 - 4 * kStep, -1},
+    {"Rising", -2, 3, 5 + 3 * kStep, -2},
+    {"RisingSlowerThanItRises", 8, 3, 5 + (8 - kG * kStep) * kStep, 8 - kG * kStep},
+};
+
+class RigidBodyVerticalMove : public ::testing::TestWithParam<VerticalMove> {};
+
+TEST_P(RigidBodyVerticalMove, DrivesTheVerticalOnlyBeyondTheBodysOwnMotion) {
+    const VerticalMove& m = GetParam();
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) { body = &test::dynamicBox(s, "Mover", {0, 5}, {0.2f, 0.2f}); });
+    body->setVelocity({0, m.fallingAt});
+    body->movePosition({0.1f, 5 + m.askedUp * kStep});
     h.steps(1);
-    EXPECT_LT(body->position().y, 5 - 0.03f) << "gravity is back once no move is queued";
+    EXPECT_NEAR(body->position().x, 0.1f, 1e-3f) << "sideways the move is exact";
+    EXPECT_NEAR(body->position().y, m.expectedY, 2e-3f);
+    EXPECT_NEAR(body->velocity().y, m.expectedVy, 0.02f);
+    EXPECT_NEAR(body->velocity().x, 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RigidBodyVerticalMove, ::testing::ValuesIn(kVerticalMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RigidBodyMove, WithoutGravityAMoveIsExactOnBothAxes) {
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) { body = &test::dynamicBox(s, "Mover", {0, 5}, {0.2f, 0.2f}); });
+    body->setGravityScale(0);
+    body->setVelocity({0, -2});
+    body->movePosition({0.1f, 5});
+    h.steps(1);
+    EXPECT_NEAR(body->position().y, 5, 1e-3f);
+    EXPECT_NEAR(body->velocity().y, -2, 1e-3f) << "a move does not launch the body";
+}
+
+TEST(RigidBodyMove, ALevelMoveWithDragStillReachesItsTargetSideways) {
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) { body = &test::dynamicBox(s, "Mover", {0, 5}, {0.2f, 0.2f}); });
+    body->setLinearDrag(5);
+    for (int i = 1; i <= 10; ++i) {
+        body->movePosition(body->position() + Vec2{0.1f, 0});
+        h.steps(1);
+    }
+    EXPECT_NEAR(body->position().x, 1, 1e-3f);
+    EXPECT_LT(body->position().y, 5 - 0.05f) << "and falls meanwhile, slowed by its drag";
 }
 
 TEST(RigidBodyMove, AMovedBodyDragsWhatIsJointedToItInProportionToTheirMasses) {

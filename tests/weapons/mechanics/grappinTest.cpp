@@ -89,8 +89,10 @@ TEST_P(GrapnelShot, LatchesWhereItIsAimedAndPullsItsFighterThereOrComesHome) {
     EXPECT_TRUE(hook.isGrab) << "every bite ends with the hook home";
 }
 
+// The floor bite lies a few torso heights ahead: pulled to it, a standing fighter ends with its
+// torso about its own height above the bite, so a bite at its feet would show no pull.
 INSTANTIATE_TEST_SUITE_P(Aims, GrapnelShot,
-                         testing::Values(ShotCase{"DownAtTheFloor", {1, -0.6f}, "sol"},
+                         testing::Values(ShotCase{"DownAtTheFloor", {1, -0.35f}, "sol"},
                                          ShotCase{"AcrossAtTheOpponent", {1, 0.05f}, "red"},
                                          ShotCase{"UpIntoTheSky", {0.3f, 1}, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });

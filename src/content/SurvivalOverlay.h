@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ka {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// The survival screen: the blue bar becomes the player's survival bar, with the live score and
+// the best score under it, and the game-over view with its replay and revival buttons.
+class SurvivalOverlay {
+public:
+    static void build(Scene& scene, Transform& canvas, GameObject& playerBar);
+};
+
+}  // namespace ka

@@ -1,0 +1,14 @@
+#include "publisher/PluginControl.h"
+
+#include "platform/Engine.h"
+#include "publisher/PublisherBridge.h"
+
+namespace ka {
+
+PluginAnswer PluginControl::forward(PluginClass target, std::string method, std::vector<std::string> args) {
+    Engine* engine = Engine::current();
+    if (!engine) return {};
+    return PublisherBridge::instance().call(*engine, {target, std::move(method), std::move(args)});
+}
+
+}  // namespace ka

@@ -1,0 +1,25 @@
+#include "publisher/SDKClientFactory.h"
+
+#include "publisher/HouseClient.h"
+#include "publisher/SubstituteClient.h"
+
+namespace ka {
+
+SDKClientFactory::Kind& SDKClientFactory::chosen() {
+    static Kind kind = Kind::House;
+    return kind;
+}
+
+std::unique_ptr<PublisherClient> SDKClientFactory::create() {
+    if (chosen() == Kind::None) return std::make_unique<SubstituteClient>();
+    return std::make_unique<HouseClient>();
+}
+
+bool SDKClientFactory::parseKind(std::string_view text, Kind& kind) {
+    if (text == "house") kind = Kind::House;
+    else if (text == "none") kind = Kind::None;
+    else return false;
+    return true;
+}
+
+}  // namespace ka
