@@ -17,7 +17,7 @@ fi
 
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
-SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --data-dir "$work" --report "$work/report.json" 2>"$work/log" &
+SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --publisher none --data-dir "$work" --report "$work/report.json" 2>"$work/log" &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Knockabout$' | head -1)
 
@@ -33,7 +33,12 @@ shot() {
     if [ -n "$shots" ] && command -v import >/dev/null; then import -window root "$shots/$1.png"; fi
 }
 
-sleep 2
+# Without a publisher plug-in the start-up gives up waiting for it after 7 seconds and offers to
+# play offline.
+sleep 8
+shot 0-offline
+click 640 440          # Start
+sleep 1
 shot 1-mode-choice
 click 415 370          # 1 PLAYER
 sleep 1

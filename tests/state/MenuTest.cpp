@@ -12,7 +12,9 @@
 #include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
 #include "platform/ui/RectTransform.h"
+#include "publisher/PublisherBridge.h"
 #include "publisher/RewardedScript.h"
+#include "publisher/SDKClientFactory.h"
 #include "state/GameManager.h"
 #include "state/ArmeBleu.h"
 #include "state/MenuClick.h"
@@ -25,10 +27,14 @@ namespace {
 // The game's own scenes, opened on the menu and driven by presses on its buttons.
 class MenuTest : public ::testing::Test {
 public:
-    MenuTest() {
+    // Without the publisher's house ads, whose interstitials would cover the buttons.
+    MenuTest() : publisher(SDKClientFactory::kind()) {
+        SDKClientFactory::choose(SDKClientFactory::Kind::None);
         h.engine().setServices(std::make_unique<SilentServices>());
+        PublisherBridge::instance().setClient(h.engine(), SDKClientFactory::create());
         registerGameScenes(h.registry());
     }
+    ~MenuTest() override { SDKClientFactory::choose(publisher); }
 
     GameManager& open(const char* scene = "Menu1") {
         EXPECT_TRUE(h.engine().loadSceneNow(scene));
@@ -61,6 +67,7 @@ public:
         return s && s->isActiveAndEnabled();
     }
 
+    SDKClientFactory::Kind publisher;
     test::Harness h;
 };
 
