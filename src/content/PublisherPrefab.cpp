@@ -1,7 +1,9 @@
 #include "content/PublisherPrefab.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 #include "content/UiParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -13,7 +15,9 @@
 #include "platform/ui/UiText.h"
 #include "publisher/AdsManager.h"
 #include "publisher/HousePanels.h"
+#include "publisher/RateGameCallColtrol.h"
 #include "publisher/RewardedScript.h"
+#include "publisher/starControl.h"
 
 namespace ka {
 namespace {
@@ -67,6 +71,12 @@ constexpr Vec2 kPlaySize{92, 32};
 constexpr Vec2 kPopupSize{560, 320};
 constexpr Color kPopup{0.13f, 0.15f, 0.22f, 1.0f};
 constexpr Vec2 kStartSize{240, 76};
+constexpr Color kRateDim{0.02f, 0.03f, 0.06f, 0.7f};
+constexpr Color kStarEmpty{0.30f, 0.33f, 0.45f};
+constexpr Vec2 kRateWide{680, 400};
+constexpr float kStarWide = 96;
+constexpr Vec2 kRateNarrow{520, 400};
+constexpr float kStarNarrow = 76;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 UiImage& panelPicture(GameObject& element, Color color, float corner) {
@@ -197,7 +207,76 @@ void buildBanner(Scene& scene, Transform& canvas, HousePanels& panels) {
     panels.banner = &strip;
 }
 
+SpritePtr star(float radius, Color fill, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        float r = i % 2 == 0 ? radius : radius * inner;
+        float angle = 3.14159265f * (0.5f + static_cast<float>(i) / 5.0f);
+        points.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    auto look = std::make_shared<Sprite>();
+    look->polygon(points, fill);
+    return look;
+}
+
+// The rating popup: a question, five stars to touch, and the feedback panel that fewer than four
+// stars open.
+GameObject& ratePopup(Scene& scene, Vec2 size, float starSize) {
+    GameObject& root = scene.createObject("RatePopup");
+    root.addComponent<Canvas>();
+    Transform& canvas = root.transform();
+    GameObject& dim = fullScreen(scene, "Dim", canvas);
+    dim.getComponent<UiImage>()->color = kRateDim;
+    GameObject& frame = ui_parts::element(scene, "khung", canvas, kCentre, size, {});
+    panelPicture(frame, kPopup, 28);
+    Transform& at = frame.transform();
+    panelText(ui_parts::element(scene, "Title", at, {0.5f, 1}, {size.x, 60}, {0, -60}), "Enjoying Knockabout?", kInk, 38);
+    panelText(ui_parts::element(scene, "Text", at, {0.5f, 1}, {size.x - 40, 44}, {0, -110}), "Tap a star to rate it.",
+              kMutedInk, kSmallFont);
+    auto& stars = root.addComponent<starControl>();
+    Ref<starControl> owner = &stars;
+    float gap = starSize * 1.15f;
+    for (int i = 0; i < 5; ++i) {
+        Vec2 place{(static_cast<float>(i) - 2) * gap, -20};
+        GameObject& slot = ui_parts::element(scene, "Star", at, kCentre, {starSize, starSize}, place);
+        panelPicture(slot, kInk, 0).sprite = star(starSize * 0.5f, kStarEmpty, 0.45f);
+        slot.addComponent<UiButton>().onClick = [owner, i] {
+            if (owner) owner->clickStar(i);
+        };
+        GameObject& lit = ui_parts::element(scene, "Lit", slot.transform(), kCentre, {starSize, starSize}, {});
+        UiImage& litLook = panelPicture(lit, kInk, 0);
+        litLook.sprite = star(starSize * 0.5f, kAccent, 0.45f);
+        litLook.raycastTarget = false;
+        stars.starObj[i] = &lit;
+    }
+    UiButton& later = button(scene, "Later", at, {0.5f, 0}, {200, 64}, {0, 60}, {0.36f, 0.38f, 0.50f}, "Later");
+    later.onClick = [owner] {
+        if (owner) owner->ClosePopUp();
+    };
+    GameObject& feedback = ui_parts::element(scene, "FeedBack", canvas, kCentre, size, {});
+    panelPicture(feedback, kPopup, 28);
+    panelText(ui_parts::element(scene, "Title", feedback.transform(), kCentre, {size.x, 60}, {0, 60}),
+              "Thanks for telling us!", kInk, 38);
+    panelText(ui_parts::element(scene, "Text", feedback.transform(), kCentre, {size.x - 40, 44}, {0, 10}),
+              "We will keep making it better.", kMutedInk, kSmallFont);
+    button(scene, "Close", feedback.transform(), kCentre, {200, 64}, {0, -80}, kGo, "Close").onClick = [owner] {
+        if (owner) owner->ClosePopUp();
+    };
+    feedback.setActive(false);
+    stars.FeedBack = &feedback;
+    stars.khung = &frame;
+    stars.Par = &root;
+    return root;
+}
+
 }  // namespace
+
+void PublisherPrefab::rateOpener(Scene& scene) {
+    GameObject& o = scene.createObject("RateGameCallColtrol");
+    auto& opener = o.addComponent<RateGameCallColtrol>();
+    opener.hc = [](Scene& s, const Pose&) -> GameObject& { return ratePopup(s, kRateWide, kStarWide); };
+    opener.vc = [](Scene& s, const Pose&) -> GameObject& { return ratePopup(s, kRateNarrow, kStarNarrow); };
+}
 
 AdsManager& PublisherPrefab::build(Scene& scene) {
     GameObject& owner = scene.createObject("AdsManager");

@@ -14,6 +14,9 @@ class PublisherPrefab {
 public:
     static AdsManager& build(Scene& scene);
     static void rewardedPlacement(Scene& scene);
+    // The run's rating popup opener, with its two layouts: stars side by side in a wide panel
+    // (hc) or in a narrow one (vc).
+    static void rateOpener(Scene& scene);
     // The popup the splash shows when the plug-in stays silent; its start button is "Start".
     static GameObject& networkPopup(Scene& scene, Transform& canvas);
 };

@@ -51,6 +51,7 @@ void buildSpinner(Scene& scene) {
 
 void buildSplashPageScene(Scene& scene) {
     PublisherPrefab::build(scene);
+    PublisherPrefab::rateOpener(scene);
     scene_basics::mainCamera(scene, kCameraAt, kCameraSize, kBackground);
     scene_basics::gradientSky(scene, "Sky", kCameraAt, kCameraSize * 2, kCameraSize * 6, kSkyLow, kSkyHigh);
     buildSpinner(scene);

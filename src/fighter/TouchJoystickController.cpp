@@ -10,7 +10,7 @@ namespace ka {
 void TouchJoystickController::physicsStep() {
     if (!ready_) return;
     std::vector<PadHalf> pads = halves();
-    for (const Touch& touch : engine().input().touches()) {
+    for (const Touch& touch : engine().input().stepTouches()) {
         if (touch.phase == TouchPhase::Began) {
             for (PadHalf& half : pads) {
                 if (half.stick && half.stick->inHalf(touch.position.x)) touchBegan(half, touch);
@@ -37,8 +37,9 @@ void TouchJoystickController::touchBegan(PadHalf& half, const Touch& touch) {
         pad.setPosition(half.stick->clampToHalf(centred));
     }
     show(half, true);
-    // The finger's down went out before the pad was here; let the pad take it now.
-    engine().eventSystem().retryDown(scene(), touch);
+    // The finger's down went out before the pad was here; let the pad take it now, if the
+    // finger is still on the screen (its down may have been frames ago).
+    if (const Touch* now = engine().input().findTouch(touch.fingerId)) engine().eventSystem().retryDown(scene(), *now);
 }
 
 void TouchJoystickController::show(const PadHalf& half, bool visible) {

@@ -92,6 +92,7 @@ void Engine::performLoad(const SceneRegistry::Entry& entry) {
 //   input: the front end's events and injected ones become this frame's touches and keys,
 //       then pointer down / drag / up go to the UI
 //   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up:
+//       the touches this step sees (downs and lifts of frames without a step included),
 //       pending start() calls, physicsStep() in creation order, queued body moves, world step,
 //       transforms from bodies, effector forces for the next step, contact and trigger events,
 //       destroys
@@ -125,6 +126,7 @@ void Engine::runFrame(double elapsedSeconds) {
 }
 
 void Engine::stepOnce() {
+    input_->beginStep();
     scene_->runPendingStarts();
     scene_->physicsStep();
     physics_->applyMoves();

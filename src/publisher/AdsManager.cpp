@@ -1,8 +1,8 @@
 #include "publisher/AdsManager.h"
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Settings.h"
+#include "platform/SoleInstance.h"
 #include "publisher/BannerAdControl.h"
 #include "publisher/HousePanels.h"
 #include "publisher/InterstitialAdControl.h"
@@ -11,11 +11,7 @@
 namespace ka {
 
 void AdsManager::awake() {
-    if (Instance && Instance.get() != this) {
-        gameObject().destroy();
-        return;
-    }
-    Instance = this;
+    if (!claimSoleInstance(Instance, *this)) return;
     gameObject().markSurvivesLoads();
     Settings& settings = engine().settings();
     int runs = settings.getInt("CountMoregame", 0);

@@ -1,15 +1,11 @@
 #include "publisher/RateGameCallColtrol.h"
 
-#include "platform/GameObject.h"
+#include "platform/SoleInstance.h"
 
 namespace ka {
 
 void RateGameCallColtrol::awake() {
-    if (Instance && Instance.get() != this) {
-        gameObject().destroy();
-        return;
-    }
-    Instance = this;
+    if (!claimSoleInstance(Instance, *this)) return;
     gameObject().markSurvivesLoads();
 }
 

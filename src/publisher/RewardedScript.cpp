@@ -1,9 +1,9 @@
 #include "publisher/RewardedScript.h"
 
 #include <string>
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/SoleInstance.h"
 #include "publisher/ConstantSdk.h"
 #include "publisher/PublisherIds.h"
 #include "publisher/RewaredAdControl.h"
@@ -14,11 +14,7 @@
 namespace ka {
 
 void RewardedScript::awake() {
-    if (instance && instance.get() != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    if (!claimSoleInstance(instance, *this)) return;
 }
 
 void RewardedScript::start() {

@@ -19,6 +19,7 @@
 #include "platform/ui/UiImage.h"
 #include "publisher/AdsManager.h"
 #include "publisher/ConstantSdk.h"
+#include "publisher/checkInstall.h"
 #include "state/ArenaTable.h"
 #include "state/GameManagerFields.h"
 #include "state/MenuClick.h"
@@ -133,7 +134,7 @@ void GameManager::startCoverDownload() {
         _installSup3 = services.isPackageInstalled(services.applicationId());
         return;
     }
-    _installSup3 = services.isPackageInstalled(games.front().package_name);
+    _installSup3 = checkInstall::CheckInstallPackage(games.front().package_name);
     std::string address = games.front().cover;
     std::erase(address, '\\');
     startRoutine(DisplayMoregame(std::move(address), _moregameImg));

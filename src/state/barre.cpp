@@ -1,5 +1,6 @@
 #include "state/barre.h"
 
+#include <algorithm>
 #include <cmath>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -48,6 +49,7 @@ void barre::start() {
 }
 
 void barre::physicsStep() {
+    if (resultKept_) Hp = result_;
     if (scene().name() == "Menu1") Hp = 1;
     if (RewardDisplay) revive();
     showLabelsAfterChange();
@@ -58,7 +60,7 @@ void barre::physicsStep() {
             knockOut();
             STOP = true;
         }
-        for (const Touch& touch : engine().input().touches()) {
+        for (const Touch& touch : engine().input().stepTouches()) {
             if (touch.phase == TouchPhase::Began) finPartie(touch.position.x, touch.position.y, 0);
         }
     }
@@ -80,6 +82,7 @@ void barre::revive() {
         bar->Hp = 1;
         bar->HpMemo = 1;
         bar->STOP = false;
+        bar->resultKept_ = false;
     }
 }
 
@@ -173,6 +176,11 @@ void barre::finPartie(float x, float y, float) {
     const std::string& name = hit->gameObject().name;
     if (name == "Watch Video") GameOverClick::requestRewardedVideo();
     if (name == "Replay Survival") engine().loadScene(scene().name());
+}
+
+void barre::keepBoutResult() {
+    resultKept_ = true;
+    result_ = std::max(Hp, 0.0f);
 }
 
 // Kept for the view's old replay binding; the replay now goes through GameOverClick.

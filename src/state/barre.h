@@ -57,8 +57,13 @@ public:
 
     void finPartie(float x, float y, float z);
     void OnReplayClick();
+    // The bout is over: the bar keeps what it shows, whatever hits still land.
+    void keepBoutResult();
 
 private:
+    bool resultKept_ = false;
+    float result_ = 1;
+
     void revive();
     void showLabelsAfterChange();
     void knockOut();

@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/MatchReport.h"
 #include "state/TransisionScene.h"
+#include "state/barre.h"
 
 namespace ka {
 namespace {
@@ -53,11 +54,7 @@ void endgame::judge(const GameObject& touching, bool entered) {
 
 void endgame::endBout(bool blueWon) {
     GameManager& state = *GameManag;
-    if (state.nombreParty > kBoutsBeforeRating && engine().settings().getInt("hasRated", 0) == 0) {
-        setShown(RateButton, true);
-        setShown(RightJoy, false);
-        setShown(LeftJoy, false);
-    }
+    if (state.nombreParty > kBoutsBeforeRating && engine().settings().getInt("hasRated", 0) == 0) offerRating();
     disableEveryZone(scene());
     showEndMessage(state, blueWon);
     STOP = true;
@@ -66,6 +63,19 @@ void endgame::endBout(bool blueWon) {
     timeToReset = kResetSteps;
     state.nombreParty += 1;
     creditWinner(state, blueWon, false);
+}
+
+void endgame::offerRating() {
+    // The answer may reach another zone than this one: every zone learns which sets are hidden.
+    bool right = RightJoy && RightJoy->activeSelf();
+    bool left = LeftJoy && LeftJoy->activeSelf();
+    for (endgame* zone : scene().findAll<endgame>(true)) {
+        zone->rightJoyHiddenByPrompt_ = right;
+        zone->leftJoyHiddenByPrompt_ = left;
+    }
+    setShown(RateButton, true);
+    setShown(RightJoy, false);
+    setShown(LeftJoy, false);
 }
 
 void endgame::physicsStep() {
@@ -84,14 +94,13 @@ bool endgame::countDownToReload(int& timeToReset, Scene& scene) {
 
 void endgame::checkTouch(int btYes) {
     engine().settings().setInt("hasRated", 1);
-    // The prompt goes away whatever the answer; only a refusal gives the sticks back at once.
+    // The prompt goes away whatever the answer, and the sticks it hid come back: only those, so
+    // that a set the start-up removed stays removed.
     setShown(RateButton, false);
-    if (btYes == 1) {
-        engine().services().openAddress(RatePage + GetPackageName());
-        return;
-    }
-    setShown(RightJoy, true);
-    setShown(LeftJoy, true);
+    if (btYes == 1) engine().services().openAddress(RatePage + GetPackageName());
+    if (rightJoyHiddenByPrompt_) setShown(RightJoy, true);
+    if (leftJoyHiddenByPrompt_) setShown(LeftJoy, true);
+    rightJoyHiddenByPrompt_ = leftJoyHiddenByPrompt_ = false;
 }
 
 std::string endgame::GetPackageName() const { return engine().services().applicationId(); }
@@ -103,6 +112,8 @@ void endgame::disableEveryZone(Scene& scene) {
 }
 
 void endgame::showEndMessage(GameManager& state, bool blueWon) {
+    // From here on the bars show the bout's result.
+    for (barre* bar : state.scene().findAll<barre>(true)) bar->keepBoutResult();
     UiImage* message = state._endMessage.get();
     if (!message) return;
     message->gameObject().setActive(true);

@@ -59,6 +59,11 @@ public:
 private:
     void judge(const GameObject& touching, bool entered);
     void endBout(bool blueWon);
+    void offerRating();
+
+    // The stick sets the rate prompt hid, to be shown again after the answer.
+    bool rightJoyHiddenByPrompt_ = false;
+    bool leftJoyHiddenByPrompt_ = false;
 };
 
 }  // namespace ka

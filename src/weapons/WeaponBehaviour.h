@@ -16,8 +16,10 @@ public:
 
     // The weapon's special ability, fired once per release along the release vector.
     virtual void ability(Vec2 power) = 0;
-    // For the WeaponHeld gate: whether the weapon is in the hand.
-    virtual bool held() const { return true; }
+    // The ability's later effects, keyed on control.Cooldown; runs every step after the release test.
+    virtual void timedPhases() {}
+    // For the WeaponHeld gate: whether the weapon is in the hand (its grip BoomGrab is enabled).
+    virtual bool held() const;
     // Whether the handling force acts this step (the hammer's dash and the hanging flail stop it).
     virtual bool handlingAllowed() const { return true; }
 

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "state/GameManager.h"
 #include "weapons/WeaponCatalogue.h"
+#include "weapons/WeaponTally.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
 
@@ -64,6 +65,7 @@ void weaponChoose::start() {
     activateChosenWeapons(state);
     removeUnchosenWeapons();
     removeUnchosenPools(state);
+    WeaponTally::of(SkinChoose.get())->beginBout(chosenIndex(state, false), chosenIndex(state, true));
 }
 
 void weaponChoose::drawRandomWeapons(const GameManager& state) {

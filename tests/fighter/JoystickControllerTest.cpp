@@ -42,6 +42,37 @@ protected:
     DualJoystickTouchContoller* controller = nullptr;
 };
 
+TEST_F(DualControllerTest, AFingerDownInAFrameWithoutAPhysicsStepStillBringsThePadUnderIt) {
+    build(false);
+    constexpr double kFastFrame = 1.0 / 120;
+    constexpr Vec2 kFinger{400, 360};
+    rig.h.engine().input().injectTouch(1, TouchAction::Down, kFinger);
+    rig.h.engine().runFrame(kFastFrame);
+    ASSERT_EQ(rig.h.engine().stepCount() , 1u) << "the settling frame's step only";
+    rig.h.engine().runFrame(kFastFrame);
+    rig.h.engine().runFrame(kFastFrame);
+    ASSERT_EQ(rig.h.engine().stepCount(), 2u) << "one step, two frames after the finger went down";
+    EXPECT_EQ(test::JoystickRig::centreOf(*left), kFinger);
+    EXPECT_TRUE(shown(*left));
+    EXPECT_TRUE(left->IsTouching) << "the pad took the finger";
+    rig.move(1, kFinger + Vec2{60, 0});
+    EXPECT_GT(left->inputVector.x, 0) << "and reads its drag";
+    rig.up(1, kFinger);
+    EXPECT_FALSE(left->IsTouching);
+}
+
+TEST_F(DualControllerTest, AFingerDownAndUpBetweenTwoStepsLeavesNoStickHeld) {
+    build(false);
+    constexpr double kFastFrame = 1.0 / 200;
+    rig.h.engine().input().injectTouch(1, TouchAction::Down, {400, 360});
+    rig.h.engine().runFrame(kFastFrame);
+    rig.h.engine().input().injectTouch(1, TouchAction::Up, {400, 360});
+    rig.h.engine().runFrame(kFastFrame);
+    for (int i = 0; i < 4; ++i) rig.h.engine().runFrame(kFastFrame);
+    EXPECT_FALSE(left->IsTouching);
+    EXPECT_FALSE(shown(*left));
+}
+
 struct BeganCase {
     const char* name;
     Vec2 finger;

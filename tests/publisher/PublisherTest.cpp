@@ -19,6 +19,7 @@
 #include "publisher/RecordingClient.h"
 #include "publisher/RewardedScript.h"
 #include "publisher/SDKClientFactory.h"
+#include "publisher/RateGameCallColtrol.h"
 #include "publisher/starControl.h"
 #include "state/GameManager.h"
 #include "state/barre.h"
@@ -207,6 +208,20 @@ TEST_F(PublisherTest, AVideoWatchedToTheEndRevivesEveryBarAndOneSkippedGrantsNot
     }
 }
 
+TEST_F(PublisherTest, TheVideoServiceRunsItsActionOnlyForAVideoWatchedToTheEnd) {
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.steps(1);
+    HousePanels& panels = *HousePanels::instance;
+    for (bool watched : {true, false}) {
+        int granted = 0;
+        AdsManager::Instance->ShowRewardVideo([&granted] { ++granted; });
+        ASSERT_TRUE(panels.videoShown());
+        if (!watched) panels.skipVideo();
+        seconds(panels.videoSeconds + 0.1);
+        EXPECT_EQ(granted, watched ? 1 : 0);
+    }
+}
+
 TEST_F(PublisherTest, AdsManagerIsOneForTheRunAndCountsTheRunsUpToFour) {
     for (int runsBefore : {0, 3, 4, 9}) {
         test::Harness local;
@@ -300,6 +315,31 @@ TEST_F(PublisherTest, FourOrFiveStarsRateInTheStoreFewerAskForFeedback) {
         if (rated) EXPECT_EQ(services->openedAddresses().back(), "market://details?id=com.knockabout.test");
         EXPECT_EQ(root.destroyPending(), rated);
         EXPECT_EQ(stars.FeedBack->activeSelf(), !rated);
+    }
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+TEST_F(PublisherTest, TheRatingPopupOpensInEitherLayoutAndStaysForTheRun) {
+    ASSERT_TRUE(h.engine().loadSceneNow("SplashPage"));
+    h.steps(1);
+    Ref<RateGameCallColtrol> opener = RateGameCallColtrol::Instance;
+    ASSERT_TRUE(opener);
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.steps(1);
+    ASSERT_EQ(RateGameCallColtrol::Instance.get(), opener.get());
+    for (int layout : {1, 0}) {
+        opener->CallRate(layout);
+        h.steps(1);
+        std::vector<starControl*> popups = h.scene().findAll<starControl>();
+        ASSERT_EQ(popups.size(), 1u) << layout;
+        for (const auto& lit : popups.front()->starObj) EXPECT_FALSE(lit->activeSelf()) << "no star lit at first";
+        popups.front()->ClosePopUp();
+        h.steps(1);
     }
 }
 

@@ -145,9 +145,11 @@ TEST(FallOutTest, KnockOutAfterAFallGivesNoSecondVictoryNorReward) {
     h.steps(2);
     ASSERT_EQ(state->GaucheVictory, 1);
     int rewardsShown = state->_countMoregame;
+    // A hit that would empty the bar after the fall lowers nothing: the bout is over.
     bar.Hp = 0;
     h.steps(1);
-    EXPECT_TRUE(bar.STOP);
+    EXPECT_EQ(bar.Hp, 1);
+    EXPECT_FALSE(bar.STOP);
     EXPECT_EQ(bar.timeToReset, 1) << "the zone's countdown reloads, not the bar's";
     EXPECT_EQ(state->DroiteVictory, 0);
     EXPECT_EQ(state->GaucheVictory, 1);
@@ -177,22 +179,29 @@ TEST(FallOutTest, RatePromptComesWithTheEleventhBoutWhileNotRated) {
     }
 }
 
-TEST(FallOutTest, RateAnswerIsStoredAndYesOpensTheStorePage) {
-    FallOutScene f;
-    auto& h = f.h;
-    GameManager* state = f.state;
-    endgame* zone = f.zone;
-    auto& services = static_cast<SilentServices&>(h.engine().services());
-    zone->RateButton->setActive(true);
-    zone->RightJoy->setActive(false);
-    zone->checkTouch(1);
-    EXPECT_EQ(h.engine().settings().getInt("hasRated", 0), 1);
-    EXPECT_EQ(services.openedAddresses(), std::vector<std::string>{"market://details?id=com.knockabout.test"});
-    EXPECT_FALSE(zone->RightJoy->activeSelf()) << "a yes leaves the sticks to the reload";
-    zone->checkTouch(0);
-    EXPECT_EQ(services.openedAddresses().size(), 1u);
-    EXPECT_TRUE(zone->RightJoy->activeSelf() && zone->LeftJoy->activeSelf());
-    EXPECT_FALSE(zone->RateButton->activeSelf());
+// One human: the start-up removed the left set. The prompt hides the sticks; either answer
+// brings back the right set alone, and only a yes opens the store page.
+TEST(FallOutTest, RateAnswerIsStoredAndGivesBackTheSticksTheStartUpKept) {
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        FallOutScene f;
+        auto& services = static_cast<SilentServices&>(f.h.engine().services());
+        endgame* zone = f.zone;
+        zone->LeftJoy->setActive(false);
+        f.state->nombreParty = 10;
+        f.drop("Bras", layer::kBlueBody);
+        f.h.steps(2);
+        ASSERT_TRUE(zone->RateButton->activeSelf());
+        ASSERT_FALSE(zone->RightJoy->activeSelf());
+        zone->checkTouch(answer);
+        EXPECT_EQ(f.h.engine().settings().getInt("hasRated", 0), 1);
+        EXPECT_FALSE(zone->RateButton->activeSelf());
+        EXPECT_TRUE(zone->RightJoy->activeSelf());
+        EXPECT_FALSE(zone->LeftJoy->activeSelf()) << "the set the start-up removed stays removed";
+        std::vector<std::string> opened;
+        if (answer == 1) opened.push_back("market://details?id=com.knockabout.test");
+        EXPECT_EQ(services.openedAddresses(), opened);
+    }
 }
 
 // The real fight scene: a red fall ends the bout, and the scene reloads 198 steps later with the
@@ -232,6 +241,78 @@ TEST(BoutEndFlowTest, FallReloadsTheFightAfter198StepsKeepingTheCounters) {
     ASSERT_EQ(bouts.size(), 1u);
     EXPECT_TRUE(bouts[0].blueWon);
     EXPECT_EQ(bouts[0].how, MatchReport::How::Fall);
+}
+
+// The real fight scene, laid out for one or two humans, with a bout that red loses by a fall.
+class RealBout {
+public:
+    RealBout(bool onePlayer, bool leftUser) {
+        h.engine().setServices(std::make_unique<SilentServices>());
+        registerGameScenes(h.registry());
+        EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        state = GameManager::instance.get();
+        state->OnePlayer = onePlayer;
+        state->LeftUser = leftUser;
+        state->HealthBar = true;
+        // Built again for this layout.
+        EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        h.steps(2);
+    }
+    void redFalls() {
+        GameObject* zoneBelow = h.scene().find("FallOut Bas");
+        h.scene().find("Perso 2")->transform().setPosition(zoneBelow->transform().position());
+        for (int i = 0; i < 50 && state->GaucheVictory == 0; ++i) h.steps(1);
+        ASSERT_EQ(state->GaucheVictory, 1);
+    }
+    barre& bar(const char* name) { return *h.scene().find(name)->getComponent<barre>(); }
+
+    test::Harness h;
+    GameManager* state = nullptr;
+};
+
+TEST(BoutEndFlowTest, AfterEitherRateAnswerTheSticksAreTheOnesTheStartUpKept) {
+    struct Layout {
+        const char* name;
+        bool onePlayer, leftUser;
+    };
+    for (Layout layout : {Layout{"two humans", false, false}, Layout{"one, right hand", true, false},
+                          Layout{"one, left hand", true, true}}) {
+        for (int answer : {0, 1}) {
+            SCOPED_TRACE(std::string(layout.name) + (answer == 1 ? ", yes" : ", no"));
+            RealBout bout(layout.onePlayer, layout.leftUser);
+            GameObject* left = bout.h.scene().findIncludingInactive("Left Joystick");
+            GameObject* right = bout.h.scene().findIncludingInactive("Right Joystick");
+            ASSERT_TRUE(left && right);
+            bool leftKept = left->activeSelf(), rightKept = right->activeSelf();
+            bout.state->nombreParty = 10;
+            bout.redFalls();
+            GameBegin& startUp = *bout.h.scene().findComponent<GameBegin>();
+            ASSERT_TRUE(startUp._rate->activeSelf()) << "the prompt shows";
+            EXPECT_FALSE(left->activeSelf() || right->activeSelf()) << "and the sticks hide under it";
+            startUp.OnClickRate(answer);
+            EXPECT_EQ(left->activeSelf(), leftKept);
+            EXPECT_EQ(right->activeSelf(), rightKept);
+        }
+    }
+}
+
+TEST(BoutEndFlowTest, OnceTheBoutIsOverHitsLowerNoBar) {
+    RealBout bout(false, false);
+    barre& blue = bout.bar("BarreGauche");
+    barre& red = bout.bar("BarreDroite");
+    red.Hp = 0.6f;
+    blue.Hp = 0;
+    bout.h.steps(1);
+    ASSERT_TRUE(endgame::endMessageShown(*bout.state)) << "the knock-out ends the bout";
+    // The bodies keep touching: a hit lands on both sides every step.
+    for (int i = 0; i < 30; ++i) {
+        red.Hp -= 0.05f;
+        blue.Hp -= 0.05f;
+        bout.h.steps(1);
+    }
+    EXPECT_FLOAT_EQ(red.Hp, 0.6f) << "the winner's bar shows what it had";
+    EXPECT_FLOAT_EQ(blue.Hp, 0);
+    EXPECT_EQ(bout.state->GaucheVictory + bout.state->DroiteVictory, 1) << "one bout, one victory";
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace {
 
 // Launch impulse gain: the hook leaves at about 32 units a second.
 constexpr float kShoot = 8;
-// Negative: a holding hook draws the arm toward it (and steers a flying hook a little against the
+// Negative: a holding hook draws the arm toward it, fast enough to lift its fighter off the floor
+// across the arena in about a second and a half (and steers a flying hook a little against the
 // stick, too little to feel).
-constexpr float kPull = -14;
+constexpr float kPull = -40;
 constexpr Vec2 kHookShape{0.4f, 0.3f};
 constexpr Vec2 kHookShapeCentre{0.17f, 0};
 constexpr float kRopeWidth = 0.07f;

@@ -69,7 +69,10 @@ bool Input::applyTouchEvent(const Event& e) {
     if (endedThisFrame) return false;
     switch (e.action) {
         case TouchAction::Down:
-            if (!t) touches_.push_back({e.fingerId, TouchPhase::Began, e.position, {}});
+            if (!t) {
+                touches_.push_back({e.fingerId, TouchPhase::Began, e.position, {}});
+                unseenByStep_.push_back(touches_.back());
+            }
             return true;
         case TouchAction::Move:
             if (!t) return true;
@@ -82,9 +85,33 @@ bool Input::applyTouchEvent(const Event& e) {
             if (t->phase == TouchPhase::Began) return false;
             t->position = e.position;
             t->phase = e.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+            unseenByStep_.push_back(*t);
             return true;
     }
     return true;
+}
+
+void Input::beginStep() {
+    stepTouches_.clear();
+    for (const Touch& event : unseenByStep_) {
+        Touch seen = event;
+        // A finger that went down and is still on the screen is seen where it is now.
+        if (const Touch* now = findTouch(event.fingerId); now && event.phase == TouchPhase::Began) {
+            seen.position = now->position;
+        }
+        seen.deltaPosition = {};
+        stepTouches_.push_back(seen);
+    }
+    for (const Touch& t : touches_) {
+        bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
+        bool listed = std::ranges::find(unseenByStep_, t.fingerId, &Touch::fingerId) != unseenByStep_.end();
+        if (lifted || listed) continue;
+        Touch seen = t;
+        // Its down was seen by an earlier step of this frame.
+        if (seen.phase == TouchPhase::Began) seen.phase = TouchPhase::Stationary;
+        stepTouches_.push_back(seen);
+    }
+    unseenByStep_.clear();
 }
 
 Touch* Input::findLiveTouch(int fingerId) { return const_cast<Touch*>(std::as_const(*this).findTouch(fingerId)); }

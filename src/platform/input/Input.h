@@ -24,6 +24,9 @@ enum class Key { Back };
 // up between frames and are applied together by beginFrame(), so every reader in a frame sees
 // the same state. A touch is Began in exactly one frame and Ended (or Cancelled) in exactly one
 // frame, even when its down and up arrive within the same frame.
+// Physics steps see the touches through stepTouches(): a frame may have no step (above 50
+// frames a second) or several, so there a touch is Began in exactly one step and Ended in
+// exactly one step, however many frames lie between.
 class Input {
 public:
     // The left mouse button is one more touch, with a finger id no real finger gets.
@@ -36,10 +39,16 @@ public:
 
     // Called by the engine once per frame, before anything reads input.
     void beginFrame();
+    // Called by the engine before each physics step.
+    void beginStep();
 
     std::size_t touchCount() const { return touches_.size(); }
     const Touch& touch(std::size_t index) const { return touches_.at(index); }
     std::span<const Touch> touches() const { return touches_; }
+    // The touches as this physics step sees them: first the fingers that went down or lifted
+    // since the previous step, in order (a finger that did both appears twice), then the
+    // other fingers still down.
+    std::span<const Touch> stepTouches() const { return stepTouches_; }
     const Touch* findTouch(int fingerId) const;
     bool anyTouchBegan() const;
 
@@ -64,6 +73,9 @@ private:
 
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
+    // Downs and lifts no physics step has seen yet.
+    std::vector<Touch> unseenByStep_;
+    std::vector<Touch> stepTouches_;
     std::vector<Vec2> frameStartPositions_;
     Vec2 mousePosition_;
     bool mouseDownQueued_ = false;

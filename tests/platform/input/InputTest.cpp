@@ -62,6 +62,66 @@ INSTANTIATE_TEST_SUITE_P(Phases, TouchPhaseTest,
         PhaseCase{"UpWithoutDownIsIgnored", {{{A::Up, {10, 10}}}}, {std::nullopt}}),
     [](const auto& info) { return info.param.name; });
 
+// Frames with no physics step (or with two): what the steps see of one finger.
+struct StepCase {
+    std::string name;
+    struct Frame {
+        std::vector<Injection> injected;
+        int steps;
+    };
+    std::vector<Frame> frames;
+    // The finger's phases each step sees, in step order; one inner list per step.
+    std::vector<std::vector<TouchPhase>> seen;
+};
+
+class StepTouchTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepTouchTest, EveryStepSeesEachDownAndLiftOnce) {
+    const StepCase& c = GetParam();
+    Input input;
+    std::vector<std::vector<TouchPhase>> seen;
+    for (const StepCase::Frame& frame : c.frames) {
+        for (const Injection& i : frame.injected) input.injectTouch(kFinger, i.action, i.position);
+        input.beginFrame();
+        for (int s = 0; s < frame.steps; ++s) {
+            input.beginStep();
+            auto& phases = seen.emplace_back();
+            for (const Touch& t : input.stepTouches()) {
+                if (t.fingerId == kFinger) phases.push_back(t.phase);
+            }
+        }
+    }
+    EXPECT_EQ(seen, c.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepTouchTest,
+    ::testing::Values(
+        StepCase{"DownInAFrameWithoutAStep",
+                 {{{{A::Down, {10, 10}}}, 0}, {{}, 1}, {{}, 1}},
+                 {{P::Began}, {P::Stationary}}},
+        StepCase{"DownAndUpBetweenTwoSteps",
+                 {{{{A::Down, {10, 10}}}, 0}, {{{A::Up, {10, 10}}}, 0}, {{}, 1}, {{}, 1}},
+                 {{P::Began, P::Ended}, {}}},
+        StepCase{"UpInAFrameWithoutAStep",
+                 {{{{A::Down, {10, 10}}}, 1}, {{{A::Up, {10, 10}}}, 0}, {{}, 1}},
+                 {{P::Began}, {P::Ended}}},
+        StepCase{"TwoStepsInTheDownsFrame",
+                 {{{{A::Down, {10, 10}}}, 2}, {{{A::Move, {20, 10}}}, 1}},
+                 {{P::Began}, {P::Stationary}, {P::Moved}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(InputTest, AStepSeesALateDownWhereTheFingerIsNow) {
+    Input input;
+    input.injectTouch(kFinger, TouchAction::Down, {10, 10});
+    input.beginFrame();
+    input.injectTouch(kFinger, TouchAction::Move, {60, 30});
+    input.beginFrame();
+    input.beginStep();
+    ASSERT_EQ(input.stepTouches().size(), 1u);
+    EXPECT_EQ(input.stepTouches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.stepTouches()[0].position, (Vec2{60, 30}));
+}
+
 TEST(InputTest, TouchPositionAndDeltaAreThoseOfTheFrame) {
     Input input;
     input.injectTouch(0, TouchAction::Down, {100, 50});
