@@ -38,10 +38,10 @@ shot() {
 sleep 8
 shot 0-offline
 click 640 440          # Start
-sleep 1
+sleep 3
 shot 1-mode-choice
 click 415 370          # 1 PLAYER
-sleep 1
+sleep 2
 shot 2-customisation
 click 355 350 14       # blue weapon +, 14 times: the katana
 click 355 430 5        # blue skin +, 5 times: palette entry 5
@@ -51,10 +51,10 @@ click 640 400          # health bars on
 sleep 0.5
 shot 3-choices
 click 640 628          # GO!
-sleep 3
+sleep 5
 shot 4-fight
 click 64 64            # home
-sleep 2.5
+sleep 4
 shot 5-menu-again
 kill -TERM "$game"
 wait "$game" || true

@@ -37,6 +37,7 @@
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "state/GameManagerFields.h"
+#include "state/TransisionScene.h"
 #include "state/barre.h"
 #include "state/endgame.h"
 #include "text/ResourceManager.h"
@@ -54,6 +55,9 @@ constexpr Vec2 kBlueFeet{-5 * kDrawingScale, 0};
 constexpr Vec2 kRedFeet{5 * kDrawingScale, 0};
 // The store page the rate prompt opens, followed by the game's package identifier.
 constexpr const char* kRatePage = "market://details?id=";
+
+// Alpha the opening fade loses per step.
+constexpr float kFadeSpeed = 0.05f;
 
 // Steps the fighters hang still while the arena settles.
 constexpr int kFreezeSteps = 30;
@@ -307,6 +311,11 @@ void buildGamePlayScene(Scene& scene) {
     begin.ScoreDroite = overlay.scoreDroite;
     begin._rate = overlay.rate;
     startUp.addComponent<LineupProbe>();
+
+    // The scene opens from black; the bout's end and the menu's "Go" darken it again.
+    auto& fade = scene_basics::screenCover(scene, "Fondu", Color{0, 0, 0, 1}).addComponent<TransisionScene>();
+    fade.Transparent = 1;
+    fade.SpeedTrans = kFadeSpeed;
     answerRatePrompt(*overlay.rate, begin);
 }
 

@@ -4,7 +4,7 @@
 #include "content/GamePlayScene.h"
 #include "content/MenuParts.h"
 #include "content/MenuPreviews.h"
-#include "content/UiParts.h"
+#include "content/SceneBasics.h"
 #include "fighter/cameraDualJoystick.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -12,13 +12,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiImage.h"
 #include "state/CopieSprite.h"
 #include "state/MenuClick.h"
 #include "state/MenuType.h"
-#include "state/TransisionScene.h"
 #include "state/skip.h"
 #include "state/transitionInScene.h"
 
@@ -106,6 +102,9 @@ constexpr float kMapY = 468;
 constexpr float kMapArrowReach = 185;
 constexpr float kOptionY[] = {320, 250, 180};
 constexpr Vec2 kOptionSize{390, 58};
+constexpr float kOptionInset = 18;
+constexpr float kOptionFont = 21;
+constexpr Vec2 kBadgeSize{92, 40};
 constexpr Vec2 kGoAt{640, 92};
 constexpr Vec2 kGoSize{300, 88};
 constexpr float kGoFont = 54;
@@ -124,7 +123,6 @@ constexpr Vec2 kConsentSize{760, 340};
 constexpr float kConsentFont = 28;
 
 // --- the fades ---
-constexpr float kFadeSpeed = 0.05f;
 constexpr float kFlashSpeed = 0.15f;
 constexpr Color kFlash{0.06f, 0.07f, 0.12f, 0};
 
@@ -200,7 +198,7 @@ void buildSidePanel(Scene& scene, Transform& root, MenuClick& click, bool red) {
         (void)level;
         text(scene, "Text Player2", p, {x, kHeaderY - 2}, kHeaderFont, kWhite, 4);
     } else {
-        label(scene, p, {x, kHeaderY - 2}, "menu_player1", kHeaderFont, side, 3);
+        text(scene, "Text Player1", p, {x, kHeaderY - 2}, kHeaderFont, side, 3);
     }
 
     menu_previews::PreviewFigure figure =
@@ -259,10 +257,12 @@ void option(Scene& scene, Transform& panel, float y, const char* pressName, cons
     for (auto [name, key, on] : {std::tuple{onName, onKey, true}, std::tuple{offName, offKey, false}}) {
         GameObject& state = node(scene, name, &panel, {kCentreX, y});
         look(state, roundedRect(kOptionSize, 20, Color{1, 1, 1, 0.10f}), 2);
-        label(scene, state.transform(), {kCentreX - 60, y}, captionKey, kToggleFont, kWhite, 3);
-        GameObject& badge = node(scene, std::string(name) + " Badge", &state.transform(), {kCentreX + 135, y});
-        look(badge, roundedRect({100, 40}, 20, on ? kGreen : kGrey), 3);
-        label(scene, badge.transform(), {kCentreX + 135, y}, key, kToggleFont, kWhite, 4);
+        label(scene, state.transform(), {kCentreX - kOptionSize.x / 2 + kOptionInset, y}, captionKey, kOptionFont, kWhite, 3)
+            .align = TextAlign::Left;
+        Vec2 badgeAt{kCentreX + kOptionSize.x / 2 - kOptionInset / 2 - kBadgeSize.x / 2, y};
+        GameObject& badge = node(scene, std::string(name) + " Badge", &state.transform(), badgeAt);
+        look(badge, roundedRect(kBadgeSize, kBadgeSize.y / 2, on ? kGreen : kGrey), 3);
+        label(scene, badge.transform(), badgeAt, key, kOptionFont, kWhite, 4);
     }
 }
 
@@ -314,27 +314,12 @@ void buildConsent(Scene& scene, Transform& root) {
     consent.setActive(false);
 }
 
-// The two full-screen fades: a short dim between menu screens, and the fade to black before the fight.
-void buildFades(Scene& scene) {
-    GameObject& canvasObject = scene.createObject("Fades");
-    canvasObject.addComponent<Canvas>().bindCamera(scene.findIncludingInactive("Main Camera")->getComponent<Camera>());
-    auto fullScreen = [&](const char* name, Color colour) -> GameObject& {
-        GameObject& o = scene.createObject(name, &canvasObject.transform());
-        auto& rect = o.addComponent<RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-        ui_parts::picture(o, colour, 0).raycastTarget = false;
-        return o;
-    };
-    GameObject& flash = fullScreen("Flash", kFlash);
+// A short dim between the menu's screens (the fight scene under the menu brings the fade to black).
+void buildFlash(Scene& scene) {
+    GameObject& flash = scene_basics::screenCover(scene, "Flash", kFlash);
     auto& dim = flash.addComponent<transitionInScene>();
     dim.SpeedTrans = kFlashSpeed;
     dim.OneTime = false;
-    GameObject& black = fullScreen("Fondu", Color{0, 0, 0, 1});
-    auto& fade = black.addComponent<TransisionScene>();
-    fade.Transparent = 1;
-    fade.SpeedTrans = kFadeSpeed;
 }
 
 }  // namespace
@@ -362,7 +347,7 @@ void buildMenuScene(Scene& scene) {
     buildCentre(scene, root.transform());
     click.quitPrompt = &buildQuitPrompt(scene, root.transform());
     buildConsent(scene, root.transform());
-    buildFades(scene);
+    buildFlash(scene);
 }
 
 }  // namespace ka

@@ -73,6 +73,9 @@ void MenuRefresh::run(GameManager& state) {
     showOutline(state, "Outline Bleu", state.Outline1, sameColor(state.skinColor, kBlack));
     showOutline(state, "Outline Rouge", state.Outline2, sameColor(state.skinColor2, kBlack));
     paintFigure(state.Skin1, scene, "Stick Bleu", state.skinColor);
+    if (TextLabel* caption = labelNamed(scene, "Text Player1")) {
+        caption->text = state.computerPlays(false) ? localised("menu_computer", "Computer") : localised("menu_player1", "Player 1");
+    }
 
     GameObject* rightPanel = nullptr;
     for (MenuType* panel : scene.findAll<MenuType>(true)) {
