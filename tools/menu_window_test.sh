@@ -17,9 +17,11 @@ fi
 
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
-SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --publisher none --data-dir "$work" --report "$work/report.json" 2>"$work/log" &
+# A real window: the test suite's dummy video driver would open none.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --publisher none --data-dir "$work" --report "$work/report.json" 2>"$work/log" &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Knockabout$' | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Knockabout$' | head -1)
+[ -n "$window" ] || { echo "FAILED no game window"; exit 1; }
 
 # Positions in pixels from the window's upper left corner.
 click() {
