@@ -57,6 +57,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     HousePanels::closeThemselves = options.headless;
 
     Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    engine.setFontDir(options.fontDir);
     // The command line has already checked every field and value, so setting cannot fail here.
     for (const auto& [field, value] : options.fieldValues) fields_.set(engine, field, value);
     engine.loadSceneNow(first->name);

@@ -44,7 +44,8 @@ Entry arenaWithRaisedWall() {
 }
 
 Entry openSkyArena() {
-    Entry e = arena(28, 28, {0.2f, 0.4f, 0.9f}, {0.6f, 0.7f, 0.9f});
+    // A pale dawn high above the clouds: a deep blue sky hid the blue fighter and its score.
+    Entry e = arena(28, 28, {0.99f, 0.87f, 0.74f}, {0.62f, 0.72f, 0.93f});
     e.gradientScale = Vec3{50, 548, 1};
     e.gradientPosition = Vec3{11, 116, 27.9f};
     e.hideBoundaries = true;

@@ -121,7 +121,9 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["Faux"] = symbol(370, V::kBlack);
     t["IceCream"] = symbol(150, V::kWhite);
     t["IceCream"].readyRed = kIceCreamRed;
+    // The axe sounds when its slam meets the ground.
     t["Hache"] = symbol(270, V::kWhite, V::HandlingBody::Arm);
+    t["Hache"].soundAtRelease = false;
     t["Lancier"] = symbol(200, V::kBlack, V::HandlingBody::Arm);
     t["SCi"] = symbol(220, V::kBlack, V::HandlingBody::Arm);
 

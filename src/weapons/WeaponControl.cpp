@@ -73,7 +73,9 @@ TouchJoystick* WeaponControl::stick() const {
 
 void WeaponControl::readAim() {
     Vec2 raw;
-    if (computerAims()) {
+    if (std::optional<Vec2> held = weapon_->heldAim()) {
+        raw = *held;
+    } else if (computerAims()) {
         // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
         raw = DirPlayer->direction / kComputerAimScale;
     } else if (TouchJoystick* joystick = stick()) {

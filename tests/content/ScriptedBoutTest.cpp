@@ -51,7 +51,7 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     constexpr int kSteps = 1400;
     nlohmann::json report =
-        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, kSteps);
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=12", "HealthBar=true"}, kSteps);
     const nlohmann::json& match = report["match"];
     ASSERT_EQ(match["bouts"].size(), 1u);
     const nlohmann::json& bout = match["bouts"][0];
@@ -77,7 +77,7 @@ TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     EXPECT_NEAR(hammer["health_taken"].get<float>(), 1.0f, 1e-4f) << "the whole bar, never more";
     EXPECT_GT(hammer["largest_push"].get<float>(), 100.0f);
     EXPECT_EQ(weapons[1]["side"], "red");
-    EXPECT_EQ(weapons[1]["name"], "Sword");
+    EXPECT_EQ(weapons[1]["name"], "Dagger");
     // The run holds this bout and the start of the next one: each gives at most the whole bar.
     EXPECT_LE(weapons[1]["health_taken"].get<float>(), 2.0f);
 }
@@ -101,7 +101,7 @@ TEST(ScriptedBout, TwoComputersFightItOutAndTheBoutGivesItsLengthAndLevels) {
     EXPECT_EQ(bout["levels"], (nlohmann::json{9, 4}));
     EXPECT_NEAR(bout["seconds"].get<double>(), bout["step"].get<double>() * 0.02, 0.03);
 
-    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=12", "HealthBar=true"}, 1300);
     EXPECT_EQ(human["match"]["bouts"][0]["levels"], (nlohmann::json{nullptr, nullptr}));
 }
 

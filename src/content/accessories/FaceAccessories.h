@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "platform/render/Sprite.h"
+#include "weapons/accessories/FaceAccessory.h"
 
 namespace ka {
 
@@ -8,7 +9,7 @@ struct FighterParts;
 class GameObject;
 class Scene;
 
-constexpr int kFaceAccessoryCount = 30;
+constexpr int kFaceAccessoryCount = FaceAccessory::kHighest + 1;
 
 // The thirty face accessories on the fighter's head, inactive, numbered 0..29 (0 wears nothing);
 // the fight start-up switches on the one the player chose.

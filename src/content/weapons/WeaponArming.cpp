@@ -11,6 +11,7 @@
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/GrapnelRig.h"
 #include "content/weapons/InkRig.h"
+#include "content/weapons/MeleeFittings.h"
 #include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
@@ -177,6 +178,8 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
+        auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
+        fitMeleeWeapon(index, *behaviour, {objects.front()->scene(), fighter, red, objects, hurts});
     }
 }
 

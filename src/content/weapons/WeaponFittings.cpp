@@ -49,7 +49,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .soundPitch = 300},
     {.index = 17, .damage = 0.11f, .push = 22, .clashPush = 20, .indicators = {{0, {1.93f, 0}, 0.14f}},
      .sound = S::Chime, .soundPitch = 200},
-    {.index = 18, .damage = 0.10f, .push = 18, .clashPush = 20, .indicators = {{0, {0.15f, 0.05f}}},
+    {.index = 18, .damage = 0.10f, .push = 18, .clashPush = 20, .indicators = {{1, {0, 0}, 0.14f}},
      .sound = S::Zap, .soundPitch = 110},
     {.index = 19, .damage = 0.16f, .push = 32, .clashPush = 30,
      .indicators = {{0, {0.45f, 0}, 0.12f}, {0, {0.75f, 0}, 0.12f}, {0, {1.05f, 0}, 0.12f}}, .sound = S::Slam,

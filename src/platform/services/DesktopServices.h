@@ -14,7 +14,6 @@ public:
     std::string regionCode() const override;
     std::string applicationId() const override { return std::string(kApplicationId); }
     bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
-    std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
     std::optional<std::string> textResource(std::string_view path) const override;
 
     // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
@@ -23,6 +22,7 @@ public:
     static std::string regionFromLocale(std::string_view locale);
 
 protected:
+    std::shared_ptr<PictureDownload> fetchCheckedPicture(std::string_view address) override;
     void openCheckedAddress(std::string_view address) override;
 };
 
