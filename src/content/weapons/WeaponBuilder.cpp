@@ -133,9 +133,10 @@ std::vector<GameObject*> buildWeaponPicture(Scene& scene, const WeaponDefinition
     std::vector<GameObject*> built;
     for (const WeaponPiece& piece : weapon.pieces) {
         GameObject& o = scene.createObject(red ? piece.redName : piece.blueName, &hand);
-        o.transform().setLocalPosition(Vec3{grip.point(piece.pivot), kWeaponDepth});
+        o.transform().setLocalPosition(Vec3{grip.point(piece.pivot * weapon.scale), kWeaponDepth});
         o.transform().setLocalRotation(grip.angle(piece.angle));
-        addLook(o, piece.look, palette, red);
+        o.transform().setLocalScale(Vec2{weapon.scale, weapon.scale});
+        addLook(o, piece.look, palette, red, weapon.scale);
         o.getComponent<SpriteRenderer>()->sortingLayer = sortingLayer;
         built.push_back(&o);
     }
