@@ -34,6 +34,11 @@ void RigidBody::setType(BodyType type) {
     if (body_) applyConstraints();
 }
 
+void RigidBody::setFast(bool on) {
+    fast_ = on;
+    if (body_) body_->SetBullet(on);
+}
+
 void RigidBody::setMass(float mass) {
     mass_ = mass;
     if (body_) applyMass();
@@ -261,6 +266,7 @@ void RigidBody::create() {
     def.linearDamping = linearDrag_;
     def.angularDamping = angularDrag_;
     def.gravityScale = gravityScale_;
+    def.bullet = fast_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d.CreateBody(&def);
     world.bodies.push_back(this);

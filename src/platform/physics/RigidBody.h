@@ -29,6 +29,10 @@ public:
     void setAngularDrag(float drag);
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
+    // A fast body (a bullet) is swept against moving bodies too, so that it cannot pass through
+    // a thin limb between two steps.
+    bool fast() const { return fast_; }
+    void setFast(bool on);
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
@@ -98,6 +102,7 @@ private:
     float linearDrag_ = 0;
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1;
+    bool fast_ = false;
     Vec2 velocity_;
     float angularVelocity_ = 0;
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
