@@ -35,6 +35,8 @@ void Input::beginFrame() {
         frameStartPositions_.push_back(t.position);
     }
     backPressed_ = false;
+    keys_.beginFrame();
+    pads_.beginFrame();
 
     std::vector<Event> pending;
     pending.swap(queue_);
