@@ -17,6 +17,8 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/ReportSections.h"
 #include "platform/SceneRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/input/Input.h"
 
 namespace ka {
@@ -97,6 +99,30 @@ TEST(ReplayTest, ARecordedRunOfTouchesKeysAndAPadPlaysBackBitForBit) {
     for (const auto& path : {recording, scratch("again.input"), touches, report, scratch("data-a"), scratch("data-b")}) {
         std::filesystem::remove_all(path);
     }
+}
+
+TEST(ReplayTest, APadWalksBlueAndPullingItOutMidMatchLetsGo) {
+    GameRegistries::registerAll();
+    Engine engine({.seed = 3, .dataDir = scratch("data-pad"), .scenes = &SceneRegistry::game()});
+    GameFieldRegistry::game().set(engine, "map", "14");
+    engine.loadSceneNow("GamePlay");
+    DesktopSticks desk(engine.settings(), nullptr);
+    engine.setFrontEnd(&desk);
+    Input& input = engine.input();
+    int slot = input.pads().connect();
+    input.pads().setStick(slot, false, {1, 0});
+    auto blueTorsoX = [&] { return engine.scene().find("Corps")->transform().position().x; };
+    engine.runSteps(40);
+    float before = blueTorsoX();
+    engine.runSteps(80);
+    EXPECT_GT(blueTorsoX() - before, 1.0f) << "the left stick walks blue";
+    EXPECT_TRUE(desk.fingers().held(InputScript::Stick::BlueMove));
+    input.pads().disconnect(slot);
+    engine.runSteps(3);
+    EXPECT_FALSE(desk.fingers().held(InputScript::Stick::BlueMove)) << "the finger lifts with the pad gone";
+    engine.runSteps(50);
+    engine.setFrontEnd(nullptr);
+    std::filesystem::remove_all(scratch("data-pad"));
 }
 
 TEST(ReplayTest, KeysAndPadSticksGiveTheirDirections) {
