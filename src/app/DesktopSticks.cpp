@@ -84,7 +84,7 @@ std::vector<std::string> DesktopSticks::helpLines() const {
         "Blue:  move " + keysOf(InputScript::Stick::BlueMove) + "    weapon " + keysOf(InputScript::Stick::BlueWeapon),
         "Red:  move " + keysOf(InputScript::Stick::RedMove) + "    weapon " + keysOf(InputScript::Stick::RedWeapon),
         "Hold weapon keys to arm the ability, let go to fire it",
-        "Pads: the first plays blue, the second red; left stick moves, right stick aims",
+        "Pads: the first is blue, the second red; left stick moves, right aims",
         "P or start: pause    F1: keys    F3: diagnostics    F11: full screen",
     };
 }
