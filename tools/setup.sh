@@ -10,9 +10,14 @@ KA_PACKAGES=(
   fonts-dejavu-core xvfb xauth
 )
 
+# The fuzz targets' compiler and libFuzzer (./check --fuzz).
+KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# Installs the given packages (by default KA_PACKAGES) that are missing.
 ka_install_packages() {
+  [ $# -eq 0 ] && set -- "${KA_PACKAGES[@]}"
   local missing=()
-  for p in "${KA_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi

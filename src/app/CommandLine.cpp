@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include "platform/GameFieldRegistry.h"
+#include "platform/Log.h"
 #include "platform/SceneRegistry.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -71,6 +72,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 }
             } else if (option == "--data-dir") {
                 o.dataDir = value();
+            } else if (option == "--font-dir") {
+                o.fontDir = value();
             } else if (option == "--screenshot") {
                 o.screenshot = value();
             } else if (option == "--input") {
@@ -121,7 +124,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         }
         if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
     } catch (const BadArgument& bad) {
-        result.error = bad.message;
+        // The line quotes the arguments as given: escaped, it stays one plain line.
+        result.error = Log::escape(bad.message);
     }
     return result;
 }
@@ -141,6 +145,7 @@ options:
   --steps N            physics steps to run (0 or more; only with --headless, default 0)
   --seed S             seed of the game's random generator (unsigned integer, default 1)
   --data-dir DIR       folder for the stored settings (default: the platform's preference folder)
+  --font-dir DIR       folder of fonts the settings fontPath / fontBoldPath may name a file of
   --set FIELD=VALUE    set a game-state field before the first scene is built (repeatable)
   --screenshot FILE    write a PNG of the last frame once the run is over
   --report FILE|-      write a JSON summary of the run once it is over ('-' = standard output)

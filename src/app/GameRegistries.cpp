@@ -9,6 +9,7 @@
 #include "state/GameManagerFields.h"
 #include "state/MatchReport.h"
 #include "state/SurvivalRecord.h"
+#include "weapons/WeaponTally.h"
 
 namespace ka {
 
@@ -22,6 +23,7 @@ void GameRegistries::registerAll() {
     GameBegin::registerReport(ReportSections::game());
     MatchReport::registerReport(ReportSections::game());
     SurvivalRecord::registerReport(ReportSections::game());
+    WeaponTally::registerReport(ReportSections::game());
 }
 
 }  // namespace ka

@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include "fighter/TouchJoystick.h"
+#include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace ka {
 namespace {
@@ -99,7 +100,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& fileNam
             if (w.size() == 4) change.value = stickValue(w[2], w[3]);
             changes.push_back(change);
         } catch (const BadLine& bad) {
-            error = fileName + ":" + std::to_string(lineNumber) + ": " + bad.message;
+            // The message quotes the script's own words: escaped, they cannot drive the terminal.
+            error = Log::escape(fileName + ":" + std::to_string(lineNumber) + ": " + bad.message);
             return {};
         }
     }
@@ -108,14 +110,12 @@ InputScript InputScript::parse(std::string_view text, const std::string& fileNam
 }
 
 InputScript InputScript::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    RegularFile::Contents contents = RegularFile::read(file, kMaxFileBytes);
+    if (contents.status != RegularFile::Status::Read) {
+        error = Log::escape(file.string()) + ": cannot be read (" + contents.problem + ")";
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string(), error);
+    return parse(contents.bytes, file.string(), error);
 }
 
 }  // namespace ka

@@ -37,6 +37,9 @@ public:
 
     // The script of the text, or an empty one with error set to "FILE:LINE: what is wrong" for the
     // first line that was not understood.
+    // The largest script read: hours of play recorded change by change.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
     static InputScript parse(std::string_view text, const std::string& fileName, std::string& error);
     static InputScript load(const std::filesystem::path& file, std::string& error);
 

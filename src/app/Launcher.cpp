@@ -75,6 +75,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     HousePanels::closeThemselves = options.headless;
 
     Engine engine({.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    engine.setFontDir(options.fontDir);
     // Every field and value has been checked, so setting cannot fail here.
     for (const auto& [field, value] : fieldValues) fields_.set(engine, field, value);
     engine.loadSceneNow(first->name);

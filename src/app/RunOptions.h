@@ -21,6 +21,8 @@ struct RunOptions {
     bool seedGiven = false;
     // Where the stored settings live; empty means the platform's preference folder.
     std::filesystem::path dataDir;
+    // A folder of fonts the settings may pick a face from; empty for the game's own only.
+    std::filesystem::path fontDir;
     // Written once the run is over; empty means none.
     std::filesystem::path screenshot;
     // The JSON summary of the run: a file, "-" for standard output, empty for none.

@@ -29,7 +29,7 @@ std::optional<FrameStats> frameStatsRequested() {
 }  // namespace
 
 int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script) {
-    WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings())});
+    WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())});
     if (!window.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
         return 1;

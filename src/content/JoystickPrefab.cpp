@@ -25,19 +25,20 @@ constexpr float kBottomMargin = 0.07f;
 constexpr float kEdgeMargin = 0.07f;
 constexpr float kMiddleGap = 0.07f;  // between a two-human inner pad and the middle line
 
-// --- colours: the sprites are drawn in greys and tinted per side ---
+// --- colours: the sprites are drawn in greys and tinted per side; the pads lie over the bottom
+// of the arena, so their fill lets it show through and their rim and knob show the thumb's place ---
 constexpr Color kBluePad{0, 0, 1, 1};
 constexpr Color kBlueKnob{0, 1, 1, 0.3f};
 constexpr Color kRedPad{1, 0, 0, 1};
 constexpr Color kRedKnob{1, 0.85f, 0, 0.3f};
-constexpr Color kPadFill{1, 1, 1, 0.38f};
-constexpr Color kPadRim{0.45f, 0.45f, 0.45f, 0.75f};
+constexpr Color kPadFill{1, 1, 1, 0.12f};
+constexpr Color kPadRim{0.45f, 0.45f, 0.45f, 0.5f};
 constexpr float kPadRimWidth = 0.12f;  // of the pad radius
-constexpr Color kAimTick{0.6f, 0.6f, 0.6f, 0.6f};
+constexpr Color kAimTick{0.6f, 0.6f, 0.6f, 0.5f};
 constexpr Vec2 kAimTickSize{0.1f, 0.26f};
 constexpr float kAimTickDistance = 0.62f;
-constexpr Color kKnobFill{1, 1, 1, 1};
-constexpr Color kKnobRim{0.75f, 0.75f, 0.75f, 1};
+constexpr Color kKnobFill{1, 1, 1, 0.55f};
+constexpr Color kKnobRim{0.75f, 0.75f, 0.75f, 0.8f};
 constexpr float kKnobRimWidth = 0.14f;
 constexpr int kRingSegments = 64;
 

@@ -11,6 +11,7 @@
 #include "platform/render/Particles.h"
 #include "state/GameManager.h"
 #include "state/barre.h"
+#include "weapons/WeaponTally.h"
 
 namespace ka {
 namespace {
@@ -57,6 +58,7 @@ void CollisionWeapon::start() {
     if (!source) source = sharedSource(scene());
     Manager = scene().find("GameManager");
     if (Manager) gManag = Manager->getComponent<GameManager>();
+    tally = WeaponTally::of(gManag.get());
 }
 
 void CollisionWeapon::physicsStep() {
@@ -74,13 +76,33 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
     if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
     float speed = Membre ? Membre->velocity().length() : 0;
 
-    if (TimeCollision < 0 && AutreJoueur) AutreJoueur->Hp -= damageFor(other.tag, DAMAGE);
+    if (TimeCollision < 0) damage(other.tag);
     if (TimeReCollision >= 0) return;
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
     for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
     TimeCollision = kDamageCooldown;
     TimeReCollision = kKnockBackCooldown;
+}
+
+void CollisionWeapon::damage(const std::string& tag) {
+    barre* bar = AutreJoueur.get();
+    float taken = damageFor(tag, DAMAGE);
+    if (!bar || taken <= 0) return;
+    if (WeaponTally* t = tally.get()) {
+        WeaponTally::Side& side = t->side(RedObject);
+        side.hitsLanded += 1;
+        // A bar holds at most its whole health: what falls below empty was not taken from it.
+        side.healthTaken += std::clamp(bar->Hp, 0.0f, taken);
+    }
+    bar->Hp -= taken;
+}
+
+void CollisionWeapon::countPush(Vec2 push) {
+    if (WeaponTally* t = tally.get()) {
+        WeaponTally::Side& side = t->side(RedObject);
+        side.largestPush = std::max(side.largestPush, push.length());
+    }
 }
 
 float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
@@ -117,6 +139,7 @@ float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
     } else {
         return s;
     }
+    if (tag != "arme") countPush(push);
     if (body) {
         body->addForce(push);
         rbAutreCollider = body;

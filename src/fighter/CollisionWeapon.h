@@ -13,6 +13,7 @@ class GameObject;
 class RigidBody;
 class Scene;
 class barre;
+class WeaponTally;
 
 // On every body that can hurt (blades, heads, projectiles): a contact with a fighter's head, limb
 // or weak point lowers the opponent's health and pushes the part away; a contact with another
@@ -51,6 +52,8 @@ public:
     AudioClipPtr CoupCorps3;
     Ref<GameManager> gManag;
     Ref<GameObject> Manager;
+    // Where this side's hits are counted for the run report.
+    Ref<WeaponTally> tally;
 
     static constexpr int kDamageCooldown = 5;
     static constexpr float kKnockBackCooldown = 10;
@@ -71,6 +74,8 @@ private:
     static constexpr float kMaxStrength = 200;
 
     bool reactsTo(int otherLayer) const;
+    void damage(const std::string& tag);
+    void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.
     float knockBack(const Contact& contact, Vec2 point, float strength);
     void showImpact(Vec2 at);

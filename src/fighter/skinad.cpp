@@ -1,5 +1,7 @@
 #include "fighter/skinad.h"
 
+#include "fighter/Ai_HP.h"
+
 #include "fighter/CollisionWeapon.h"
 #include "fighter/Equilibre.h"
 #include "fighter/Jambe.h"
@@ -31,12 +33,15 @@ void setLayerBelow(Transform& parent, int layer) {
     }
 }
 
-// A health bar that empties freezes every fighter part, wherever it is.
+// A health bar that empties freezes every fighter part and every survival creature, wherever it
+// is; a revival frees them all again.
 std::vector<RigidBody*> fighterParts(Scene& scene) {
     std::vector<RigidBody*> bodies;
     for (skinad* part : scene.findAll<skinad>(true)) {
-        if (part->AiPart) continue;
         if (auto* body = part->gameObject().getComponent<RigidBody>()) bodies.push_back(body);
+    }
+    for (Ai_HP* creature : scene.findAll<Ai_HP>(true)) {
+        if (auto* body = creature->gameObject().getComponent<RigidBody>()) bodies.push_back(body);
     }
     return bodies;
 }

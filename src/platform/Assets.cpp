@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <system_error>
+#include "platform/RegularFile.h"
 
 namespace ka {
 namespace {
@@ -38,27 +38,12 @@ bool Assets::contains(const std::filesystem::path& file) {
 
 std::optional<std::string> Assets::readFile(const std::filesystem::path& file, std::size_t maxBytes,
                                             std::string& problem) {
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error || !std::filesystem::is_regular_file(status)) {
-        problem = "not a regular file";
+    RegularFile::Contents contents = RegularFile::read(file, maxBytes);
+    if (contents.status != RegularFile::Status::Read) {
+        problem = contents.problem;
         return std::nullopt;
     }
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > maxBytes) {
-        problem = error ? "size unreadable" : "larger than " + std::to_string(maxBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be opened";
-        return std::nullopt;
-    }
-    std::string text;
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return std::move(contents.bytes);
 }
 
 }  // namespace ka

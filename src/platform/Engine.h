@@ -58,6 +58,9 @@ public:
     void setServices(std::unique_ptr<Services> services);
     const SceneRegistry& scenes() const { return *registry_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // A folder of fonts the player names; the settings may pick a face from it.
+    const std::filesystem::path& fontDir() const { return fontDir_; }
+    void setFontDir(std::filesystem::path folder) { fontDir_ = std::move(folder); }
 
     // Game time in seconds: physics steps run so far times the step length.
     double time() const { return static_cast<double>(stepCount_) * kStep; }
@@ -97,6 +100,7 @@ private:
 
     const SceneRegistry* registry_;
     std::filesystem::path dataDir_;
+    std::filesystem::path fontDir_;
     Random random_;
     TimerQueue timers_;
     RoutineRunner routines_;

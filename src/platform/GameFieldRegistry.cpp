@@ -1,8 +1,10 @@
 #include "platform/GameFieldRegistry.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <type_traits>
+#include "platform/Log.h"
 
 namespace ka {
 namespace {
@@ -28,7 +30,11 @@ std::optional<Number> parseNumber(std::string_view text) {
 template <>
 std::optional<int> parseValue<int>(std::string_view text) { return parseNumber<int>(text); }
 template <>
-std::optional<float> parseValue<float>(std::string_view text) { return parseNumber<float>(text); }
+std::optional<float> parseValue<float>(std::string_view text) {
+    std::optional<float> value = parseNumber<float>(text);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
 
 template <class Setter>
 struct SetterValue;
@@ -41,7 +47,7 @@ template <class T>
 constexpr const char* kindName() {
     if constexpr (std::is_same_v<T, bool>) return "a boolean (true, false, 1 or 0)";
     else if constexpr (std::is_same_v<T, int>) return "an integer";
-    else return "a number";
+    else return "a finite number";
 }
 
 }  // namespace
@@ -60,12 +66,13 @@ std::string GameFieldRegistry::set(Engine& engine, std::string_view name, std::s
 
 std::string GameFieldRegistry::parseAndStore(Engine* engine, std::string_view name, std::string_view value) const {
     auto it = fields_.find(name);
-    if (it == fields_.end()) return "unknown field " + std::string(name);
+    // The answer quotes what was given: escaped, so that it stays one plain line.
+    if (it == fields_.end()) return "unknown field " + Log::escape(name);
     return std::visit(
         [&](const auto& setter) -> std::string {
             using Value = typename SetterValue<std::decay_t<decltype(setter)>>::type;
             std::optional<Value> parsed = parseValue<Value>(value);
-            if (!parsed) return "field " + std::string(name) + ": '" + std::string(value) + "' is not " + kindName<Value>();
+            if (!parsed) return "field " + std::string(name) + ": '" + Log::escape(value) + "' is not " + kindName<Value>();
             if (engine) setter(*engine, *parsed);
             return {};
         },

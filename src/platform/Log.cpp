@@ -55,6 +55,32 @@ void Log::clear() {
     state().count = 0;
 }
 
+std::string Log::escape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](unsigned char c) {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xf];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        // C1 controls (U+0080..U+009F, in UTF-8 0xC2 0x80..0x9F) drive some terminals too.
+        auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            hex(c);
+            hex(next);
+            ++i;
+        } else if (c < 0x20 || c == 0x7f) {
+            hex(c);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void Log::setEchoLevel(LogLevel level) { state().echoLevel = level; }
 void Log::setEcho(bool on) { state().echo = on; }
 

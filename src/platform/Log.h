@@ -33,6 +33,10 @@ public:
     static void setEchoLevel(LogLevel level);
     static void setEcho(bool on);
 
+    // The text with every control character written as \xHH, for messages that quote input: a
+    // quoted line can then neither break the log into forged lines nor drive the terminal.
+    static std::string escape(std::string_view text);
+
     static constexpr std::size_t kKept = 20000;
 };
 

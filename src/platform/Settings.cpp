@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
+#include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 // The file is one entry a line, "<type> <key>=<value>" with type int, float or string, e.g.
 //   int LockFace3=1
@@ -95,7 +97,8 @@ std::optional<Entry> parseLine(std::string_view line) {
     if (type == "int") {
         if (auto v = parseNumber<int>(*text)) return Entry{*key, *v};
     } else if (type == "float") {
-        if (auto v = parseNumber<float>(*text)) return Entry{*key, *v};
+        // A non-finite value is damage: a best score of NaN could never be beaten.
+        if (auto v = parseNumber<float>(*text); v && std::isfinite(*v)) return Entry{*key, *v};
     } else if (type == "string") {
         return Entry{*key, *text};
     }
@@ -117,8 +120,13 @@ std::string formatLine(const std::string& key, const std::variant<int, float, st
 std::string systemError() { return std::strerror(errno); }
 
 // Writes all of data to a new file and flushes it to the disk. False with the reason on failure.
+// The file is created exclusively and never through a link, so that a link planted at its name
+// cannot turn the save into a write to the link's target; a stale file left there by a crash
+// (or such a link) is removed first, which removes the name and never what a link points to.
 bool writeDurably(const std::filesystem::path& file, const std::string& data, std::string& reason) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(file.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(file.c_str()) == 0) fd = ::open(file.c_str(), kFlags, 0644);
     if (fd < 0) {
         reason = systemError();
         return false;
@@ -151,14 +159,42 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// A free name next to the file for keeping an unreadable copy: settings.txt.unreadable-<n>.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
+// Moves the file to a free name next to it (settings.txt.unreadable-<n>), never over an existing
+// one. The new name, or nothing with the reason when no free name could be taken.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& reason) {
+    constexpr int kNames = 1000;
+    for (int n = 1; n <= kNames; ++n) {
         std::filesystem::path candidate = file;
         candidate += ".unreadable-" + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL) {
+            // A file system without the no-replace rename: look, then rename.
+            struct stat taken {};
+            if (::lstat(candidate.c_str(), &taken) == 0) continue;
+            moved = errno == ENOENT ? ::rename(file.c_str(), candidate.c_str()) : -1;
+        }
+        if (moved == 0) return candidate;
+        if (errno != EEXIST) {
+            reason = systemError();
+            return std::nullopt;
+        }
     }
+    reason = "no free name among " + std::to_string(kNames);
+    return std::nullopt;
+}
+
+// The store only ever replaces a regular file (or nothing): a link, a folder or a device at its
+// name is left as it is.
+bool replaceable(const std::filesystem::path& file, std::string& reason) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return true;
+        reason = systemError();
+        return false;
+    }
+    if (S_ISREG(status.st_mode)) return true;
+    reason = "it is not a regular file";
+    return false;
 }
 
 }  // namespace
@@ -182,7 +218,14 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 }
 bool Settings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 void Settings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; save(); }
-void Settings::setFloat(std::string_view key, float value) { values_[std::string(key)] = value; save(); }
+void Settings::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::warning("Setting " + Log::escape(key) + " not stored: its value is not finite");
+        return;
+    }
+    values_[std::string(key)] = value;
+    save();
+}
 void Settings::setString(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); save(); }
 void Settings::deleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -203,34 +246,55 @@ std::filesystem::path Settings::defaultFolder() {
 }
 
 void Settings::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec) && !ec) return;
+    const std::string name = Log::escape(file_.string());
+    RegularFile::Contents contents = RegularFile::read(file_, kMaxFileBytes, /*followLinks=*/false);
+    switch (contents.status) {
+        case RegularFile::Status::Missing:
+            return;
+        case RegularFile::Status::Failed:
+            Log::warning("Settings file " + name + " cannot be read (" + contents.problem + "); using defaults");
+            return;
+        case RegularFile::Status::NotRegular:
+        case RegularFile::Status::TooLarge: {
+            std::string reason;
+            std::optional<std::filesystem::path> aside = moveAside(file_, reason);
+            Log::warning("Settings file " + name + " " + contents.problem + "; " +
+                         (aside ? "moved it to " + Log::escape(aside->string()) : "could not move it aside (" + reason + ")") +
+                         "; using defaults");
+            return;
+        }
+        case RegularFile::Status::Read:
+            break;
+    }
 
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    std::string problem;
-    if (!in || ec) {
-        problem = "it cannot be read";
-    } else {
-        std::string line;
-        for (int number = 1; problem.empty() && std::getline(contents, line); ++number) {
-            if (line.empty() || line.front() == '#') continue;
-            if (std::optional<Entry> entry = parseLine(line)) {
-                values_[std::move(entry->key)] = std::move(entry->value);
-            } else {
-                problem = "line " + std::to_string(number) + " is not an entry";
-            }
+    // Every well-formed line counts; a damaged one is skipped on its own, so one bad line never
+    // costs the player the rest of the store.
+    std::string_view text = contents.bytes;
+    int skipped = 0;
+    for (int number = 1; !text.empty(); ++number) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);  // saved with Windows line ends
+        if (line.empty() || line.front() == '#') continue;
+        if (std::optional<Entry> entry = parseLine(line)) {
+            values_[std::move(entry->key)] = std::move(entry->value);
+            continue;
+        }
+        if (++skipped <= kLoggedSkippedLines) {
+            Log::warning("Settings file " + name + " line " + std::to_string(number) + " skipped, not an entry: " +
+                         Log::escape(line.substr(0, kQuotedLineBytes)));
         }
     }
-    if (problem.empty()) return;
+    if (skipped == 0) return;
 
-    values_.clear();
-    std::filesystem::path aside = asideName(file_);
-    std::filesystem::rename(file_, aside, ec);
-    Log::warning("Settings file " + file_.string() + " is unreadable (" + problem + "); " +
-                 (ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
-                 "; using defaults");
+    // The original stays aside untouched; the store keeps only what it could read.
+    std::string reason;
+    std::optional<std::filesystem::path> aside = moveAside(file_, reason);
+    Log::warning("Settings file " + name + ": " + std::to_string(skipped) + " line" + (skipped == 1 ? "" : "s") +
+                 " skipped; " +
+                 (aside ? "the original is kept at " + Log::escape(aside->string()) : "could not keep the original aside (" + reason + ")"));
+    if (aside) save();
 }
 
 // Atomic: the new contents go to a temporary file in the same folder, reach the disk, then replace
@@ -239,25 +303,29 @@ void Settings::save() const {
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) data += formatLine(key, value);
 
-    std::filesystem::path folder = file_.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
     std::string reason;
-    if (!writeDurably(temporary, data, reason)) {
-        std::filesystem::remove(temporary, ec);
-        Log::warning("Settings not saved to " + file_.string() + ": " + reason);
-        return;
+    if (data.size() > kMaxFileBytes) {
+        reason = "the store would pass " + std::to_string(kMaxFileBytes) + " bytes";
+    } else if (replaceable(file_, reason)) {
+        std::filesystem::path folder = file_.parent_path();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+        std::filesystem::path temporary = file_;
+        temporary += ".tmp";
+        if (writeDurably(temporary, data, reason)) {
+            std::filesystem::rename(temporary, file_, ec);
+            if (!ec) {
+                syncFolder(folder);
+                saveFailing_ = false;
+                return;
+            }
+            reason = ec.message();
+        }
+        ::unlink(temporary.c_str());
     }
-    std::filesystem::rename(temporary, file_, ec);
-    if (ec) {
-        reason = ec.message();
-        std::filesystem::remove(temporary, ec);
-        Log::warning("Settings not saved to " + file_.string() + ": " + reason);
-        return;
-    }
-    syncFolder(folder);
+    // Warned once until a save succeeds again: a store that cannot be written is not news each time.
+    if (!saveFailing_) Log::warning("Settings not saved to " + Log::escape(file_.string()) + ": " + reason);
+    saveFailing_ = true;
 }
 
 }  // namespace ka

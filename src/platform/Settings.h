@@ -8,10 +8,11 @@
 namespace ka {
 
 // Stored key/value settings: integers, floats and strings by key, read with a default and written
-// to disk at once. Keys are arbitrary byte strings.
+// to disk at once. Keys are arbitrary byte strings; floats are always finite.
 class Settings {
 public:
-    // Opens (or starts) the settings file at this path. An unreadable file is moved aside.
+    // Opens (or starts) the settings file at this path. A file that is not a regular file or is too
+    // large is moved aside; damaged lines are skipped and logged, the original kept aside.
     explicit Settings(std::filesystem::path file);
 
     int getInt(std::string_view key, int fallback = 0) const;
@@ -20,6 +21,7 @@ public:
     bool hasKey(std::string_view key) const;
 
     void setInt(std::string_view key, int value);
+    // A value that is not finite is refused (logged; the key keeps its value).
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
@@ -30,13 +32,20 @@ public:
     // The default folder for the settings file: the platform's preference folder for the game.
     static std::filesystem::path defaultFolder();
 
+    // The largest store read or written; a file past it is not a store.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
 private:
+    // Damaged lines past this many are counted, not each logged.
+    static constexpr int kLoggedSkippedLines = 100;
+    static constexpr std::size_t kQuotedLineBytes = 120;
     using Value = std::variant<int, float, std::string>;
     void load();
     void save() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    mutable bool saveFailing_ = false;
 };
 
 }  // namespace ka

@@ -44,7 +44,8 @@ Entry arenaWithRaisedWall() {
 }
 
 Entry openSkyArena() {
-    Entry e = arena(28, 28, {0.2f, 0.4f, 0.9f}, {0.6f, 0.7f, 0.9f});
+    // A pale dawn high above the clouds: a deep blue sky hid the blue fighter and its score.
+    Entry e = arena(28, 28, {0.99f, 0.87f, 0.74f}, {0.62f, 0.72f, 0.93f});
     e.gradientScale = Vec3{50, 548, 1};
     e.gradientPosition = Vec3{11, 116, 27.9f};
     e.hideBoundaries = true;
@@ -79,7 +80,8 @@ const std::array<Entry, 33>& entries() {
         arena(8, 9, rgb255(17, 50, 210), rgb255(200, 100, 210)),
         arena(9, 10, kDayBlue, kDayHaze, Sky::CloudsAndMovedSun),
         arena(10, 11, kForest, kStone),
-        arena(11, 12, rgb255(76, 16, 70), rgb255(255, 80, 100)),
+        // Plum to amber: a red top hid the red score.
+        arena(11, 12, rgb255(76, 16, 70), rgb255(250, 170, 110)),
         arena(12, 13, kForest, {0.7f, 0.2f, 0.5f}),
         arena(13, 17, {0.8f, 0.1f, 0.3f}, rgb255(50, 190, 50)),
         arena(14, 15, {0.6f, 0.6f, 0.6f}, {0.7f, 0.7f, 0.7f}),
@@ -93,7 +95,8 @@ const std::array<Entry, 33>& entries() {
         arena(22, 22, kDayBlue, rgb255(0, 156, 85)),
         arena(23, 23, {0.3f, 0.2f, 0.6f}, {0, 0.63f, 0.58f}, Sky::CloudsAndMovedSun),
         arena(24, 24, {0.3f, 0.2f, 0.8f}, {0.8f, 0.8f, 0.8f}),
-        arena(25, 25, {0.7f, 0.2f, 0.9f}, {0, 0.7f, 0.8f}),
+        // Violet to pale ice: a cyan top blended with the blue fighter.
+        arena(25, 25, {0.7f, 0.2f, 0.9f}, {0.75f, 0.92f, 0.98f}),
         arena(26, 26, {0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.2f}),
         arena(27, 27, kDayBlue, kDayHaze, Sky::Clouds),
         openSkyArena(),

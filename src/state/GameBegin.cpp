@@ -19,6 +19,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
+#include "state/SelectionCheck.h"
 #include "state/endgame.h"
 
 namespace ka {
@@ -96,6 +97,7 @@ void GameBegin::start() {
     prepareSurvival(state);
     setFrozen(rbjoueur1, true);
     setFrozen(rbjoueur2, true);
+    if (!SelectionCheck::inTable(state.map, "map", 0, ArenaTable::kHighest)) state.map = ArenaTable::kRandom;
     chooseArena(state);
     showSurvivalSkyOrDuelHud(state);
     applyOutlines(state.Outline1, state.skinColor, Player1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace ka {
 namespace {
@@ -15,6 +16,17 @@ constexpr Color kFlailBlue{0, 0.3f, 1};
 constexpr Color kFlailRed{1, 0.3f, 0};
 constexpr Color kBowBlue{0, 0.7f, 1};
 constexpr Color kBowRed{1, 0, 0};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kMagenta{1, 0, 1};
+constexpr Color kSniperBlue{0, 1, 1};
+constexpr Color kKatanaUsed{1, 1, 1, 0.3f};
+constexpr Color kIronHandUsed{1, 1, 1, 0.5f};
+constexpr float kIronHandReadyAlpha = 0.9f;
+// The pickaxe's logos: dynamite, rock, piston.
+constexpr Color kTntLogo{0.9f, 0.15f, 0.1f};
+constexpr Color kRockLogo{0.62f, 0.6f, 0.58f};
+constexpr Color kPistonLogo{0.6f, 0.38f, 0.16f};
 
 // Sword and hammer: the gauge decides, the stick × 2 is both release and dash.
 V gauge(V::Handling handling) {
@@ -42,22 +54,36 @@ V flail(V::Handling handling, int cooldown) {
 }
 
 // Swung by the handling force before the stick is read; the indicator in the side colours.
-V symbol(int cooldown, V::HandlingBody body = V::HandlingBody::Own) {
+V symbol(int cooldown, Color used, V::HandlingBody body = V::HandlingBody::Own) {
     V v;
     v.handlingBody = body;
     v.cooldownAtRelease = cooldown;
     v.readyBlue = V::kSideBlue;
     v.readyRed = V::kSideRed;
+    v.used = used;
     return v;
 }
 
-// The indicator follows the drawn power or the throw count: the weapon paints it.
-V ownLook(int cooldown, V::Handling handling = V::Handling::BeforeReading) {
+// A weapon whose indicator has a look of its own: ready per side, or by the drawn power.
+V ownLook(int cooldown, V::Handling handling, Color readyBlue, Color readyRed, Color used) {
     V v;
     v.handling = handling;
     v.cooldownAtRelease = cooldown;
+    v.readyBlue = readyBlue;
+    v.readyRed = readyRed;
+    v.used = used;
     return v;
 }
+
+V byPower(int cooldown, std::vector<std::optional<Color>> colours, Color used) {
+    V v = ownLook(cooldown, V::Handling::BeforeReading, V::kSideBlue, V::kSideRed, used);
+    v.powerColours = std::move(colours);
+    return v;
+}
+
+constexpr auto kBefore = V::Handling::BeforeReading;
+constexpr auto kAfter = V::Handling::AfterReading;
+constexpr auto kNoHandling = V::Handling::None;
 
 std::map<std::string, V, std::less<>> buildTable() {
     std::map<std::string, V, std::less<>> t;
@@ -83,68 +109,65 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["Yoyo"].readyBlue = kFlailBlue;
     t["Yoyo"].readyRed = kFlailRed;
     t["Yoyo"].used = V::kGrey;
-    // The boot's indicator is its trail, which it paints itself.
+    // The boot's indicator in the side colours (its trail takes the same colours).
     t["Boot"] = flail(V::Handling::None, 200);
     t["Boot"].yoyoPowerAtRelease = kYoyoPowerAtRelease;
-    t["Boot"].readyBlue.reset();
-    t["Boot"].readyRed.reset();
-    t["Boot"].used.reset();
     // Side colour or red, by the drawn power.
     t["Bouclier"] = flail(V::Handling::BeforeReading, 200);
-    t["Bouclier"].readyBlue.reset();
-    t["Bouclier"].readyRed.reset();
+    t["Bouclier"].powerColours = {std::nullopt, kRed};
     t["Bouclier"].used = V::kGrey;
 
-    t["katana"] = symbol(375);
-    t["Faux"] = symbol(370);
-    t["IceCream"] = symbol(150);
+    t["katana"] = symbol(375, kKatanaUsed);
+    t["Faux"] = symbol(370, V::kBlack);
+    t["IceCream"] = symbol(150, V::kWhite);
     t["IceCream"].readyRed = kIceCreamRed;
-    t["Hache"] = symbol(270, V::HandlingBody::Arm);
-    t["Lancier"] = symbol(200, V::HandlingBody::Arm);
-    t["SCi"] = symbol(220, V::HandlingBody::Arm);
+    // The axe sounds when its slam meets the ground.
+    t["Hache"] = symbol(270, V::kWhite, V::HandlingBody::Arm);
+    t["Hache"].soundAtRelease = false;
+    t["Lancier"] = symbol(200, V::kBlack, V::HandlingBody::Arm);
+    t["SCi"] = symbol(220, V::kBlack, V::HandlingBody::Arm);
 
-    t["Pioche"] = ownLook(150);
-    t["Guitarre"] = ownLook(150);
-    t["lightsab"] = ownLook(10);
-    t["Baguette"] = ownLook(100);
-    t["IronHand"] = ownLook(140);
-    t["InfinityGauntlet"] = ownLook(200);
-    t["Shuriken"] = ownLook(50);
+    t["Pioche"] = byPower(150, {kTntLogo, kRockLogo, kPistonLogo}, V::kWhite);
+    t["Guitarre"] = byPower(150, {kRed, kGreen, kMagenta}, V::kWhite);
+    t["Baguette"] = byPower(100, {kRed, kGreen, kMagenta}, V::kWhite);
+    t["IronHand"] = byPower(140,
+                            {kRed.withAlpha(kIronHandReadyAlpha), kGreen.withAlpha(kIronHandReadyAlpha),
+                             kMagenta.withAlpha(kIronHandReadyAlpha)},
+                            kIronHandUsed);
+    t["InfinityGauntlet"] = byPower(
+            200, {kRed, Color{0, 1, 1}, kMagenta, kGreen, Color{1, 1, 0}, Color{1, 0.5f, 0}}, V::kWhite);
+    t["lightsab"] = ownLook(10, kBefore, V::kSideBlue, V::kSideRed, V::kWhite);
+    // Shown while a star is ready, hidden while cooling.
+    t["Shuriken"] = ownLook(50, kBefore, V::kSideBlue, V::kSideRed, V::kHidden);
 
-    // Launchers: swung after the stick is read, the gun sprite painted per weapon.
-    t["Gun"] = ownLook(190, V::Handling::AfterReading);
-    t["Sniper"] = ownLook(220, V::Handling::AfterReading);
-    t["Bazouka"] = ownLook(220, V::Handling::AfterReading);
-    t["bomb"] = ownLook(90, V::Handling::AfterReading);
+    // Launchers: swung after the stick is read.
+    t["Gun"] = ownLook(190, kAfter, kBowBlue, kBowRed, V::kBlack);
+    t["Sniper"] = ownLook(220, kAfter, kSniperBlue, kRed, V::kBlack);
+    t["Bazouka"] = ownLook(220, kAfter, V::kWhite, V::kWhite, V::kHidden);
+    t["bomb"] = ownLook(90, kAfter, V::kBlack, V::kBlack, V::kWhite);
 
-    V& gauntlet = t["Gauntlet"] = ownLook(239, V::Handling::None);
+    V& gauntlet = t["Gauntlet"] = ownLook(239, kNoHandling, V::kWhite, V::kWhite, V::kBlack);
     gauntlet.gate = V::Gate::CooldownBelowTwo;
-    gauntlet.readyBlue = V::kWhite;
-    gauntlet.readyRed = V::kWhite;
-    gauntlet.used = V::kBlack;
 
-    // Pulled home by its own homing force instead of a handling force.
-    V& boomerang = t["Boomerang"] = ownLook(0, V::Handling::None);
+    // Pulled home by its own homing force instead of a handling force; cooling while thrown.
+    V& boomerang = t["Boomerang"] = ownLook(0, kNoHandling, V::kSideBlue, V::kSideRed, V::kWhite);
     boomerang.gate = V::Gate::WeaponHeld;
     boomerang.releaseCountdown = V::Countdown::None;
 
     // Cooldown is the bow's shot delay; its ability has a countdown of its own, and no sound.
-    V& bow = t["Arc"] = ownLook(200, V::Handling::AfterReading);
+    V& bow = t["Arc"] = ownLook(200, kAfter, kBowBlue, kBowRed, V::kBlack);
     bow.gate = V::Gate::UltCountdownDone;
     bow.releaseCountdown = V::Countdown::CooldownUlt;
     bow.soundAtRelease = false;
-    bow.readyBlue = kBowBlue;
-    bow.readyRed = kBowRed;
-    bow.used = V::kBlack;
 
     // The hook fires only from home, which its launch decides; its sound plays there too.
-    V& hook = t["grappin"] = ownLook(0, V::Handling::AfterReading);
+    V& hook = t["grappin"] = ownLook(0, kAfter, V::kSideBlue, V::kSideRed, V::kWhite);
     hook.handlingFactor = V::HandlingFactor::Speed;
     hook.releaseCountdown = V::Countdown::None;
     hook.soundAtRelease = false;
 
     // Turned toward the aim by its own off-centre force; two shot sounds take turns.
-    V& portal = t["PortalGun"] = ownLook(20, V::Handling::None);
+    V& portal = t["PortalGun"] = ownLook(20, kNoHandling, V::kSideBlue, V::kSideRed, V::kWhite);
     portal.soundAtRelease = false;
     return t;
 }

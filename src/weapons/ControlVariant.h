@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 #include "platform/Math.h"
 
 namespace ka {
@@ -53,12 +54,16 @@ struct ControlVariant {
     std::optional<Color> readyBlue;
     std::optional<Color> readyRed;
     std::optional<Color> used;
+    // Weapons that draw a power show it: the ready colour by StatePower, overriding the side
+    // colours; an empty entry stands for the side colour.
+    std::vector<std::optional<Color>> powerColours;
 
     static constexpr Color kSideBlue{0, 1, 1};
     static constexpr Color kSideRed{1, 1, 0};
     static constexpr Color kWhite{1, 1, 1};
     static constexpr Color kBlack{0, 0, 0};
     static constexpr Color kGrey{0.7f, 0.7f, 0.7f};
+    static constexpr Color kHidden{0, 0, 0, 0};
 };
 
 }  // namespace ka

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "weapons/WeaponControl.h"
@@ -16,8 +17,12 @@ public:
 
     // The weapon's special ability, fired once per release along the release vector.
     virtual void ability(Vec2 power) = 0;
-    // For the WeaponHeld gate: whether the weapon is in the hand.
-    virtual bool held() const { return true; }
+    // An aim that replaces the stick's this step (a dash that holds its direction), or none.
+    virtual std::optional<Vec2> heldAim() const { return std::nullopt; }
+    // The ability's later effects, keyed on control.Cooldown; runs every step after the release test.
+    virtual void timedPhases() {}
+    // For the WeaponHeld gate: whether the weapon is in the hand (its grip BoomGrab is enabled).
+    virtual bool held() const;
     // Whether the handling force acts this step (the hammer's dash and the hanging flail stop it).
     virtual bool handlingAllowed() const { return true; }
 

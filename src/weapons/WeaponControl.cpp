@@ -1,5 +1,6 @@
 #include "weapons/WeaponControl.h"
 
+#include <algorithm>
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
@@ -7,10 +8,13 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "weapons/WeaponBehaviour.h"
+#include "weapons/WeaponTally.h"
 
 namespace ka {
 WeaponControl::WeaponControl(const ControlVariant& row, WeaponBehaviour& weapon) : row_(&row), weapon_(&weapon) {}
@@ -28,6 +32,7 @@ void WeaponControl::start() {
         GameObject* redControl = scene.find("bout2");
         DirPlayer = redControl ? redControl->getComponent<PlayerDirection>() : nullptr;
     }
+    tally = WeaponTally::of(gManag.get());
 }
 
 void WeaponControl::physicsStep() {
@@ -36,6 +41,7 @@ void WeaponControl::physicsStep() {
     readAim();
     armOrRelease();
     if (directionChosen) release();
+    weapon_->timedPhases();
     if (row_->handling == ControlVariant::Handling::AfterReading) applyHandling();
 }
 
@@ -67,7 +73,9 @@ TouchJoystick* WeaponControl::stick() const {
 
 void WeaponControl::readAim() {
     Vec2 raw;
-    if (computerAims()) {
+    if (std::optional<Vec2> held = weapon_->heldAim()) {
+        raw = *held;
+    } else if (computerAims()) {
         // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
         raw = DirPlayer->direction / kComputerAimScale;
     } else if (TouchJoystick* joystick = stick()) {
@@ -117,11 +125,24 @@ void WeaponControl::release() {
         case ControlVariant::Countdown::None: break;
     }
     if (row_->yoyoPowerAtRelease) yoyoPower = *row_->yoyoPowerAtRelease;
+    if (WeaponTally* t = tally.get()) t->side(PlayerOneOrTwo).abilitiesReleased += 1;
     weapon_->ability(Power);
     if (row_->used) paintIndicator(*row_->used);
 }
 
-std::optional<Color> WeaponControl::readyColour() const { return isBlue ? row_->readyBlue : row_->readyRed; }
+std::optional<Color> WeaponControl::readyColour() const {
+    if (!row_->powerColours.empty()) {
+        size_t power = static_cast<size_t>(std::max(StatePower, 0)) % row_->powerColours.size();
+        if (const auto& colour = row_->powerColours[power]) return colour;
+        return isBlue ? ControlVariant::kSideBlue : ControlVariant::kSideRed;
+    }
+    return isBlue ? row_->readyBlue : row_->readyRed;
+}
+
+void WeaponControl::setRepellingArea(float force, float radius) {
+    if (PointEffector* area = KnockBack.get()) area->forceMagnitude = force;
+    if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
+}
 
 void WeaponControl::paintIndicator(Color colour) {
     for (const Ref<SpriteRenderer>& sprite : readyIndicator) {

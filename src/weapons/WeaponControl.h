@@ -11,6 +11,7 @@ class AudioSource;
 class CircleCollider;
 class GameManager;
 class GameObject;
+class HingeJoint;
 class LeftJoystick;
 class PlayerDirection;
 class PointEffector;
@@ -19,6 +20,7 @@ class RigidBody;
 class SpriteRenderer;
 class TouchJoystick;
 class WeaponBehaviour;
+class WeaponTally;
 
 // The charge-and-release model every weapon runs on its physics step: read the weapon stick
 // (or the computer's aim), arm when the stick is pushed out, release in the last pushed
@@ -61,8 +63,15 @@ public:
     bool isBlue = false;
     // ImageIsReady, symboleUlt, gunsprite ... whichever sprites the weapon shows readiness on.
     std::vector<Ref<SpriteRenderer>> readyIndicator;
+    // The weapon's repelling area: a point effector and the trigger circle that bounds it.
     Ref<PointEffector> KnockBack;
     Ref<CircleCollider> KnockBackTaille;
+    // The grip on the hand of a weapon that can leave it (gauntlet, boomerang): enabled = held.
+    Ref<HingeJoint> BoomGrab;
+    // The power the next release fires, for weapons that draw one; picks the ready colour.
+    int StatePower = 0;
+    // Where this side's releases are counted for the run report.
+    Ref<WeaponTally> tally;
 
     static constexpr int kWarmUpSteps = 100;
     static constexpr float kArmingLength = 0.2f;
@@ -82,6 +91,9 @@ public:
     TouchJoystick* stick() const;
     // The indicator's ready colour on this weapon's side, when the row gives one.
     std::optional<Color> readyColour() const;
+    // Sets the repelling area's force and radius (the weapons that set their own at start-up).
+    void setRepellingArea(float force, float radius);
+    void paintIndicator(Color colour);
 
 private:
     void countSteps();
@@ -89,7 +101,6 @@ private:
     void readAim();
     void armOrRelease();
     void release();
-    void paintIndicator(Color colour);
     bool computerAims() const;
 
     const ControlVariant* row_;

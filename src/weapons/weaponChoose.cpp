@@ -1,6 +1,7 @@
 #include "weapons/weaponChoose.h"
 
 #include <array>
+#include <utility>
 #include "arena/Effacable.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -8,7 +9,9 @@
 #include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "state/GameManager.h"
+#include "state/SelectionCheck.h"
 #include "weapons/WeaponCatalogue.h"
+#include "weapons/WeaponTally.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
 
@@ -58,12 +61,16 @@ void weaponChoose::start() {
     GameObject* stateObject = scene().find("GameManager");
     SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
     if (!SkinChoose) return;
-    const GameManager& state = *SkinChoose;
+    GameManager& state = *SkinChoose;
+    for (auto [field, index] : {std::pair{"weaponB", &state.weaponB}, std::pair{"weaponR", &state.weaponR}}) {
+        if (!SelectionCheck::inTable(*index, field, 0, WeaponCatalogue::kCount - 1)) *index = WeaponCatalogue::kRandom;
+    }
     drawRandomWeapons(state);
     showAccessories(state);
     activateChosenWeapons(state);
     removeUnchosenWeapons();
     removeUnchosenPools(state);
+    WeaponTally::of(SkinChoose.get())->beginBout(chosenIndex(state, false), chosenIndex(state, true));
 }
 
 void weaponChoose::drawRandomWeapons(const GameManager& state) {
@@ -79,7 +86,11 @@ void weaponChoose::drawRandomWeapons(const GameManager& state) {
     }
 }
 
-void weaponChoose::showAccessories(const GameManager& state) {
+void weaponChoose::showAccessories(GameManager& state) {
+    // No accessory stands for "random": one is drawn in place of a value outside the table.
+    for (auto [field, index] : {std::pair{"AccesorieB", &state.AccesorieB}, std::pair{"AccesorieR", &state.AccesorieR}}) {
+        if (!SelectionCheck::inTable(*index, field, 0, FaceAccessory::kHighest)) *index = engine().random().range(0, FaceAccessory::kHighest);
+    }
     array.clear();
     array2.clear();
     for (SkinBleu* accessory : scene().findAll<SkinBleu>(true)) array.emplace_back(accessory);

@@ -36,7 +36,7 @@ public:
 
 private:
     void drawRandomWeapons(const GameManager& state);
-    void showAccessories(const GameManager& state);
+    void showAccessories(GameManager& state);
     void activateChosenWeapons(const GameManager& state);
     void removeUnchosenWeapons();
     void removeUnchosenPools(const GameManager& state);

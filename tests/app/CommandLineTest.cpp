@@ -85,7 +85,11 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--set", "lives=3"}, "--set lives=3: unknown field lives"},
         {{"--set", "survival=yes"}, "--set survival=yes: field survival: 'yes' is not a boolean"},
         {{"--set", "rounds=2.5"}, "--set rounds=2.5: field rounds: '2.5' is not an integer"},
-        {{"--set", "speed=fast"}, "--set speed=fast: field speed: 'fast' is not a number"},
+        {{"--set", "speed=fast"}, "--set speed=fast: field speed: 'fast' is not a finite number"},
+        {{"--set", "speed=nan"}, "--set speed=nan: field speed: 'nan' is not a finite number"},
+        {{"--set", "speed=inf"}, "--set speed=inf: field speed: 'inf' is not a finite number"},
+        {{"--bogus\x1b[2J\n[info] forged"}, "'--bogus\\x1b[2J\\x0a[info] forged'"},
+        {{"--set", "rounds=\x1b]0;t\x07"}, "--set rounds=\\x1b]0;t\\x07: field rounds: '\\x1b]0;t\\x07' is not"},
         {{"--computer", "green"}, "--computer: 'green' is not red, blue or both"},
         {{"--computer"}, "--computer needs a value"},
         {{"--computer-levels", "5"}, "--computer-levels: '5'"},
@@ -183,6 +187,8 @@ TEST_F(CommandLineTest, LauncherExitStatus) {
     EXPECT_NE(out.find("--headless --steps N"), std::string::npos);
     EXPECT_EQ(err, "");
     EXPECT_EQ(launch({"--set", "survival=1", "--headless"}, out, err), 0) << err;
+    EXPECT_EQ(launch({"--headless", "--input", dataDir_.string()}, out, err), 2);
+    EXPECT_EQ(err, "error: " + dataDir_.string() + ": cannot be read (is a directory)\n");
 
     // The game registers no settable fields yet, so any --set is refused by name.
     CommandLine::Result r = CommandLine(scenes_, GameFieldRegistry::game()).parse({"--set", "anything=1"});

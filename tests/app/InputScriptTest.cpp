@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "app/Launcher.h"
 #include "app/InputScript.h"
@@ -42,6 +43,8 @@ TEST(InputScriptTest, MalformedLinesStopAtTheirLine) {
         {"4 red-weapon 0 0 0", "duel.input:1: expected 'STEP STICK X Y' or 'STEP STICK up'"},
         {"4 blue-move 0.2 0.2", "duel.input:1: the value (0.2, 0.2) is longer than the stick's 0.25"},
         {"10 blue-move 0 0\n9 red-move 0 0", "duel.input:2: step 9 comes after step 10"},
+        {"1 \x1b]0;owned\x07\x1b[2J 0 0", "duel.input:1: unknown stick '\\x1b]0;owned\\x07\\x1b[2J' (blue-move, blue-weapon, red-move, red-weapon)"},
+        {"0 blue-move 0 0\r\n1 blue-move 0 0\r\n2 blue-kick 0 0\r\n", "duel.input:3: unknown stick 'blue-kick' (blue-move, blue-weapon, red-move, red-weapon)"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -49,9 +52,37 @@ TEST(InputScriptTest, MalformedLinesStopAtTheirLine) {
         EXPECT_EQ(error, c.error) << c.text;
         EXPECT_TRUE(script.changes().empty()) << c.text;
     }
-    std::string error;
-    InputScript::load("/nonexistent/duel.input", error);
-    EXPECT_EQ(error, "/nonexistent/duel.input: cannot be read");
+}
+
+// Only a regular file of bounded size is read as a script: anything else is one line naming it.
+TEST(InputScriptTest, WhatIsNotAReadableRegularFileIsRefused) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("knockabout-scripts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::ofstream(folder / "huge") << "0 blue-move 0 0\n";
+    std::filesystem::resize_file(folder / "huge", InputScript::kMaxFileBytes + 1);
+    std::filesystem::create_symlink("/dev/zero", folder / "endless");
+    struct Case {
+        std::filesystem::path file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"/nonexistent/duel.input", "/nonexistent/duel.input: cannot be read (does not exist)"},
+        {folder, folder.string() + ": cannot be read (is a directory)"},
+        {folder / "fifo", (folder / "fifo").string() + ": cannot be read (is a FIFO)"},
+        {folder / "endless", (folder / "endless").string() + ": cannot be read (is a device)"},
+        {folder / "huge", (folder / "huge").string() + ": cannot be read (is larger than " +
+                              std::to_string(InputScript::kMaxFileBytes) + " bytes)"},
+        {folder / "line\nbreak", (folder / "line").string() + "\\x0abreak: cannot be read (does not exist)"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        InputScript script = InputScript::load(c.file, error);
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.changes().empty());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InputScriptTest, ABadScriptStopsTheProgramBeforeTheRun) {

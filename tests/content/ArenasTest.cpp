@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ostream>
 #include <string>
 #include "app/InputScriptFeeder.h"
 #include "app/StickFingers.h"
@@ -9,6 +11,9 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/report/FighterProbe.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameManager.h"
 #include "state/MatchReport.h"
@@ -35,6 +40,8 @@ constexpr ArenaCase kArenas[] = {
     {20, "Map21"},       {22, "Map22"}, {23, "Map23"}, {24, "Map24"}, {25, "Map25"}, {26, "Map26"}, {27, "Map27"},
     {28, "Map28"},       {29, "Map29"}, {30, "Map31"}, {31, "Map30"},
 };
+
+void PrintTo(const ArenaCase& c, std::ostream* out) { *out << c.root; }
 
 FighterProbe& watch(Scene& scene, const FighterSide& side) {
     auto body = [&](const std::string& name) { return scene.find(name)->getComponent<RigidBody>(); };
@@ -153,6 +160,51 @@ TEST_P(ArenaWalls, BlueHeldAgainstTheArenasEndNeverHangsInTheAir) {
 
 // Every arena of a duel: survival has no red fighter to walk away from.
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaWalls, testing::ValuesIn(std::begin(kArenas) + 1, std::end(kArenas)),
+                         [](const auto& info) { return std::string(info.param.root); });
+
+// What lies around a point of the screen: the median colour of four pixels that far away.
+Color around(const OffscreenTarget& target, Vec2 at, float away) {
+    std::vector<Color> seen;
+    for (Vec2 d : {Vec2{away, 0}, Vec2{-away, 0}, Vec2{0, away}, Vec2{away, away}}) {
+        seen.push_back(target.pixel(static_cast<int>(at.x + d.x), static_cast<int>(at.y + d.y)));
+    }
+    auto brightness = [](Color c) { return c.r + c.g + c.b; };
+    std::sort(seen.begin(), seen.end(), [&](Color a, Color b) { return brightness(a) < brightness(b); });
+    return seen[1];
+}
+
+float colourDistance(Color a, Color b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// At the start framing of every duel arena, what lies around each fighter's head and around its
+// score differs plainly from that side's colour, so neither vanishes into the sky.
+class ArenaSky : public testing::TestWithParam<ArenaCase> {};
+
+TEST_P(ArenaSky, KeepsBothFightersAndTheirScoresReadable) {
+    constexpr float kLeastDistance = 0.3f;
+    test::Harness h;
+    registerGameScenes(h.registry());
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    GameManager::instance->map = GetParam().index;
+    h.steps(40);
+    OffscreenTarget target(1280, 720);
+    ASSERT_TRUE(target.ready());
+    target.render(h.scene());
+    Camera& camera = *Camera::main(h.scene());
+    for (const FighterSide& side : {FighterSide::blue(), FighterSide::redSide()}) {
+        SCOPED_TRACE(side.red ? "red" : "blue");
+        Vec2 head = camera.worldToScreen(h.scene().find(side.head)->transform().position().xy());
+        EXPECT_GT(colourDistance(around(target, head, 0.03f * 720), side.skin), kLeastDistance) << "around the head";
+        GameObject* score = h.scene().find(side.red ? "ScoreDroite" : "ScoreGauche");
+        ASSERT_NE(score, nullptr);
+        RectTransform::Rect r = score->getComponent<RectTransform>()->canvasRect();
+        EXPECT_GT(colourDistance(around(target, r.center(), r.height() * 0.6f), side.skin), kLeastDistance)
+            << "around the score";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaSky, testing::ValuesIn(std::begin(kArenas) + 1, std::end(kArenas)),
                          [](const auto& info) { return std::string(info.param.root); });
 
 }  // namespace

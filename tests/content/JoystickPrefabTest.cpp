@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 #include "../fighter/JoystickRig.h"
+#include "content/GameScenes.h"
 #include "content/JoystickPrefab.h"
 #include "fighter/DualJoystickTouchContoller.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/RightJoystick.h"
 #include "fighter/RightJoystickTouchContoller.h"
 #include "platform/Log.h"
+#include "platform/render/OffscreenTarget.h"
+#include "state/GameManager.h"
 
 namespace ka {
 namespace {
@@ -104,6 +108,42 @@ TEST(JoystickPrefabTest, ALoneHumanAimsOnOneHalfAndMovesOnTheOther) {
         EXPECT_FALSE(weapon.IsTouching);
         EXPECT_TRUE(movement.IsTouching);
     }
+}
+
+// On the real fight scene, the pads lie over the bottom of the arena: through a pad's fill the
+// arena still shows, while its rim and its knob stand out where the thumb goes.
+TEST(JoystickPrefabTest, TheArenaShowsThroughThePadsWhoseRimAndKnobStillShow) {
+    test::Harness h;
+    registerGameScenes(h.registry());
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    GameManager::instance->map = 13;
+    h.steps(40);
+    auto colourDistance = [](Color a, Color b) {
+        return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    };
+    OffscreenTarget target(1280, 720);
+    ASSERT_TRUE(target.ready());
+    GameObject* pad = h.scene().find("Left Joystick")->findChild("Joystick2Base");
+    RectTransform::Rect r = pad->getComponent<RectTransform>()->canvasRect();
+    const float radius = r.height() / 2;
+    const Vec2 centre = r.center();
+    // Between the knob and the rim, across the pad; on the rim; on the knob.
+    std::vector<Vec2> fill, rim{centre + Vec2{radius * 0.95f, 0}, centre - Vec2{radius * 0.95f, 0}},
+        knob{centre + Vec2{0, radius * 0.15f}, centre - Vec2{0, radius * 0.15f}};
+    for (float a : {20.0f, 110.0f, 200.0f, 290.0f}) fill.push_back(centre + rotate({radius * 0.68f, 0}, a));
+    auto sample = [&](const std::vector<Vec2>& points) {
+        std::vector<Color> colours;
+        for (Vec2 p : points) colours.push_back(target.pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+        return colours;
+    };
+    target.render(h.scene());
+    std::vector<Color> fillWith = sample(fill), rimWith = sample(rim), knobWith = sample(knob);
+    for (const char* set : {"Left Joystick", "Right Joystick"}) h.scene().find(set)->setActive(false);
+    target.render(h.scene());
+    std::vector<Color> fillWithout = sample(fill), rimWithout = sample(rim), knobWithout = sample(knob);
+    for (size_t i = 0; i < fill.size(); ++i) EXPECT_LT(colourDistance(fillWith[i], fillWithout[i]), 0.2f) << "fill " << i;
+    for (size_t i = 0; i < rim.size(); ++i) EXPECT_GT(colourDistance(rimWith[i], rimWithout[i]), 0.12f) << "rim " << i;
+    for (size_t i = 0; i < knob.size(); ++i) EXPECT_GT(colourDistance(knobWith[i], knobWithout[i]), 0.12f) << "knob " << i;
 }
 
 }  // namespace

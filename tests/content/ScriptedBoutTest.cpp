@@ -13,6 +13,7 @@
 #include "state/GameBegin.h"
 #include "state/GameManagerFields.h"
 #include "state/MatchReport.h"
+#include "weapons/WeaponTally.h"
 
 namespace ka {
 namespace {
@@ -28,6 +29,7 @@ nlohmann::json fightRun(std::vector<std::string> extra, const std::vector<std::s
     registerFightersReport(sections);
     GameBegin::registerReport(sections);
     MatchReport::registerReport(sections);
+    WeaponTally::registerReport(sections);
     std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", scratch.dataDir().string(),
                                   "--steps", std::to_string(steps), "--report", "-"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -49,7 +51,7 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     constexpr int kSteps = 1400;
     nlohmann::json report =
-        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, kSteps);
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=12", "HealthBar=true"}, kSteps);
     const nlohmann::json& match = report["match"];
     ASSERT_EQ(match["bouts"].size(), 1u);
     const nlohmann::json& bout = match["bouts"][0];
@@ -62,6 +64,22 @@ TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     EXPECT_EQ(report["scene_loads"], 2) << "the fight scene was loaded again for the next bout";
     EXPECT_EQ(match["GaucheVictory"], 1) << "the counter survives the reload";
     EXPECT_EQ(match["DroiteVictory"], 0);
+
+    // What each side's weapon did, summed over the bout and the reloaded scene after it.
+    const nlohmann::json& weapons = report["weapons"];
+    ASSERT_EQ(weapons.size(), 2u);
+    const nlohmann::json& hammer = weapons[0];
+    EXPECT_EQ(hammer["side"], "blue");
+    EXPECT_EQ(hammer["index"], 2);
+    EXPECT_EQ(hammer["name"], "Hammer");
+    EXPECT_EQ(hammer["abilities_released"], 0) << "the script only swings";
+    EXPECT_GE(hammer["hits_landed"], 5) << "a knock-out takes several blows";
+    EXPECT_NEAR(hammer["health_taken"].get<float>(), 1.0f, 1e-4f) << "the whole bar, never more";
+    EXPECT_GT(hammer["largest_push"].get<float>(), 100.0f);
+    EXPECT_EQ(weapons[1]["side"], "red");
+    EXPECT_EQ(weapons[1]["name"], "Dagger");
+    // The run holds this bout and the start of the next one: each gives at most the whole bar.
+    EXPECT_LE(weapons[1]["health_taken"].get<float>(), 2.0f);
 }
 
 TEST(ScriptedBout, BlueWalksIntoThePitAndRedWinsByAFall) {
@@ -83,7 +101,7 @@ TEST(ScriptedBout, TwoComputersFightItOutAndTheBoutGivesItsLengthAndLevels) {
     EXPECT_EQ(bout["levels"], (nlohmann::json{9, 4}));
     EXPECT_NEAR(bout["seconds"].get<double>(), bout["step"].get<double>() * 0.02, 0.03);
 
-    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=1", "HealthBar=true"}, 1300);
+    nlohmann::json human = scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=12", "HealthBar=true"}, 1300);
     EXPECT_EQ(human["match"]["bouts"][0]["levels"], (nlohmann::json{nullptr, nullptr}));
 }
 

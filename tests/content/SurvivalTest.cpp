@@ -99,8 +99,11 @@ TEST(SurvivalTest, GameOverStoresTheBestScoreShowsTheViewAndARevivalPlaysOn) {
     g.bar->TimeRecord = 12.6f;
     g.h.steps(10);
     EXPECT_EQ(g.text(g.bar->score), "13");
+    g.h.steps(150);
+    RigidBody& creature = *g.spawner->creatures.at(0)->getComponent<RigidBody>();
     g.bar->Hp = 0;
     g.h.steps(1);
+    EXPECT_TRUE(creature.freezeX() && creature.freezeY() && creature.freezeRotation()) << "creatures stop too";
     EXPECT_TRUE(view.survivalView->activeSelf());
     EXPECT_EQ(g.text(view.textScore), "Score : 12.6");
     EXPECT_EQ(g.text(view.textHighScore), "Best Score : 12.6");
@@ -114,9 +117,10 @@ TEST(SurvivalTest, GameOverStoresTheBestScoreShowsTheViewAndARevivalPlaysOn) {
     g.h.steps(2);
     EXPECT_FLOAT_EQ(g.bar->Hp, 1);
     EXPECT_FALSE(view.survivalView->activeSelf());
+    EXPECT_FALSE(creature.freezeX() || creature.freezeY() || creature.freezeRotation());
     nlohmann::json figures = g.report();
     EXPECT_EQ(figures["revivals"], 1);
-    EXPECT_NEAR(figures["time_survived"].get<double>(), 14 * 0.02, 1e-9) << "every step with health";
+    EXPECT_NEAR(figures["time_survived"].get<double>(), 164 * 0.02, 1e-9) << "every step with health";
     EXPECT_FLOAT_EQ(figures["best_score"].get<float>(), 12.6f);
 
     // Out of revivals the second game over leaves the video button as it was.

@@ -7,6 +7,7 @@
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/GameManagerPrefab.h"
+#include "content/GameScenes.h"
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponGallery.h"
@@ -14,7 +15,9 @@
 #include "platform/GameObject.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/GameManager.h"
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
@@ -149,6 +152,38 @@ TEST_P(WeaponsHeld, StayInReachOfTheHandAndAboveTheFloor) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, WeaponsHeld, testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Red" : "Blue"); });
+
+// At the fight's start framing every weapon a fighter holds reads at 40 pixels or more along
+// its longest side, on the 1280 x 720 screen.
+TEST(WeaponsInTheFight, EveryHeldWeaponReadsAtFortyPixelsOrMoreAtTheStartFraming) {
+    constexpr int kReleased = 40;
+    constexpr float kLeastPixels = 40;
+    for (int k = 1; k <= kWeaponCount; ++k) {
+        test::Harness h;
+        registerGameScenes(h.registry());
+        ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        GameManager& state = *GameManager::instance;
+        state.map = 14;
+        state.weaponB = state.weaponR = k;
+        h.steps(kReleased);
+        Camera* camera = Camera::main(h.scene());
+        ASSERT_NE(camera, nullptr);
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const WeaponPiece& piece : weaponDefinition(k).pieces) {
+            GameObject* o = h.scene().find(piece.blueName);
+            auto* look = o ? o->getComponent<SpriteRenderer>() : nullptr;
+            if (!look || !look->sprite) continue;
+            Sprite::Bounds b = look->sprite->bounds();
+            for (Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
+                Vec2 at = camera->worldToScreen(o->transform().transformPoint(corner));
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            }
+        }
+        float longest = std::max(high.x - low.x, high.y - low.y);
+        EXPECT_GE(longest, kLeastPixels) << "weapon " << k << " is " << longest << " pixels long";
+    }
+}
 
 }  // namespace
 }  // namespace ka

@@ -1,6 +1,7 @@
 #include "fighter/CollisionWeapon.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include "HitRig.h"
 #include "content/FighterPrefab.h"
@@ -165,7 +166,12 @@ class SideFilter : public CollisionWeaponTest, public ::testing::WithParamInterf
 INSTANTIATE_TEST_SUITE_P(Sides, SideFilter,
                          ::testing::Values(SideCase{true, false, 11, true}, SideCase{true, false, 8, false},
                                            SideCase{false, true, 8, true}, SideCase{false, true, 11, false},
-                                           SideCase{false, false, 8, false}));
+                                           SideCase{false, false, 8, false}),
+                         [](const auto& info) {
+                             const SideCase& c = info.param;
+                             std::string weapon = c.blue ? "BlueWeapon" : c.red ? "RedWeapon" : "UnsidedWeapon";
+                             return weapon + (c.layer == 8 ? "OnBlueBody" : "OnRedBody");
+                         });
 
 TEST_P(SideFilter, AnEnemyOnlyWeaponHurtsOnlyTheOtherSidesBodyLayer) {
     const SideCase& c = GetParam();

@@ -2,6 +2,8 @@
 #include "fighter/suiveur.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 #include "Harness.h"
 
 namespace ka {
@@ -71,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Targets, SuiveurTest,
                                            SuiveurCase{true, false, true, "Tete (3)"},
                                            SuiveurCase{true, false, false, "Scene target"},
                                            SuiveurCase{false, true, true, "Scene target"},
-                                           SuiveurCase{true, true, true, "Scene target"}));
+                                           SuiveurCase{true, true, true, "Scene target"}),
+                         [](const auto& info) {
+                             const SuiveurCase& c = info.param;
+                             return std::string(c.Player1 ? "Red" : "Blue") + (c.prefDev ? "Preferred" : "") +
+                                    (c.redHeadPresent ? "" : "WithoutRedHead");
+                         });
 
 }  // namespace
 }  // namespace ka

@@ -1,7 +1,9 @@
 #include "fighter/skinad.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include "HitRig.h"
 #include "fighter/Equilibre.h"
 #include "fighter/PlayerDirection.h"
@@ -73,7 +75,12 @@ struct Pressing {
 class Invulnerability : public skinadTest, public ::testing::WithParamInterface<Pressing> {};
 
 INSTANTIATE_TEST_SUITE_P(Modes, Invulnerability,
-                         ::testing::Values(Pressing{false, 8, 8}, Pressing{false, 11, 11}, Pressing{true, 11, 8}));
+                         ::testing::Values(Pressing{false, 8, 8}, Pressing{false, 11, 11}, Pressing{true, 11, 8}),
+                         [](const auto& info) {
+                             const Pressing& c = info.param;
+                             return std::string(c.twoPlayerSurvival ? "TwoPlayerSurvival" : "Duel") +
+                                    (c.ownLayer == 8 ? "Blue" : "Red");
+                         });
 
 // Each press against a fighter's body adds 20 steps; at 70 the part leaves the fighters' layers
 // until the count runs out.

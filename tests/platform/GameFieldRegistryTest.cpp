@@ -33,7 +33,13 @@ TEST(GameFieldRegistry, ParsesBooleansIntegersAndNumbersAndRefusesTheRest) {
                            Bad{"survival", "", "field survival: '' is not a boolean (true, false, 1 or 0)"},
                            Bad{"rounds", "3 ", "field rounds: '3 ' is not an integer"},
                            Bad{"rounds", "99999999999", "field rounds: '99999999999' is not an integer"},
-                           Bad{"speed", "1,5", "field speed: '1,5' is not a number"},
+                           Bad{"speed", "1,5", "field speed: '1,5' is not a finite number"},
+                           Bad{"speed", "nan", "field speed: 'nan' is not a finite number"},
+                           Bad{"speed", "-inf", "field speed: '-inf' is not a finite number"},
+                           Bad{"speed", "infinity", "field speed: 'infinity' is not a finite number"},
+                           Bad{"speed", "1e39", "field speed: '1e39' is not a finite number"},
+                           Bad{"rounds", "7\x1b[2J", "field rounds: '7\\x1b[2J' is not an integer"},
+                           Bad{"lives\n[info] forged", "3", "unknown field lives\\x0a[info] forged"},
                            Bad{"lives", "3", "unknown field lives"}}) {
         EXPECT_EQ(fields.set(h.engine(), bad.field, bad.value), bad.reason);
         EXPECT_EQ(fields.check(bad.field, bad.value), bad.reason);

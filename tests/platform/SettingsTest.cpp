@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -53,7 +55,7 @@ protected:
 
 TEST_F(SettingsTest, ValuesSurviveAReopenAndTheirTypeIsKept) {
     const float floats[] = {0.1f, -0.0f, 1e-45f, std::numeric_limits<float>::max(), 3.14159274f,
-                            -std::numeric_limits<float>::infinity()};
+                            -std::numeric_limits<float>::max()};
     {
         Settings s(file());  // the folder does not exist yet: the first write creates it
         s.setInt("LockFace3", 1);
@@ -121,31 +123,167 @@ TEST_F(SettingsTest, AnyByteStringRoundTripsAsKeyAndValue) {
     }
 }
 
-TEST_F(SettingsTest, UnreadableFileIsMovedAsideAndDefaultsAreUsed) {
-    const std::string badFiles[] = {
-        "this is not a settings file\n",
-        "int LockFace3=one\n",
-        "float volume=\n",
-        "string name=broken \\x4\n",
-        "bool sound=1\n",
-        "int only-a-key\n",
+TEST_F(SettingsTest, DamagedLinesAreSkippedAndEveryGoodValueIsKept) {
+    // Each file holds the same four good entries around its damage.
+    const std::string good = "int player1Skin=3\nfloat HighScore=12.5\nstring name=Ana\nint LockFace3=1\n";
+    struct Case {
+        const char* what;
+        std::string contents;
+        int skipped;
     };
-    for (std::size_t i = 0; i < std::size(badFiles); ++i) {
-        SCOPED_TRACE(badFiles[i]);
-        writeFile(file(), "int kept=5\n" + badFiles[i]);
+    const Case cases[] = {
+        {"Windows line ends", "# header\r\nint player1Skin=3\r\nfloat HighScore=12.5\r\nstring name=Ana\r\nint LockFace3=1\r\n", 0},
+        {"no line end at the end", good.substr(0, good.size() - 1), 0},
+        {"text that is no entry", "this is not a settings file\n" + good, 1},
+        {"a word for a number", good + "int level=one\n", 1},
+        {"an empty float", "float volume=\n" + good, 1},
+        {"a cut escape", good + "string name2=broken \\x4\n", 1},
+        {"an unknown type", good + "bool sound=1\n", 1},
+        {"a key without value", good + "int only-a-key\n", 1},
+        {"a NaN best score", "float HighScore=nan\n" + good, 1},
+        {"infinite floats", good + "float Volume=inf\nfloat VolumeMax=-inf\n", 2},
+        {"a line cut by a crash", good + "int Lock", 1},
+        {"binary noise", good + std::string("\x00\xff\x1b[2J\n", 6), 1},
+        {"a lone carriage return", good + "\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        writeFile(file(), c.contents);
+        Log::clear();
+        {
+            Settings s(file());
+            EXPECT_EQ(s.getInt("player1Skin", -1), 3);
+            EXPECT_EQ(s.getFloat("HighScore", -1), 12.5f);
+            EXPECT_EQ(s.getString("name"), "Ana");
+            EXPECT_EQ(s.getInt("LockFace3", -1), 1);
+        }
+        // The store on disk keeps every good value; the damaged original is kept aside.
+        Settings reopened(file());
+        EXPECT_EQ(reopened.getFloat("HighScore", -1), 12.5f);
+        EXPECT_EQ(reopened.getInt("LockFace3", -1), 1);
+        std::filesystem::path aside = folder_ / "settings.txt.unreadable-1";
+        if (c.skipped == 0) {
+            EXPECT_EQ(Log::count(), 0u);
+            EXPECT_FALSE(std::filesystem::exists(aside));
+            continue;
+        }
+        EXPECT_EQ(readFile(aside), c.contents);
+        ASSERT_EQ(Log::lines().size(), static_cast<std::size_t>(c.skipped) + 1);
+        for (const Log::Line& line : Log::lines()) {
+            EXPECT_EQ(line.level, LogLevel::Warning);
+            EXPECT_EQ(line.text.find_first_of("\n\r\x1b"), std::string::npos) << "quoted raw: " << line.text;
+        }
+        EXPECT_NE(Log::lines()[0].text.find(" skipped"), std::string::npos) << Log::lines()[0].text;
+        EXPECT_NE(Log::lines().back().text.find(aside.string()), std::string::npos) << Log::lines().back().text;
+    }
+}
+
+TEST_F(SettingsTest, ManyDamagedLinesAreCountedRatherThanEachLogged) {
+    std::string contents = "int kept=5\n";
+    for (int i = 0; i < 5000; ++i) contents += "garbage\n";
+    writeFile(file(), contents);
+    Settings s(file());
+    EXPECT_EQ(s.getInt("kept"), 5);
+    EXPECT_LE(Log::count(), 102u);
+    EXPECT_NE(Log::lines().back().text.find("5000 lines skipped"), std::string::npos) << Log::lines().back().text;
+}
+
+TEST_F(SettingsTest, NonFiniteFloatsAreRefused) {
+    Settings s(file());
+    s.setFloat("HighScore", 7.0f);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        Log::clear();
+        s.setFloat("HighScore", bad);
+        EXPECT_EQ(s.getFloat("HighScore"), 7.0f) << bad;
+        EXPECT_EQ(Log::count(), 1u) << bad;
+    }
+    EXPECT_EQ(Settings(file()).getFloat("HighScore"), 7.0f);
+}
+
+// What is at the settings file's name is not a store: it is moved aside whole (never deleted,
+// never followed), the game runs on defaults, and the first save makes a fresh store.
+TEST_F(SettingsTest, WhatIsNotARegularFileOrIsHugeIsMovedAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& at) { std::filesystem::create_directories(at / "inside"); }, "is a directory"},
+        {"a link to an endless device", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         "is a symbolic link"},
+        {"a link to a regular file",
+         [this](const auto& at) {
+             writeFile(folder_ / "elsewhere.txt", "int kept=5\n");
+             std::filesystem::create_symlink(folder_ / "elsewhere.txt", at);
+         },
+         "is a symbolic link"},
+        {"a FIFO", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is a FIFO"},
+        {"a huge file",
+         [](const auto& at) {
+             std::ofstream(at) << "int kept=5\n";
+             std::filesystem::resize_file(at, Settings::kMaxFileBytes + 1);
+         },
+         "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        c.plant(file());
         Log::clear();
         Settings s(file());
         EXPECT_EQ(s.getInt("kept", -1), -1);
-        EXPECT_FALSE(std::filesystem::exists(file()));
-        std::filesystem::path aside = folder_ / ("settings.txt.unreadable-" + std::to_string(i + 1));
-        EXPECT_EQ(readFile(aside), "int kept=5\n" + badFiles[i]);
         ASSERT_EQ(Log::lines().size(), 1u);
-        EXPECT_EQ(Log::lines()[0].level, LogLevel::Warning);
-        EXPECT_NE(Log::lines()[0].text.find(aside.string()), std::string::npos) << Log::lines()[0].text;
+        EXPECT_NE(Log::lines()[0].text.find(c.problem), std::string::npos) << Log::lines()[0].text;
+        std::filesystem::path aside = folder_ / "settings.txt.unreadable-1";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        s.setInt("kept", 6);
+        EXPECT_EQ(Settings(file()).getInt("kept"), 6);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file())));
+        if (std::filesystem::exists(folder_ / "elsewhere.txt")) {
+            EXPECT_EQ(readFile(folder_ / "elsewhere.txt"), "int kept=5\n") << "a link's target is never written";
+        }
     }
-    Settings fresh(file());
-    fresh.setInt("kept", 6);
-    EXPECT_EQ(Settings(file()).getInt("kept"), 6);
+}
+
+TEST_F(SettingsTest, AFileWhoseStatusCannotBeReadGivesDefaultsAtOnce) {
+    const std::filesystem::path cases[] = {
+        folder_ / std::string(6000, 'd') / "settings.txt",  // a path too long for the system
+        folder_ / "plain-file" / "settings.txt",            // a parent that is not a folder
+    };
+    writeFile(folder_ / "plain-file", "x");
+    for (const std::filesystem::path& path : cases) {
+        Log::clear();
+        Settings s(path);
+        EXPECT_FALSE(s.hasKey("anything"));
+        ASSERT_EQ(Log::count(), 1u);
+        EXPECT_NE(Log::lines()[0].text.find("cannot be read"), std::string::npos);
+        // Saves fail too; that is said once, not at every write.
+        for (int i = 0; i < 3; ++i) s.setInt("k", i);
+        EXPECT_EQ(s.getInt("k"), 2);
+        EXPECT_EQ(Log::count(), 2u);
+    }
+}
+
+TEST_F(SettingsTest, ASaveNeverWritesThroughAPlantedLink) {
+    writeFile(folder_ / "victim.txt", "precious\n");
+    Settings(file()).setInt("level", 4);
+    // A link at the temporary file's name, and then one in place of the store itself.
+    std::filesystem::create_symlink(folder_ / "victim.txt", folder_ / "settings.txt.tmp");
+    Settings s(file());
+    s.setInt("level", 5);
+    EXPECT_EQ(readFile(folder_ / "victim.txt"), "precious\n");
+    EXPECT_EQ(Settings(file()).getInt("level"), 5);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder_ / "settings.txt.tmp")));
+
+    std::filesystem::remove(file());
+    std::filesystem::create_symlink(folder_ / "victim.txt", file());
+    s.setInt("level", 6);
+    EXPECT_EQ(readFile(folder_ / "victim.txt"), "precious\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(file())) << "only a regular file is replaced";
 }
 
 TEST_F(SettingsTest, MissingFileIsEmptyAndWritesLeaveNoTemporaryFile) {

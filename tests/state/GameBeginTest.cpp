@@ -1,6 +1,8 @@
 #include "state/GameBegin.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -157,6 +159,28 @@ TEST_F(GameBeginTest, RandomArenaDrawsThroughTheEngineAndSkipsWhatItsModeForbids
         EXPECT_EQ(seen.contains(22), healthBar) << "the menu backdrop needs health bars";
         EXPECT_EQ(seen.contains(31), !healthBar);
         EXPECT_EQ(seen.size(), 30u) << "every other arena comes up";
+    }
+}
+
+// A stored, given or menu index outside the table still gets an arena: drawn as "random" is, the
+// index logged once (the state keeps "random" from then on).
+TEST_F(GameBeginTest, AnArenaIndexOutsideTheTableIsLoggedOnceAndDrawnAtRandom) {
+    for (int map : {32, 40, -1, -2, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(map);
+        GameManager& game = load();
+        game.map = map;
+        game.HealthBar = true;
+        startUp();
+        EXPECT_EQ(Log::countOf("map " + std::to_string(map) + " is outside 0..31; taken as random"), 1u);
+        EXPECT_EQ(game.map, ArenaTable::kRandom);
+        ASSERT_EQ(built.size(), 1u);
+        ASSERT_NE(ArenaTable::find(begin->RandomMap), nullptr) << begin->RandomMap;
+        EXPECT_EQ(built[0], ArenaTable::find(begin->RandomMap)->templateSlot);
+
+        load();
+        startUp();
+        EXPECT_EQ(Log::count(), 0u) << "the next bout has nothing to say";
+        EXPECT_EQ(built.size(), 1u);
     }
 }
 

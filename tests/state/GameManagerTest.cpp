@@ -1,8 +1,10 @@
 #include "state/GameManager.h"
 
 #include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
+#include <string>
 #include "Harness.h"
 #include "content/GameManagerPrefab.h"
 #include "platform/GameFieldRegistry.h"
@@ -155,7 +157,8 @@ TEST_P(GameManagerTimerTest, ArmedTimerLoadsItsSceneOn39thStepAndTheStateSurvive
 
 INSTANTIATE_TEST_SUITE_P(Timers, GameManagerTimerTest,
                          ::testing::Values(TimerCase{&GameManager::TransitionTimerFight, "Menu1", "GamePlay", true},
-                                           TimerCase{&GameManager::TransitionTimerHome, "GamePlay", "Menu1", false}));
+                                           TimerCase{&GameManager::TransitionTimerHome, "GamePlay", "Menu1", false}),
+                         [](const auto& info) { return std::string(info.param.from) + "To" + info.param.to; });
 
 TEST_F(GameManagerTest, ConsentPanelForEuropeanLanguagesAndPrivacyButtonOnceAnswered) {
     struct Case {

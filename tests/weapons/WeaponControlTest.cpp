@@ -1,7 +1,9 @@
 #include "weapons/WeaponControl.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include "Harness.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -231,7 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Layouts, StickChoiceTest,
                                            StickCase{true, true, false, true},    // one player, left-handed
                                            StickCase{true, false, false, false},  // one player, right-handed
                                            StickCase{false, false, true, false},  // red human: right
-                                           StickCase{true, true, true, false}));
+                                           StickCase{true, true, true, false}),
+                         [](const auto& info) {
+                             const StickCase& c = info.param;
+                             return std::string(c.red ? "Red" : "Blue") + (c.onePlayer ? "OneHuman" : "TwoHumans") +
+                                    (c.leftUser ? "LeftHanded" : "RightHanded");
+                         });
 
 }  // namespace
 }  // namespace ka

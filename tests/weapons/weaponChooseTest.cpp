@@ -1,6 +1,7 @@
 #include "weapons/weaponChoose.h"
 
 #include <algorithm>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -104,14 +105,50 @@ TEST_F(weaponChooseTest, ChosenWeaponsActiveEverythingElseAndForeignPoolsRemoved
     EXPECT_EQ(alive(choose->PortalBleu) + alive(choose->PortalRouge), 0);
 }
 
-TEST_F(weaponChooseTest, AnIndexOutsideTheCatalogueArmsNobody) {
-    state->weaponB = 31;
-    state->weaponR = 7;
-    fightStart();
-    EXPECT_EQ(remaining(), (std::vector<std::string>{"Arc2"}));
-    EXPECT_EQ(alive(choose->FlecheRouge), 2);
-    EXPECT_EQ(alive(choose->FlecheBLeu), 0);
+// An index outside its table is logged and taken as "Random": the side still gets a weapon (or
+// an accessory is drawn). Each case is one fight start.
+struct OutsideCase {
+    std::string name;
+    int weaponB = 3, weaponR = 7, accessoryB = 2, accessoryR = 3;
+    const char* logged;
+};
+
+class OutsideIndexTest : public weaponChooseTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(OutsideIndexTest, IsLoggedAndTakenAsRandom) {
+    const OutsideCase& c = GetParam();
+    state->weaponB = c.weaponB;
+    state->weaponR = c.weaponR;
+    state->AccesorieB = c.accessoryB;
+    state->AccesorieR = c.accessoryR;
+    Log::clear();
+    fightStart(seedDrawing(1));
+    EXPECT_EQ(Log::countOf(c.logged), 1u);
+    EXPECT_EQ(Log::count(), 1u);
+    for (bool red : {false, true}) {
+        int index = choose->chosenIndex(*state, red);
+        EXPECT_GE(index, 1) << (red ? "red" : "blue");
+        EXPECT_LE(index, 30) << (red ? "red" : "blue");
+    }
+    for (int accessory : {state->AccesorieB, state->AccesorieR}) {
+        EXPECT_GE(accessory, 0);
+        EXPECT_LE(accessory, 29);
+    }
+    if (c.weaponB != 3) EXPECT_EQ(state->weaponB, WeaponCatalogue::kRandom);
+    if (c.weaponR != 7) EXPECT_EQ(state->weaponR, WeaponCatalogue::kRandom);
+    EXPECT_EQ(choose->chosenIndex(*state, false), c.weaponB == 3 ? 3 : 2) << "the first draw is pick 1: index 2";
 }
+
+INSTANTIATE_TEST_SUITE_P(Indices, OutsideIndexTest,
+    ::testing::Values(
+        OutsideCase{"BlueWeapon31", 31, 7, 2, 3, "weaponB 31 is outside 0..30; taken as random"},
+        OutsideCase{"BlueWeaponMinus1", -1, 7, 2, 3, "weaponB -1 is outside 0..30; taken as random"},
+        OutsideCase{"BlueWeaponLowest", std::numeric_limits<int>::min(), 7, 2, 3,
+                    "weaponB -2147483648 is outside 0..30; taken as random"},
+        OutsideCase{"RedWeapon1000", 3, 1000, 2, 3, "weaponR 1000 is outside 0..30; taken as random"},
+        OutsideCase{"BlueAccessory30", 3, 7, 30, 3, "AccesorieB 30 is outside 0..29; taken as random"},
+        OutsideCase{"RedAccessoryMinus5", 3, 7, 2, -5, "AccesorieR -5 is outside 0..29; taken as random"}),
+    [](const auto& info) { return info.param.name; });
 
 struct PickCase {
     int pick;
@@ -135,7 +172,8 @@ TEST_P(RandomPickTest, APickStandsForTheNextIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, RandomPickTest,
-                         ::testing::Values(PickCase{0, {"Sword1"}}, PickCase{29, {"Pinceau1", "Pinceau11"}}));
+                         ::testing::Values(PickCase{0, {"Sword1"}}, PickCase{29, {"Pinceau1", "Pinceau11"}}),
+                         [](const auto& info) { return "Draw" + std::to_string(info.param.pick); });
 
 TEST_F(weaponChooseTest, BothRandomWithSameWeaponGiveBothSidesTheBlueDraw) {
     state->weaponB = WeaponCatalogue::kRandom;

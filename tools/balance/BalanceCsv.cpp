@@ -48,6 +48,7 @@ bool BalanceCsv::writeBouts(const std::filesystem::path& file, const std::vector
     for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) {
         const PlannedBout& b = plan[i];
         const BoutResult& r = results[i];
+        if (!r.error.empty()) continue;
         out << b.index << ',' << b.rowWeapon << ',' << b.columnWeapon << ',' << b.arena << ','
             << (b.swapped ? "red" : "blue") << ',' << b.seed << ',' << b.levelB() << ',' << b.levelR() << ','
             << outcomeName(r) << ',' << r.how << ',' << fixed(r.seconds, 2) << '\n';

@@ -10,7 +10,7 @@ struct PlannedBout;
 class WinMatrix;
 
 // The run's tables as CSV, one header line each, a dot for the decimal point:
-//   bouts.csv    every bout as planned and as it ended
+//   bouts.csv    every bout that was played, as planned and as it ended
 //   matrix.csv   one line per cell: row weapon, column weapon, bouts, wins, timeouts, rate
 //   weapons.csv  one line per weapon against the field, with its 95 % interval
 class BalanceCsv {

@@ -69,6 +69,7 @@ int BalanceRun::run(const BalanceOptions& options, std::ostream& out, std::ostre
     BoutRunner runner(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game(), scratch,
                       options.maxSeconds);
     std::vector<BoutResult> results(plan.size());
+    for (BoutResult& r : results) r.error = "no result: the game stopped its worker (a crash) during this bout";
     auto started = std::chrono::steady_clock::now();
     ProgressBar progress(err, static_cast<int>(plan.size()), options.progress);
     bool allRan = WorkerPool::run(
@@ -84,13 +85,15 @@ int BalanceRun::run(const BalanceOptions& options, std::ostream& out, std::ostre
 
     int status = 0;
     if (!allRan) {
-        err << "error: a worker failed before every bout was played\n";
+        err << "error: not every bout was played to its end\n";
         status = 1;
     }
     WinMatrix matrix(options.weapons);
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (!results[i].error.empty()) {
-            err << "error: bout " << i << ": " << results[i].error << "\n";
+            // Left out of the tables; the line plays it again.
+            err << "error: bout " << i << ": " << results[i].error << "\n  "
+                << plan[i].commandLine(options.maxSeconds) << "\n";
             status = 1;
             continue;
         }

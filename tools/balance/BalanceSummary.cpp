@@ -17,8 +17,13 @@ std::string format(const char* pattern, auto... values) {
 }
 
 std::string weaponLine(const WinMatrix::WeaponLine& w) {
-    return format("  %-16s %5.1f %%  (95 %%: %4.1f-%4.1f %%, %d bouts)\n", BalanceCsv::weaponName(w.weapon).c_str(),
-                  100 * w.winRate.value, 100 * w.winRate.low, 100 * w.winRate.high, w.bouts);
+    std::string line = format("  %-17s %5.1f %%  (95 %%: %4.1f-%4.1f %%, %d bouts)", BalanceCsv::weaponName(w.weapon).c_str(),
+                              100 * w.winRate.value, 100 * w.winRate.low, 100 * w.winRate.high, w.bouts);
+    // What the report's weapons section saw it do, when the run had one.
+    if (w.measured > 0) {
+        line += format("  %5.1f releases, %5.1f hits a bout", w.perBout.abilitiesReleased, w.perBout.hitsLanded);
+    }
+    return line + "\n";
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ std::uint64_t mix(std::uint64_t x) {
 
 }  // namespace
 
+std::string PlannedBout::commandLine(double maxSeconds) const {
+    auto n = [](auto v) { return std::to_string(v); };
+    return "knockabout --headless --steps " + n(static_cast<long>(maxSeconds * 50)) + " --seed " + n(seed) +
+           " --computer both --computer-levels " + n(levelB()) + "," + n(levelR()) +
+           " --set HealthBar=true --set map=" + n(arena) + " --set weaponB=" + n(weaponB()) +
+           " --set weaponR=" + n(weaponR()) + " --report -";
+}
+
 std::uint64_t BoutPlan::boutSeed(std::uint64_t runSeed, int row, int column, int pair) {
     std::uint64_t s = mix(runSeed);
     for (int part : {row, column, pair}) s = mix(s ^ static_cast<std::uint64_t>(part));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ka::balance {
@@ -23,6 +24,9 @@ struct PlannedBout {
     int weaponR() const { return swapped ? rowWeapon : columnWeapon; }
     int levelB() const { return swapped ? columnLevel : rowLevel; }
     int levelR() const { return swapped ? rowLevel : columnLevel; }
+
+    // The game's own command line that plays this bout again, headless, for as long as the cap.
+    std::string commandLine(double maxSeconds) const;
 };
 
 // Every bout of a run, in cell order (row by row), each fixed by the options alone.

@@ -64,34 +64,41 @@ bool WorkerPool::run(int count, int jobs, const Work& work, const Done& done) {
     auto* next = new (shared) std::atomic<int>(0);
 
     std::vector<Worker> workers;
-    bool ok = true;
-    for (int j = 0; j < jobs; ++j) {
+    // A new worker in a free slot (or a new slot); false when the system refused it.
+    auto startWorker = [&](std::size_t slot) {
         int ends[2];
-        if (::pipe(ends) != 0) {
-            ok = false;
-            break;
-        }
+        if (::pipe(ends) != 0) return false;
         pid_t pid = ::fork();
         if (pid < 0) {
             ::close(ends[0]);
             ::close(ends[1]);
-            ok = false;
-            break;
+            return false;
         }
         if (pid == 0) {
             ::close(ends[0]);
-            for (const Worker& w : workers) ::close(w.fd);
+            for (const Worker& w : workers) {
+                if (w.fd >= 0) ::close(w.fd);
+            }
             workLoop(*next, count, ends[1], work);
         }
         ::close(ends[1]);
-        workers.push_back({pid, ends[0], {}});
+        if (slot == workers.size()) workers.emplace_back();
+        workers[slot] = {pid, ends[0], {}};
+        return true;
+    };
+    bool ok = true;
+    for (int j = 0; j < jobs; ++j) {
+        if (!startWorker(workers.size())) {
+            ok = false;
+            break;
+        }
     }
 
     int received = 0;
-    std::vector<pollfd> open;
-    for (const Worker& w : workers) open.push_back({w.fd, POLLIN, 0});
     std::size_t live = workers.size();
     while (live > 0) {
+        std::vector<pollfd> open;
+        for (const Worker& w : workers) open.push_back({w.fd, POLLIN, 0});
         if (::poll(open.data(), open.size(), -1) < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -99,22 +106,24 @@ bool WorkerPool::run(int count, int jobs, const Work& work, const Done& done) {
         }
         for (std::size_t k = 0; k < open.size(); ++k) {
             if (open[k].fd < 0 || !(open[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Worker& w = workers[k];
             char buffer[65536];
-            ssize_t n = ::read(open[k].fd, buffer, sizeof buffer);
+            ssize_t n = ::read(w.fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n > 0) {
-                workers[k].pending.append(buffer, static_cast<std::size_t>(n));
-                deliver(workers[k], received, done);
+                w.pending.append(buffer, static_cast<std::size_t>(n));
+                deliver(w, received, done);
                 continue;
             }
-            ::close(open[k].fd);
-            open[k].fd = -1;
+            ::close(w.fd);
+            w.fd = -1;
             --live;
+            int status = 0;
+            bool clean = ::waitpid(w.pid, &status, 0) == w.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (clean) continue;
+            ok = false;
+            if (next->load() < count && startWorker(k)) ++live;
         }
-    }
-    for (const Worker& w : workers) {
-        int status = 0;
-        if (::waitpid(w.pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
     }
     next->~atomic();
     ::munmap(shared, sizeof(std::atomic<int>));

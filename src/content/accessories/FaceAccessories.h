@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "weapons/accessories/FaceAccessory.h"
 
 namespace ka {
 
@@ -7,7 +8,7 @@ struct FighterParts;
 class GameObject;
 class Scene;
 
-constexpr int kFaceAccessoryCount = 30;
+constexpr int kFaceAccessoryCount = FaceAccessory::kHighest + 1;
 
 // The thirty face accessories on the fighter's head, inactive, numbered 0..29 (0 wears nothing);
 // the fight start-up switches on the one the player chose.

@@ -121,8 +121,8 @@ constexpr FarLayer kFarLayer;
 struct Water {
     float spriteWidth = 100;
     float startScale = 0.04f;
-    float height = 1.4f;
-    Color body{0.25f, 0.45f, 0.55f, 0.85f};
+    float height = 9;
+    Color body{0.25f, 0.45f, 0.55f, 0.9f};
     Color crest{0.7f, 0.9f, 1.0f, 0.9f};
 };
 constexpr Water kWater;
@@ -138,7 +138,7 @@ constexpr Vent kVent;
 // --- how every thruster looks and how wide it pushes ---
 constexpr float kThrusterWidth = 1.4f;
 constexpr Color kThrusterMetal{0.45f, 0.48f, 0.55f};
-constexpr Color kThrusterJet{0.6f, 0.95f, 1.0f, 0.8f};
+constexpr Color kThrusterJet{0.85f, 1.0f, 1.0f, 0.95f};
 
 // --- the mound seed and the mound ---
 struct Mound {
@@ -438,9 +438,9 @@ GameObject& HazardPrefabs::thruster(Scene& scene, Transform* parent, const Thrus
     auto& air = jet.addComponent<Particles>();
     air.startColor = kThrusterJet;
     air.trailColor = {1, 1, 1, 0};
-    air.rate = 25;
+    air.rate = 45;
     air.lifetime = 0.15f + 0.1f * t.reach;
-    air.startSize = 0.25f;
+    air.startSize = 0.45f;
     air.speed = 6;
     air.spread = 12;
     air.sortingLayer = kHazardLayer - 1;

@@ -47,6 +47,7 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
                      }}}},
         {.index = 9,  // Gauntlet: a boxing glove on each hand
          .gripAngle = 0,
+         .scale = 1.7f,
          .pieces = {{.blueName = "Punch1", .redName = "Punch2",
                      .shapes = {{K::Disc, {0.3f, 0}, {0.62f, 0}}},
                      .mass = 0.8f, .lower = -25, .upper = 25,
@@ -57,6 +58,7 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
                      .look = [](const WeaponPalette& c) { return glove(c, c.side, c.white); }}}},
         {.index = 10,  // Ice cream: a wafer cone with two scoops
          .gripAngle = 70,
+         .scale = 1.12f,
          .pieces = {{.blueName = "IceCream1", .redName = "IceCream2",
                      .shapes = {{K::Capsule, {0.55f, 0}, {1.15f, 0.5f}}},
                      .mass = 0.5f, .lower = -30, .upper = 30,
@@ -119,6 +121,7 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
                      }}}},
         {.index = 23,  // Infinity Gauntlet: a golden glove set with six stones
          .gripAngle = 0,
+         .scale = 1.7f,
          .pieces = {{.blueName = "Gauntlet1", .redName = "Gauntlet2",
                      .shapes = {{K::Disc, {0.3f, 0}, {0.64f, 0}}},
                      .mass = 1.0f, .lower = -25, .upper = 25,
@@ -190,6 +193,7 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
                     }}}},
         {.index = 29,  // Iron Hand: a riveted steel fist on a piston arm
          .gripAngle = 10,
+         .scale = 1.12f,
          .pieces = {{.blueName = "IronHand1", .redName = "IronHand2",
                      .shapes = {{K::Box, {0.25f, 0}, {0.5f, 0.3f}}, {K::Disc, {0.72f, 0}, {0.78f, 0}}},
                      .mass = 1.6f, .lower = -20, .upper = 20,

@@ -48,6 +48,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                      }}}},
         {.index = 4,  // Gun: a pistol with a side-coloured slide
          .gripAngle = 10,
+         .scale = 1.85f,
          .pieces = {{.blueName = "Shoot1", .redName = "Shoot2",
                      .shapes = {{K::Box, {0.3f, 0.1f}, {0.7f, 0.24f}}},
                      .mass = 0.5f, .lower = -10, .upper = 10,
@@ -85,6 +86,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                     }}}},
         {.index = 16,  // Portal Gun: a white shell with a glowing tip in the side's colour
          .gripAngle = 10,
+         .scale = 1.55f,
          .pieces = {{.blueName = "PortalGun1", .redName = "PortalGun2",
                      .shapes = {{K::Box, {0.35f, 0.1f}, {0.8f, 0.3f}}},
                      .mass = 0.6f, .lower = -10, .upper = 10,

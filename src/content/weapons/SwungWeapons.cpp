@@ -51,6 +51,7 @@ const std::vector<WeaponDefinition>& swungWeapons() {
                      }}}},
         {.index = 11,  // Boot: a big boot swung on a short stick
          .gripAngle = 40,
+         .scale = 1.08f,
          .pieces = {{.blueName = "Chaussure1", .redName = "Chaussure2",
                      .shapes = {{K::Capsule, {0.25f, 0}, {0.65f, 0.12f}}},
                      .mass = 0.3f, .lower = -30, .upper = 30, .hurts = false,

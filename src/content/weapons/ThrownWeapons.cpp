@@ -27,6 +27,7 @@ const std::vector<WeaponDefinition>& thrownWeapons() {
     static const std::vector<WeaponDefinition> table = {
         {.index = 8,  // Boomerang: a grip on the hand and the bent wooden boomerang it holds
          .gripAngle = 30,
+         .scale = 1.4f,
          .pieces = {{.blueName = "Boot1", .redName = "Boot2",
                      .shapes = {{K::Capsule, {0.1f, 0}, {0.3f, 0.18f}}},
                      .mass = 0.2f, .lower = -20, .upper = 20, .hurts = false,
@@ -46,6 +47,7 @@ const std::vector<WeaponDefinition>& thrownWeapons() {
                      }}}},
         {.index = 15,  // Bomb: a round black bomb with a lit fuse
          .gripAngle = 20,
+         .scale = 1.55f,
          .pieces = {{.blueName = "Bomb1", .redName = "Bomb2",
                      .shapes = {{K::Disc, {0.3f, 0}, {0.64f, 0}}},
                      .mass = 0.9f, .lower = -20, .upper = 20,
@@ -76,6 +78,7 @@ const std::vector<WeaponDefinition>& thrownWeapons() {
                      }}}},
         {.index = 28,  // Shuriken: a four-pointed steel star
          .gripAngle = 20,
+         .scale = 2.8f,
          .pieces = {{.blueName = "Shuriken1", .redName = "Shuriken2",
                      .shapes = {{K::Disc, {0.3f, 0}, {0.6f, 0}}},
                      .mass = 0.2f, .lower = -30, .upper = 30,

@@ -11,15 +11,24 @@
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/GrapnelRig.h"
 #include "content/weapons/InkRig.h"
+#include "content/weapons/MeleeFittings.h"
 #include "content/weapons/PortalPrefab.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
+#include "content/weapons/WeaponFittings.h"
+#include "content/GameLayers.h"
+#include "content/weapons/AbilitySounds.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
 #include "platform/Scene.h"
+#include "platform/GameObject.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "state/barre.h"
 #include "weapons/WeaponBehaviour.h"
 #include "weapons/WeaponCatalogue.h"
@@ -37,14 +46,13 @@ namespace {
 // (stronger, and a swinging weapon lifts its fighter off the ground).
 constexpr float kHandlingPerKilogram = 8 * 9.81f / 0.02f;
 
-// What a blow does: health taken per damaging contact (before the part's factor) and the push
-// factors; heavier weapons hit harder.
-constexpr float kDamagePerKilogram = 0.09f;
-constexpr float kMinDamage = 0.06f, kMaxDamage = 0.2f;
-constexpr float kPush = 25;
 constexpr int kImpactSparks = 14;
 constexpr int kImpactLife = 20;  // steps
 constexpr scene_basics::SparkLook kImpactSparkLook{0.35f, 0.22f, 7, 180, 50};
+
+constexpr Color kIndicatorRim{0.08f, 0.08f, 0.10f};
+constexpr int kIndicatorOrder = 16;
+constexpr float kIndicatorDepth = -0.01f;
 
 float weaponMass(const std::vector<GameObject*>& objects) {
     float total = 0;
@@ -63,17 +71,17 @@ GameObject& impactEffect(Scene& scene, const char* name) {
     return o;
 }
 
-void giveHits(const std::vector<GameObject*>& objects, FighterParts& own, FighterParts& opponent, barre* opponentBar,
-              bool red, GameObject& effect) {
-    float damage = std::clamp(weaponMass(objects) * kDamagePerKilogram, kMinDamage, kMaxDamage);
+void giveHits(const std::vector<GameObject*>& objects, const WeaponFitting& fitting, FighterParts& own,
+              FighterParts& opponent, barre* opponentBar, bool red, GameObject& effect) {
     for (GameObject* o : objects) {
         if (!o->compareTag("arme")) continue;
         auto& hit = o->addComponent<CollisionWeapon>();
         hit.AttackOnlyEnnemy = true;
         hit.BlueObject = !red;
         hit.RedObject = red;
-        hit.DAMAGE = damage;
-        hit.chocpowerWeapon = hit.chocpowerTete = hit.chocpowerMember = hit.chocpowerSmallMember = kPush;
+        hit.DAMAGE = fitting.damage;
+        hit.chocpowerWeapon = fitting.clashPush;
+        hit.chocpowerTete = hit.chocpowerMember = hit.chocpowerSmallMember = fitting.push;
         hit.PlayerBout = &own.controlPoint->gameObject();
         hit.CorpsDeAutreStick = opponent.upperTorso;
         hit.AutreJoueur = opponentBar;
@@ -87,6 +95,49 @@ void giveHits(const std::vector<GameObject*>& objects, FighterParts& own, Fighte
         hit.CoupCorps2 = clips.body[1];
         hit.CoupCorps3 = clips.body[2];
     }
+}
+
+SpritePtr indicatorLook() {
+    Sprite s;
+    s.circle(0.5f, kIndicatorRim);
+    s.circle(0.36f, Color{1, 1, 1});
+    return std::make_shared<const Sprite>(std::move(s));
+}
+
+// The ready indicators: gems on the weapon drawn white and tinted by the control model, or the
+// piece's own sprite.
+void fitIndicators(WeaponControl& c, const std::vector<GameObject*>& objects, const WeaponFitting& fitting, bool red) {
+    static const SpritePtr look = indicatorLook();
+    for (const IndicatorPlace& place : fitting.indicators) {
+        GameObject& piece = *objects.at(static_cast<size_t>(place.piece));
+        if (place.ownSprite) {
+            c.readyIndicator.emplace_back(piece.getComponent<SpriteRenderer>());
+            continue;
+        }
+        GameObject& gem = piece.scene().createObject("symboleUlt", &piece.transform());
+        // The weapon is turned, not reflected, on the red side: the gem swaps sides across its axis.
+        gem.transform().setLocalPosition(Vec3{place.at.x, red ? -place.at.y : place.at.y, kIndicatorDepth});
+        gem.transform().setLocalScale(Vec2{place.diameter, place.diameter});
+        auto& r = gem.addComponent<SpriteRenderer>();
+        r.sprite = look;
+        r.sortingOrder = kIndicatorOrder;
+        c.readyIndicator.emplace_back(&r);
+    }
+}
+
+// The repelling area on the weapon's striking piece: inactive until the ability switches it on.
+void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, const WeaponFitting& fitting, bool red) {
+    GameObject& area = scene.createObject("KnockBack", &piece.transform());
+    area.setLayer(piece.layer());
+    auto& bound = area.addComponent<CircleCollider>();
+    bound.setTrigger(true);
+    bound.setRadius(fitting.repelRadius);
+    auto& push = area.addComponent<PointEffector>();
+    push.forceMagnitude = fitting.repelForce;
+    push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    area.setActive(false);
+    c.KnockBack = &push;
+    c.KnockBackTaille = &bound;
 }
 
 // The weapons whose mechanics need more of the scene than the control model: their own parts.
@@ -103,12 +154,20 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         const std::vector<GameObject*>& objects = weapons.weapons[static_cast<size_t>(index)];
         const WeaponEntry* entry = WeaponCatalogue::find(index);
         if (objects.empty() || !entry) continue;
-        giveHits(objects, fighter, opponent, opponentBar, red, effect);
+        const WeaponFitting& fitting = weaponFitting(index);
+        giveHits(objects, fitting, fighter, opponent, opponentBar, red, effect);
         // The brush's falling ink crates hurt like a weapon.
-        giveHits(inkSolids(weapons.pools[static_cast<size_t>(index)]), fighter, opponent, opponentBar, red, effect);
+        giveHits(inkSolids(weapons.pools[static_cast<size_t>(index)]), fitting, fighter, opponent, opponentBar, red,
+                 effect);
         WeaponBehaviour* behaviour = addWeaponBehaviour(*objects.front(), entry->behaviour);
         if (!behaviour) continue;
         WeaponControl& c = behaviour->control;
+        fitIndicators(c, objects, fitting, red);
+        fitRepellingArea(objects.front()->scene(), c, *objects.back(), fitting, red);
+        if (fitting.grabPiece >= 0) c.BoomGrab = objects.at(static_cast<size_t>(fitting.grabPiece))->getComponent<HingeJoint>();
+        // Seeded by the index, so every weapon has its own sound.
+        c.PowerAbility = AbilitySounds::clip(entry->behaviour.data(), fitting.sound, fitting.soundPitch,
+                                             static_cast<std::uint32_t>(100 + index));
         c.PlayerOneOrTwo = red;
         c.isBlue = !red;
         c.leftJoystick = sticks.leftWeapon;
@@ -119,6 +178,8 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
+        auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
+        fitMeleeWeapon(index, *behaviour, {objects.front()->scene(), fighter, red, objects, hurts});
     }
 }
 

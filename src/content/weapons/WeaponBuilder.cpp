@@ -100,20 +100,22 @@ void addShapes(GameObject& o, const std::vector<PieceShape>& shapes, bool mirror
     }
 }
 
-void addLook(GameObject& o, WeaponLook look, const WeaponPalette& palette, bool mirrored) {
+void addLook(GameObject& o, WeaponLook look, const WeaponPalette& palette, bool mirrored, float scale) {
     auto& r = o.addComponent<SpriteRenderer>();
     r.sprite = std::make_shared<const Sprite>(look(palette));
-    r.setOutline(kOutlineMargin, kOutlineColor);
+    // The same outline on every weapon, however much larger it is built.
+    r.setOutline(kOutlineMargin / scale, kOutlineColor);
     r.flipY = mirrored;
     r.sortingOrder = kWeaponOrder;
 }
 
 GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fighter, Transform* parent, Vec2 at,
-                       float angle, float mass) {
+                       float angle, float mass, float scale) {
     GameObject& o = scene.createObject(name, parent);
     o.setLayer(isRed(fighter) ? FighterSide::redSide().weaponLayer : FighterSide::blue().weaponLayer);
     o.transform().setPosition(Vec3{at, kWeaponDepth});
     o.transform().setRotation(angle);
+    o.transform().setLocalScale(Vec2{scale, scale});
     auto& body = o.addComponent<RigidBody>();
     body.setMass(mass);
     body.setAngularDrag(kWeaponAngularDrag);
@@ -131,12 +133,12 @@ std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapo
         // A piece held in the back hand is laid out from that hand.
         const RigidBody& gripArm = piece.holder == Holder::BackHand ? *holder : *fighter.frontHand;
         const GripFrame grip{handPoint(gripArm), weapon.gripAngle, red};
-        Vec2 pivot = grip.point(piece.pivot);
+        Vec2 pivot = grip.point(piece.pivot * weapon.scale);
         GameObject& o = weaponBody(scene, red ? piece.redName : piece.blueName, fighter, &fighter.root->transform(),
-                                   pivot, grip.angle(piece.angle), piece.mass);
+                                   pivot, grip.angle(piece.angle), piece.mass, weapon.scale);
         if (piece.hurts) o.tag = "arme";
         addShapes(o, piece.shapes, red, false);
-        addLook(o, piece.look, palette, red);
+        addLook(o, piece.look, palette, red, weapon.scale);
         o.addComponent<Effacable>();
         o.setActive(false);
         built.push_back(&o);
@@ -170,11 +172,11 @@ std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& 
         for (int i = 0; i < pool.count; ++i) {
             std::string name = std::string(red ? pool.redName : pool.blueName) + " " + std::to_string(i);
             // Loose in the scene: what carries a fighter (a portal, a teleport) leaves its shots behind.
-            GameObject& o =
-                weaponBody(scene, name.c_str(), fighter, nullptr, parked.point({}), parked.angle(pool.angle), pool.mass);
+            GameObject& o = weaponBody(scene, name.c_str(), fighter, nullptr, parked.point({}), parked.angle(pool.angle),
+                                       pool.mass, weapon.scale);
             if (pool.hurts) o.tag = "arme";
             addShapes(o, pool.shapes, red, pool.trigger);
-            addLook(o, pool.look, palette, red);
+            addLook(o, pool.look, palette, red, weapon.scale);
             o.setActive(false);
             built.push_back(&o);
         }

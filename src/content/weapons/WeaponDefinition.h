@@ -74,6 +74,9 @@ struct WeaponDefinition {
     int index = 0;  // catalogue index 1..30
     // The weapon's direction when built, degrees above the facing.
     float gripAngle = 45;
+    // The whole weapon, pools included, is built this much larger about the grip, so that a
+    // small one still reads on a phone's screen at the fight's framing.
+    float scale = 1;
     std::vector<WeaponPiece> pieces{};
     std::vector<WeaponPool> pools{};
 };

@@ -5,24 +5,84 @@
 
 namespace ka {
 
+// A finger's queued events are folded as they arrive, so that the queue holds at most a finger's
+// end, one new down and its end ([Up] [Down [Up]]), whatever floods in between two frames:
+// moves keep only where they end up, and a newer tap replaces a tap still waiting.
 void Input::injectTouch(int fingerId, TouchAction action, Vec2 position) {
+    auto isFinger = [&](const Event& e) { return e.kind == EventKind::Touch && e.fingerId == fingerId; };
+    auto last = std::find_if(queue_.rbegin(), queue_.rend(), isFinger);
+    const Touch* touch = findTouch(fingerId);
+    bool holding = touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Cancelled;
+    if (last == queue_.rend()) {
+        // A move or an end of no touch would be ignored anyway; so is a finger past what any
+        // screen carries.
+        if (action != TouchAction::Down && !holding) return;
+        if (action == TouchAction::Down && (holding || (!touch && fingersHeldOrQueued() >= kMaxFingers))) return;
+        queue_.push_back({EventKind::Touch, fingerId, action, position});
+        return;
+    }
+    auto ends = [](TouchAction a) { return a == TouchAction::Up || a == TouchAction::Cancel; };
+    switch (action) {
+        case TouchAction::Move:
+            // A move after an end has no touch to move.
+            if (!ends(last->action)) last->position = position;
+            return;
+        case TouchAction::Down:
+            if (last->action == TouchAction::Move) return;  // a move of a held touch: it is down
+            if (!ends(last->action)) return;  // already going down
+            if (auto before = std::find_if(std::next(last), queue_.rend(), isFinger);
+                before != queue_.rend() && before->action == TouchAction::Down) {
+                before->position = position;  // the waiting tap gives way to this one
+                queue_.erase(std::next(last).base());
+                return;
+            }
+            break;
+        case TouchAction::Up:
+        case TouchAction::Cancel:
+            if (ends(last->action)) return;
+            if (last->action == TouchAction::Move) {
+                *last = {EventKind::Touch, fingerId, action, position};
+                return;
+            }
+            break;
+    }
     queue_.push_back({EventKind::Touch, fingerId, action, position});
 }
 
+std::size_t Input::fingersHeldOrQueued() const {
+    std::size_t count = touches_.size();
+    for (auto e = queue_.begin(); e != queue_.end(); ++e) {
+        if (e->kind != EventKind::Touch || findTouch(e->fingerId)) continue;
+        auto sameFinger = [&](const Event& earlier) { return earlier.kind == EventKind::Touch && earlier.fingerId == e->fingerId; };
+        if (std::none_of(queue_.begin(), e, sameFinger)) ++count;
+    }
+    return count;
+}
+
+void Input::queueMousePosition(Vec2 position) {
+    auto queued = std::ranges::find(queue_, EventKind::MouseMove, &Event::kind);
+    if (queued != queue_.end()) {
+        queued->position = position;  // only where the pointer ends up matters
+    } else {
+        queue_.push_back({EventKind::MouseMove, kMouseFingerId, TouchAction::Move, position});
+    }
+}
+
 void Input::injectMouseButton(bool down, Vec2 position) {
-    queue_.push_back({EventKind::MouseMove, kMouseFingerId, TouchAction::Move, position});
+    queueMousePosition(position);
     if (down == mouseDownQueued_) return;
     mouseDownQueued_ = down;
     injectTouch(kMouseFingerId, down ? TouchAction::Down : TouchAction::Up, position);
 }
 
 void Input::injectMouseMove(Vec2 position) {
-    queue_.push_back({EventKind::MouseMove, kMouseFingerId, TouchAction::Move, position});
+    queueMousePosition(position);
     if (mouseDownQueued_) injectTouch(kMouseFingerId, TouchAction::Move, position);
 }
 
 void Input::injectKey(Key key) {
-    queue_.push_back({EventKind::Key, 0, TouchAction::Move, {}, key});
+    auto sameKey = [&](const Event& e) { return e.kind == EventKind::Key && e.key == key; };
+    if (std::ranges::none_of(queue_, sameKey)) queue_.push_back({EventKind::Key, 0, TouchAction::Move, {}, key});
 }
 
 void Input::beginFrame() {

@@ -33,6 +33,8 @@ class Input {
 public:
     // The left mouse button is one more touch, with a finger id no real finger gets.
     static constexpr int kMouseFingerId = -1;
+    // Fingers held or waiting at once; a new finger past this is ignored until one lifts.
+    static constexpr std::size_t kMaxFingers = 20;
 
     void injectTouch(int fingerId, TouchAction action, Vec2 position);
     void injectMouseButton(bool down, Vec2 position);
@@ -58,6 +60,8 @@ public:
     bool mouseButtonHeld() const;
     Vec2 mousePosition() const { return mousePosition_; }
     bool backPressed() const { return backPressed_; }
+    // Events waiting for a frame: bounded, however many arrive (a few per finger).
+    std::size_t queuedEvents() const { return queue_.size(); }
 
     // The keyboard and the game pads, which drive the on-screen sticks on the desktop.
     Keys& keys() { return keys_; }
@@ -76,6 +80,8 @@ private:
     };
 
     Touch* findLiveTouch(int fingerId);
+    std::size_t fingersHeldOrQueued() const;
+    void queueMousePosition(Vec2 position);
     // False when the event must wait for the next frame.
     bool applyTouchEvent(const Event& e);
 

@@ -1,15 +1,46 @@
 #include "platform/render/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
+#include <optional>
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
 namespace ka {
 
-FontPaths FontPaths::fromSettings(const Settings& settings) {
+namespace {
+
+// The face file the setting names, in one of the allowed folders; nothing when it names no such file.
+std::optional<std::string> findFace(const std::string& name, const std::filesystem::path& playerFolder) {
+    bool plainName = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+                     std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (!plainName) return std::nullopt;
+    for (const std::filesystem::path& folder : {playerFolder, std::filesystem::path(FontPaths::kGameFolder)}) {
+        if (folder.empty()) continue;
+        std::error_code ec;
+        std::filesystem::path file = folder / name;
+        if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    }
+    return std::nullopt;
+}
+
+void takeSetting(const Settings& settings, const char* key, const std::filesystem::path& playerFolder, std::string& path) {
+    if (!settings.hasKey(key)) return;
+    std::string name = settings.getString(key);
+    if (std::optional<std::string> found = findFace(name, playerFolder)) {
+        path = *found;
+    } else {
+        Log::warning(std::string("Setting ") + key + " ignored: no font file '" + Log::escape(name) +
+                     "' in the game's or the given font folder");
+    }
+}
+
+}  // namespace
+
+FontPaths FontPaths::fromSettings(const Settings& settings, const std::filesystem::path& playerFolder) {
     FontPaths paths;
-    paths.regular = settings.getString("fontPath", paths.regular);
-    paths.bold = settings.getString("fontBoldPath", paths.bold);
+    takeSetting(settings, "fontPath", playerFolder, paths.regular);
+    takeSetting(settings, "fontBoldPath", playerFolder, paths.bold);
     return paths;
 }
 
@@ -34,7 +65,7 @@ _TTF_Font* Fonts::face(int sizePixels, bool bold) {
         f.font = TTF_OpenFont(f.path.c_str(), sizePixels);
         if (!f.font) {
             f.failed = true;
-            Log::error("Font " + f.path + " not opened: " + TTF_GetError());
+            Log::error("Font " + Log::escape(f.path) + " not opened: " + TTF_GetError());
             return nullptr;
         }
         f.size = sizePixels;

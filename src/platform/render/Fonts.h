@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 struct _TTF_Font;
@@ -8,11 +9,16 @@ namespace ka {
 class Settings;
 
 struct FontPaths {
-    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The game's own faces.
+    static constexpr const char* kGameFolder = "/usr/share/fonts/truetype/dejavu";
+    std::string regular = std::string(kGameFolder) + "/DejaVuSans.ttf";
+    std::string bold = std::string(kGameFolder) + "/DejaVuSans-Bold.ttf";
 
-    // The defaults, unless the settings "fontPath" / "fontBoldPath" point elsewhere.
-    static FontPaths fromSettings(const Settings& settings);
+    // The defaults, unless the settings "fontPath" / "fontBoldPath" name another face. A setting
+    // is only a file name, looked for in the folder the player named (playerFolder, may be
+    // empty) and then in the game's own: never a path into the rest of the system. A name that
+    // is not found there is logged and the default kept.
+    static FontPaths fromSettings(const Settings& settings, const std::filesystem::path& playerFolder = {});
 };
 
 // The two faces text is set in, opened once and resized on demand. A face that cannot be opened

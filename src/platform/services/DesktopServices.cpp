@@ -42,7 +42,7 @@ std::string DesktopServices::languageCode() const { return languageFromLocale(de
 
 std::string DesktopServices::regionCode() const { return regionFromLocale(deviceLocale()); }
 
-std::shared_ptr<PictureDownload> DesktopServices::fetchPicture(std::string_view address) {
+std::shared_ptr<PictureDownload> DesktopServices::fetchCheckedPicture(std::string_view address) {
     auto download = std::make_shared<PictureDownload>();
     // The desktop has no network: only the game's own pictures, as file: addresses inside the
     // assets folder, are delivered.

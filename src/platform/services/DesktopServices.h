@@ -13,7 +13,6 @@ public:
     std::string regionCode() const override;
     std::string applicationId() const override { return std::string(kApplicationId); }
     bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
-    std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
 
     // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
     static std::string languageFromLocale(std::string_view locale);
@@ -21,6 +20,7 @@ public:
     static std::string regionFromLocale(std::string_view locale);
 
 protected:
+    std::shared_ptr<PictureDownload> fetchCheckedPicture(std::string_view address) override;
     void openCheckedAddress(std::string_view address) override;
 };
 

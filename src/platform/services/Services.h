@@ -20,15 +20,24 @@ public:
     virtual std::string applicationId() const = 0;
     virtual bool isPackageInstalled(std::string_view packageId) const = 0;
     // Starts fetching a picture; the download finishes later, or at once when it cannot start.
-    virtual std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) = 0;
+    // Only a plain https: address, or a file: address of the game's own (without control
+    // characters; the platform delivers only files inside the game's assets), is fetched; any
+    // other fails at once (logged).
+    std::shared_ptr<PictureDownload> fetchPicture(std::string_view address);
+    static bool isFetchableAddress(std::string_view address);
 
-    // Opens a web page or a store page. Anything but an https: or market: address is refused
-    // (false), so that no address can start a local program.
+    // Opens a store page: the store's own scheme or its https pages. Anything else is refused
+    // (false, logged), so that no address can start a local program, reach another site or
+    // carry a line break into the log.
     bool openAddress(std::string_view address);
     static bool isOpenableAddress(std::string_view address);
 
+    static constexpr std::string_view kStoreScheme = "market://";
+    static constexpr std::string_view kStorePages = "https://play.google.com/store/";
+
 protected:
     virtual void openCheckedAddress(std::string_view address) = 0;
+    virtual std::shared_ptr<PictureDownload> fetchCheckedPicture(std::string_view address) = 0;
 };
 
 }  // namespace ka

@@ -6,7 +6,7 @@ bool SilentServices::isPackageInstalled(std::string_view packageId) const {
     return packageId == ownApplicationId || installedPackages.contains(packageId);
 }
 
-std::shared_ptr<PictureDownload> SilentServices::fetchPicture(std::string_view address) {
+std::shared_ptr<PictureDownload> SilentServices::fetchCheckedPicture(std::string_view address) {
     auto download = std::make_shared<PictureDownload>();
     fetched_.emplace_back(address);
     pending_.push_back({std::string(address), download});

@@ -22,7 +22,6 @@ public:
     std::string regionCode() const override { return region; }
     std::string applicationId() const override { return ownApplicationId; }
     bool isPackageInstalled(std::string_view packageId) const override;
-    std::shared_ptr<PictureDownload> fetchPicture(std::string_view address) override;
 
     const std::vector<std::string>& openedAddresses() const { return opened_; }
     const std::vector<std::string>& fetchedAddresses() const { return fetched_; }
@@ -30,6 +29,7 @@ public:
     void finishFetches();
 
 protected:
+    std::shared_ptr<PictureDownload> fetchCheckedPicture(std::string_view address) override;
     void openCheckedAddress(std::string_view address) override { opened_.emplace_back(address); }
 
 private:

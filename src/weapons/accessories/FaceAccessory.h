@@ -9,6 +9,9 @@ namespace ka {
 // two sides apart.
 class FaceAccessory : public Component {
 public:
+    // Accessories are numbered 0..kHighest.
+    static constexpr int kHighest = 29;
+
     int num = 0;
     int UnlockNum = 0;
     bool Accessible = true;

@@ -49,6 +49,11 @@ void grappin::physicsStep() {
     drawRope();
     // Counters, aim, the handling force on the hook, arming, and the launch at a release.
     WeaponBehaviour::physicsStep();
+    // A release held while the hook was out fires as soon as it is home.
+    if (launchPending_ && isGrab) {
+        launchPending_ = false;
+        launch(control.Power);
+    }
     holdOrHandle();
     countDownFlight();
 }
@@ -66,23 +71,33 @@ void grappin::drawRope() {
 
 void grappin::ability(Vec2 power) {
     if (isGrab) {
-        timeGrab = kFlightSteps;
-        if (control.source && control.PowerAbility) control.source->playOneShot(*control.PowerAbility);
-        RigidBody* hook = control.rb.get();
-        hook->setLinearDrag(kFlightDrag);
-        hook->setAngularDrag(kFlightAngularDrag);
-        ropeAtHook();
-        resting_.show(false);
-        flying_.show(true);
-        freezeFlyingHook(false);
-        if (GrabStatic) transform().setPose(flat(*GrabStatic), GrabStatic->transform().rotation());
-        hook->addImpulse(power * shoot * kLaunchGain);
-        if (filDuGrappin) filDuGrappin->gameObject().setActive(true);
+        launch(power);
     } else {
-        // A release while the hook is out waits for it to come home.
-        control.directionChosen = true;
+        // Held until the hook is home: fired then if the arm reached it, dropped by a timeout.
+        launchPending_ = true;
     }
+}
+
+void grappin::launch(Vec2 power) {
+    timeGrab = kFlightSteps;
+    if (control.source && control.PowerAbility) control.source->playOneShot(*control.PowerAbility);
+    RigidBody* hook = control.rb.get();
+    hook->setLinearDrag(kFlightDrag);
+    hook->setAngularDrag(kFlightAngularDrag);
+    ropeAtHook();
+    resting_.show(false);
+    flying_.show(true);
+    freezeFlyingHook(false);
+    if (GrabStatic) transform().setPose(flat(*GrabStatic), GrabStatic->transform().rotation());
+    hook->addImpulse(power * shoot * kLaunchGain);
+    if (filDuGrappin) filDuGrappin->gameObject().setActive(true);
     isGrab = false;
+}
+
+void grappin::dropPendingLaunch() {
+    if (!launchPending_) return;
+    launchPending_ = false;
+    if (control.rb) control.rb->setVelocity({});
 }
 
 void grappin::holdOrHandle() {
@@ -108,10 +123,7 @@ void grappin::countDownFlight() {
     if (timeGrab < 1) return;
     timeGrab -= 1;
     if (timeGrab != 1) return;
-    if (control.directionChosen) {
-        control.directionChosen = false;
-        if (control.rb) control.rb->setVelocity({});
-    }
+    dropPendingLaunch();
     bringHome();
 }
 
@@ -127,10 +139,7 @@ void grappin::contactBegin(const Contact& contact) {
         }
         ropeAtHook();
     } else if (other.compareTag("Untagged")) {
-        if (control.directionChosen) {
-            control.directionChosen = false;
-            control.rb->setVelocity({});
-        }
+        dropPendingLaunch();
         bringHome();
     }
 }

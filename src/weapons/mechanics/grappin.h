@@ -58,7 +58,12 @@ public:
     // Back at the muzzle, ready to fire again.
     void bringHome();
 
+    // A release while the hook is out, waiting for it to come home.
+    bool launchPending() const { return launchPending_; }
+
 private:
+    void launch(Vec2 power);
+    void dropPendingLaunch();
     void drawRope();
     void holdOrHandle();
     void countDownFlight();
@@ -73,6 +78,7 @@ private:
     void freezeFlyingHook(bool frozen);
 
     Form resting_, flying_;
+    bool launchPending_ = false;
     // The body the stick swings while the hook is not holding: the resting hook's.
     Ref<RigidBody> restingBody_;
     Ref<RigidBody> armBody_;

@@ -5,6 +5,12 @@
 
 namespace ka {
 
+void solidEncre::onEnable() {
+    Vec3 scale = transform().localScale();
+    xDim = scale.x;
+    yDim = scale.y;
+}
+
 void solidEncre::physicsStep() {
     Transform& t = transform();
     Vec3 scale = t.localScale();

@@ -25,6 +25,9 @@ public:
     static constexpr float kDrawTogether = 0.25f;
 
     void start() override { DimChanger = kShrinkStep; }
+    // Starts from the size it was laid at: a line about as long as it is thick is already
+    // square and would otherwise shrink to nothing.
+    void onEnable() override;
     void physicsStep() override;
 };
 

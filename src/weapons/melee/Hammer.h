@@ -1,19 +1,25 @@
 #pragma once
-#include "weapons/WeaponBehaviour.h"
+#include "weapons/melee/Sword.h"
 
 namespace ka {
 
-// The hammer. Runs the shared control model with its own row of the control table.
-class Hammer : public WeaponBehaviour {
+// The hammer: the sword's gauge, but a full release buys a jet spin round the hand whose sense
+// follows the horizontal release direction. The stick does not swing it while it spins.
+class Hammer : public Sword {
 public:
-    // Steps left of the jet spin; the stick does not swing the hammer while it runs.
-    int RecupHit = 0;
+    static constexpr float kRepelForce = 1035;
+    static constexpr float kRepelRadius = 1.1f;
+    // Drawn over the hammer head.
+    static constexpr int kGaugeLayer = 5;
 
     Hammer();
 
-    // Jet spin fuelled by the charge gauge.
-    void ability(Vec2 power) override;
+    void start() override;
     bool handlingAllowed() const override;
+
+protected:
+    // The spin: a force across the hammer whose sense follows the horizontal release direction.
+    void dashDrive() override;
 };
 
 }  // namespace ka

@@ -1,12 +1,29 @@
 #include "weapons/melee/Lancier.h"
 
+#include <cmath>
+#include "platform/GameObject.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
 #include "weapons/ControlTable.h"
+#include "weapons/melee/ThrownEffect.h"
 
 namespace ka {
 
 Lancier::Lancier() : WeaponBehaviour(ControlTable::row("Lancier")) {}
 
-// Left empty until the melee abilities are written.
-void Lancier::ability(Vec2) {}
+void Lancier::start() {
+    WeaponBehaviour::start();
+    if (AutreBras) {
+        if (auto* hinge = AutreBras->gameObject().getComponent<HingeJoint>()) hinge->setUseLimits(false);
+    }
+}
+
+void Lancier::ability(Vec2 power) {
+    GameObject* spear = Montagne.get();
+    if (!spear) return;
+    // Point first along the throw.
+    float along = std::atan2(power.y, power.x) * kRadToDeg - transform().rotation();
+    ThrownEffect::throwFrom(*spear, transform(), power * kThrow, false, along);
+}
 
 }  // namespace ka

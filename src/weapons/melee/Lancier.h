@@ -1,14 +1,25 @@
 #pragma once
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The spear. Runs the shared control model with its own row of the control table.
+class GameObject;
+class RigidBody;
+
+// The spear. A release throws a spear along the release vector.
 class Lancier : public WeaponBehaviour {
 public:
+    // The other arm, left to hang freely.
+    Ref<RigidBody> AutreBras;
+    // The thrown spear.
+    Ref<GameObject> Montagne;
+
+    static constexpr float kThrow = 25;
+
     Lancier();
 
-    // Throws a spear.
+    void start() override;
     void ability(Vec2 power) override;
 };
 

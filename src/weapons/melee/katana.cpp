@@ -1,12 +1,33 @@
 #include "weapons/melee/katana.h"
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "weapons/ControlTable.h"
 
 namespace ka {
 
 katana::katana() : WeaponBehaviour(ControlTable::row("katana")) {}
 
-// Left empty until the melee abilities are written.
-void katana::ability(Vec2) {}
+void katana::start() {
+    WeaponBehaviour::start();
+    StatePower = engine().random().range(0, 2);
+}
+
+void katana::ability(Vec2) {
+    if (fire) fire->setActive(true);
+    FireCooldown = kFlameSteps;
+    control.maniment *= kFlameHandling;
+    StatePower = engine().random().range(0, 2);
+}
+
+void katana::timedPhases() {
+    if (FireCooldown <= 0) return;
+    FireCooldown -= 1;
+    if (FireCooldown != 2) return;
+    control.paintIndicator(kFlameOut);
+    control.maniment /= kFlameHandling;
+    if (fire) fire->setActive(false);
+}
 
 }  // namespace ka

@@ -1,15 +1,29 @@
 #pragma once
+#include "platform/Ref.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 
-// The katana. Runs the shared control model with its own row of the control table.
+class GameObject;
+
+// The katana. A release sets the blade on fire for 148 steps, swung with ten times the handling force.
 class katana : public WeaponBehaviour {
 public:
+    Ref<GameObject> fire;
+    // Steps of flame left.
+    int FireCooldown = 0;
+    // Drawn at start-up and at every release; nothing reads it.
+    int StatePower = 0;
+
+    static constexpr int kFlameSteps = 150;
+    static constexpr float kFlameHandling = 10;
+    static constexpr Color kFlameOut{1, 1, 1, 1};
+
     katana();
 
-    // Flaming blade with ten times the handling force.
+    void start() override;
     void ability(Vec2 power) override;
+    void timedPhases() override;
 };
 
 }  // namespace ka

@@ -10,6 +10,4 @@ Boomerang::Boomerang() : WeaponBehaviour(ControlTable::row("Boomerang")) {}
 // Left empty until the projectile abilities are written.
 void Boomerang::ability(Vec2) {}
 
-bool Boomerang::held() const { return BoomGrab && BoomGrab->enabled(); }
-
 }  // namespace ka

@@ -59,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Phases, TouchPhaseTest,
                   {P::Began, P::Ended, P::Began, P::Stationary}},
         PhaseCase{"Cancelled", {{{A::Down, {10, 10}}}, {{A::Cancel, {10, 10}}}},
                   {P::Began, P::Cancelled, std::nullopt}},
-        PhaseCase{"UpWithoutDownIsIgnored", {{{A::Up, {10, 10}}}}, {std::nullopt}}),
+        PhaseCase{"UpWithoutDownIsIgnored", {{{A::Up, {10, 10}}}}, {std::nullopt}},
+        PhaseCase{"TapsFasterThanFramesKeepOneTap",
+                  {{{A::Down, {1, 1}}, {A::Up, {1, 1}}, {A::Down, {2, 2}}, {A::Up, {2, 2}}, {A::Down, {3, 3}}, {A::Up, {3, 3}}},
+                   {{A::Down, {4, 4}}, {A::Up, {4, 4}}, {A::Down, {5, 5}}}},
+                  {P::Began, P::Ended, P::Began, P::Stationary}},
+        PhaseCase{"MovesAfterTheEndAreIgnored",
+                  {{{A::Down, {1, 1}}}, {{A::Up, {1, 1}}, {A::Move, {9, 9}}, {A::Up, {9, 9}}, {A::Cancel, {9, 9}}}},
+                  {P::Began, P::Ended, std::nullopt}}),
     [](const auto& info) { return info.param.name; });
 
 // Frames with no physics step (or with two): what the steps see of one finger.
@@ -170,6 +177,39 @@ TEST(InputTest, MouseDragMovesItsTouch) {
     EXPECT_EQ(mouse->phase, TouchPhase::Moved);
     EXPECT_EQ(mouse->position, (Vec2{40, 10}));
     EXPECT_TRUE(input.mouseButtonHeld());
+}
+
+TEST(InputTest, TheQueueHoldsAFewEventsPerFingerWhateverArrives) {
+    Input input;
+    input.injectTouch(0, TouchAction::Down, {0, 0});
+    input.beginFrame();
+    for (int i = 1; i <= 1000; ++i) {
+        input.injectTouch(0, TouchAction::Move, {float(i), 0});
+        input.injectMouseMove({float(i), 1});
+        input.injectKey(Key::Back);
+    }
+    EXPECT_EQ(input.queuedEvents(), 3u) << "one move, one pointer position, one key";
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).position, (Vec2{1000, 0}));
+    EXPECT_EQ(input.touch(0).deltaPosition, (Vec2{1000, 0}));
+    EXPECT_EQ(input.mousePosition(), (Vec2{1000, 1}));
+
+    // Two hundred fingers tapping every frame: each waits with a few events at most, and the
+    // fingers past what a screen carries are ignored.
+    constexpr int kFingers = 200;
+    for (int frame = 0; frame < 50; ++frame) {
+        for (int finger = 1; finger <= kFingers; ++finger) {
+            input.injectTouch(finger, TouchAction::Down, {float(finger), float(frame)});
+            input.injectTouch(finger, TouchAction::Up, {float(finger), float(frame)});
+        }
+        EXPECT_LE(input.queuedEvents(), 3 * Input::kMaxFingers) << "frame " << frame;
+        input.beginFrame();
+        EXPECT_LE(input.touchCount(), Input::kMaxFingers);
+    }
+    input.injectTouch(0, TouchAction::Up, {0, 0});
+    for (int frame = 0; frame < 3; ++frame) input.beginFrame();
+    EXPECT_EQ(input.touchCount(), 0u);
+    EXPECT_EQ(input.queuedEvents(), 0u);
 }
 
 TEST(InputTest, EngineFrameAdvancesInjectedInputAndBackLastsOneFrame) {

@@ -175,7 +175,11 @@ TEST_P(RigidBodyFreeze, HoldsTheFrozenAxesWhileStillCollidingAndHoldingJoints) {
 
 INSTANTIATE_TEST_SUITE_P(Axes, RigidBodyFreeze,
                          ::testing::Values(Freeze{true, false, false}, Freeze{false, true, false}, Freeze{false, false, true},
-                                           Freeze{true, true, false}, Freeze{true, true, true}));
+                                           Freeze{true, true, false}, Freeze{true, true, true}),
+                         [](const auto& info) {
+                             const Freeze& f = info.param;
+                             return std::string(f.x ? "X" : "") + (f.y ? "Y" : "") + (f.rotation ? "Rotation" : "");
+                         });
 
 TEST(RigidBodyActivation, AnInactiveObjectsBodyStopsAndComesBackWhereTheTransformPutIt) {
     test::Harness h;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include "Harness.h"
 #include "platform/render/Camera.h"
 
@@ -44,7 +45,10 @@ TEST_P(CameraMapping, ScreenAndWorldRoundTripAndCornersMapToTheView) {
     EXPECT_NEAR(upperRight.y, hgt, 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(AspectRatios, CameraMapping, ::testing::Values(Output{1280, 720}, Output{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(AspectRatios, CameraMapping, ::testing::Values(Output{1280, 720}, Output{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(CameraMapping, KnownPointAtSixteenByNine) {
     test::Harness h;

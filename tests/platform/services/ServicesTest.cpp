@@ -1,6 +1,7 @@
 #include "platform/services/DesktopServices.h"
 
 #include <gtest/gtest.h>
+#include "platform/Log.h"
 #include "platform/services/SilentServices.h"
 
 namespace ka {
@@ -22,20 +23,79 @@ TEST(ServicesTest, DesktopRegionComesFromTheLocale) {
     for (auto [locale, code] : cases) EXPECT_EQ(DesktopServices::regionFromLocale(locale), code) << locale;
 }
 
-TEST(ServicesTest, OnlyWebAndStoreAddressesOpen) {
-    const std::pair<const char*, bool> cases[] = {
-        {"https://play.example/store?id=1", true},
+TEST(ServicesTest, OnlyPlainStoreAddressesOpen) {
+    const std::pair<std::string, bool> cases[] = {
         {"market://details?id=com.other.game", true},
-        {"http://insecure.example", false},
+        {"https://play.google.com/store/apps/details?id=com.other.game&hl=en", true},
+        {"market://details?id=com.other&referrer=utm_source%moregame_Sup1", true},
+        {"https://play.google.com/store/apps/details?id=com.other.game", true},
+        {"https://play.google.com/store/apps/dev?id=5700313618786177705", true},
+        {"https://play.google.com/store/", false},
+        {"https://play.google.com.evil.example/store/x", false},
+        {"https://evil.example/store?id=1", false},
+        {"https://play.google.com/", false},
+        {"http://play.google.com/store/apps", false},
+        {"market://", false},
+        {"market://details?id=x\n[info] Open address: forged", false},
+        {"market://details?id=x\r", false},
+        {std::string("market://details?id=x\0y", 23), false},
+        {"market://details?id=x y", false},
+        {"market://details?id=x;rm -rf ~", false},
+        {"market://details?id=$(reboot)", false},
+        {"market://details?id=`reboot`", false},
+        {"market://details?id=x|y", false},
+        {"market://details?id=\"quoted\"", false},
+        {"market://details?id=caf\xc3\xa9", false},
         {"file:///usr/bin/xterm", false},
         {"/usr/bin/xterm", false},
-        {"https://", false},
-        {" https://leading.space", false},
+        {" market://details?id=x", false},
     };
     SilentServices services;
-    for (auto [address, opens] : cases) EXPECT_EQ(services.openAddress(address), opens) << address;
-    EXPECT_EQ(services.openedAddresses(),
-              (std::vector<std::string>{"https://play.example/store?id=1", "market://details?id=com.other.game"}));
+    std::vector<std::string> opened;
+    for (const auto& [address, opens] : cases) {
+        Log::clear();
+        EXPECT_EQ(services.openAddress(address), opens) << Log::escape(address);
+        if (opens) opened.push_back(address);
+        // A refused address is logged on one line, its controls escaped.
+        EXPECT_EQ(Log::count(), opens ? 0u : 1u);
+        if (!opens) {
+            EXPECT_EQ(Log::lines()[0].text, "Refused to open address: " + Log::escape(address));
+        }
+    }
+    EXPECT_EQ(services.openedAddresses(), opened);
+}
+
+TEST(ServicesTest, OnlyPlainHttpsPicturesAreFetched) {
+    const std::pair<std::string, bool> cases[] = {
+        {"https://cdn.example/cover.png", true},
+        {"https://cdn.example/covers/1.png?size=2", true},
+        {"https://cdn.example", true},
+        {"http://cdn.example/cover.png", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://user@cdn.example/cover.png", false},
+        {"ftp://cdn.example/cover.png", false},
+        {"file:/opt/game/assets/publisher/cover one.png", true},
+        {"file:/opt/game/assets/cover.png\n[info] forged", false},
+        {"https://cdn.example/cover.png\n[info] forged", false},
+        {"https://cdn.example/a b.png", false},
+        {"https://cdn.example/$(reboot).png", false},
+    };
+    SilentServices services;
+    std::vector<std::string> fetched;
+    for (const auto& [address, fetches] : cases) {
+        Log::clear();
+        auto download = services.fetchPicture(address);
+        if (fetches) {
+            fetched.push_back(address);
+            EXPECT_FALSE(download->finished()) << address;
+        } else {
+            EXPECT_TRUE(download->finished() && !download->picture()) << Log::escape(address);
+            ASSERT_EQ(Log::count(), 1u);
+            EXPECT_EQ(Log::lines()[0].text, "Refused to fetch picture: " + Log::escape(address));
+        }
+    }
+    EXPECT_EQ(services.fetchedAddresses(), fetched);
 }
 
 TEST(ServicesTest, DesktopKnowsOnlyItselfAndFailsPictureFetchesAtOnce) {

@@ -59,6 +59,20 @@ TEST(BoutPlanTest, ThePlanDependsOnTheOptionsAloneAndTheSeedChangesEveryBout) {
     }
 }
 
+TEST(BoutPlanTest, ABoutsCommandLinePlaysItAgainWithItsColoursSeedAndCap) {
+    PlannedBout b;
+    b.rowWeapon = 16;
+    b.columnWeapon = 3;
+    b.arena = 2;
+    b.swapped = true;
+    b.seed = 42;
+    b.rowLevel = 9;
+    b.columnLevel = 1;
+    EXPECT_EQ(b.commandLine(120),
+              "knockabout --headless --steps 6000 --seed 42 --computer both --computer-levels 1,9 --set HealthBar=true "
+              "--set map=2 --set weaponB=3 --set weaponR=16 --report -");
+}
+
 TEST(BoutPlanTest, SameWeaponOnlyKeepsTheDiagonal) {
     BalanceOptions o = options({4, 9, 12}, 3);
     o.sameWeaponOnly = true;

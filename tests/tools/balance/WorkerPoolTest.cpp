@@ -25,17 +25,17 @@ TEST(WorkerPoolTest, EveryNumberIsWorkedOnceInTheWorkersAndItsLineComesBack) {
     }
 }
 
-TEST(WorkerPoolTest, AWorkerThatDiesFailsTheRun) {
-    int lines = 0;
+TEST(WorkerPoolTest, AWorkerThatDiesLosesItsNumberAndIsReplacedForTheRest) {
+    std::vector<int> seen(10, 0);
     bool ok = WorkerPool::run(
         10, 2,
         [](int i) {
-            if (i == 4) ::_exit(3);
+            if (i == 4 || i == 7) ::_exit(3);
             return std::string("fine");
         },
-        [&](int, const std::string&) { ++lines; });
+        [&](int i, const std::string&) { ++seen[static_cast<size_t>(i)]; });
     EXPECT_FALSE(ok);
-    EXPECT_LT(lines, 10);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 1, 0, 1, 1, 0, 1, 1}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 #include "FightScene.h"
 #include "arena/DestroyInTime.h"
 #include "fighter/CollisionWeapon.h"
@@ -112,8 +113,31 @@ INSTANTIATE_TEST_SUITE_P(Throws, InkOutcome,
                                          InkCase{"IntoTheSkyFallsAsACrate", {0.2f, 1}, Encre::kCrate}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A crate from an ink line nine long draws together into a square, then stays.
-TEST(SolidInk, ACrateFromALineOfNineBecomesASquareOnItsEighthStep) {
+// With every solid of the pool out, the blob still ends on its 30th step and makes nothing.
+TEST(InkPool, AnExhaustedPoolMakesNoCrateButTheBlobStillEnds) {
+    FightScene fight(30, 1);
+    auto& brush = *fight.scene().findComponent<Pinceau>();
+    Encre& ink = *brush.Encre->getComponent<Encre>();
+    std::vector<Vec3> scales;
+    for (const Ref<GameObject>& solid : ink.Solid) {
+        solid->getComponent<RigidBody>()->setFreezeX(true);
+        solid->getComponent<RigidBody>()->setFreezeY(true);
+        solid->setActive(true);
+        solid->getComponent<DestroyInTime>()->timeToDesactive = 10000;
+        scales.push_back(solid->transform().localScale());
+    }
+    fight.pushAndLift(*brush.control.leftJoystick, unitOrZero(Vec2{0.2f, 1}));
+    fight.h.steps(1 + Encre::kCrateStep);
+    EXPECT_FALSE(brush.Encre->activeSelf());
+    EXPECT_EQ(ink.state, Encre::kCrate);
+    for (size_t i = 0; i < ink.Solid.size(); ++i) {
+        EXPECT_EQ(ink.Solid[i]->transform().localScale(), scales[i]) << ink.Solid[i]->name << " was laid along the line";
+    }
+}
+
+// A crate from an ink line nine long draws together into a square, then stays; one from a line
+// about as long as it is thick is square already.
+TEST(SolidInk, ALineOfNineIsSquareOnItsEighthStepAndAShortOneStaysAsLaid) {
     test::Harness h;
     solidEncre* crate = nullptr;
     h.build([&](Scene& s) {
@@ -121,6 +145,18 @@ TEST(SolidInk, ACrateFromALineOfNineBecomesASquareOnItsEighthStep) {
         o.transform().setLocalScale(Vec3{9, 1, 1});
         crate = &o.addComponent<solidEncre>();
     });
+    // Laid along a line about as long as it is thick, a crate is square at once and stays so.
+    test::Harness short_;
+    solidEncre* square = nullptr;
+    short_.build([&](Scene& s) {
+        GameObject& o = s.createObject("Solide");
+        o.transform().setLocalScale(Vec3{1.05f, 1, 1});
+        square = &o.addComponent<solidEncre>();
+    });
+    short_.steps(3);
+    EXPECT_FLOAT_EQ(square->transform().localScale().x, 1.05f);
+    EXPECT_FLOAT_EQ(square->transform().localScale().y, 1);
+
     const Vec2 expected[] = {{7, 3}, {6, 4}, {5.5f, 4.5f}, {5.25f, 4.75f}, {5.125f, 4.875f}, {5.0625f, 4.9375f},
                              {5.03125f, 4.96875f}, {4.53125f, 4.53125f}, {4.53125f, 4.53125f}};
     for (const Vec2& scale : expected) {

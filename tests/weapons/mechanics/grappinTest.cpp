@@ -97,5 +97,33 @@ INSTANTIATE_TEST_SUITE_P(Aims, GrapnelShot,
                                          ShotCase{"UpIntoTheSky", {0.3f, 1}, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A release while the hook is out waits: fired as soon as the arm reaches the hook and brings it
+// home, dropped when a timeout brings it home.
+TEST(GrapnelRelease, AReleaseWhileTheHookIsOutFiresWhenTheArmBringsItHomeAndIsDroppedByATimeout) {
+    for (bool bites : {true, false}) {
+        SCOPED_TRACE(bites ? "bite at the floor" : "shot into the sky");
+        GrapnelFight fight;
+        grappin& hook = fight.hook();
+        fight.pushAndLift(fight.stick(), unitOrZero(bites ? Vec2{1, -0.35f} : Vec2{0.3f, 1}));
+        fight.h.steps(3);
+        ASSERT_FALSE(hook.isGrab);
+        FightScene::hold(fight.stick(), {0, TouchJoystick::kMaxInput});
+        fight.h.steps(2);
+        FightScene::lift(fight.stick());
+        fight.h.steps(1);
+        EXPECT_TRUE(hook.launchPending()) << "nothing fires while the hook is out";
+        int steps = 0;
+        while (!hook.isGrab && steps < 2 * grappin::kBiteSteps) {
+            fight.h.steps(1);
+            ++steps;
+        }
+        ASSERT_TRUE(hook.isGrab);
+        EXPECT_EQ(hook.timeGrab == 1, !bites) << "home by the timeout only without a bite";
+        fight.h.steps(1);
+        EXPECT_EQ(!hook.isGrab, bites) << "fired again in the next step after the arm reached it";
+        EXPECT_FALSE(hook.launchPending());
+    }
+}
+
 }  // namespace
 }  // namespace ka
