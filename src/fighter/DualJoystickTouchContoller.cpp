@@ -16,11 +16,11 @@ void DualJoystickTouchContoller::start() {
     markReady();
 }
 
-std::vector<TouchJoystickController::PadHalf> DualJoystickTouchContoller::halves() {
-    return {{leftJoystickBackgroundImage, leftJoystickAlwaysVisible, leftJoystickHandleImage, leftSideFingerID,
-             leftJoystick.get()},
-            {rightJoystickBackgroundImage, rightJoystickAlwaysVisible, rightJoystickHandleImage, rightSideFingerID,
-             rightJoystick.get()}};
+TouchJoystickController::PadHalves DualJoystickTouchContoller::halves() {
+    return {PadHalf{leftJoystickBackgroundImage, leftJoystickAlwaysVisible, leftJoystickHandleImage, leftSideFingerID,
+                    leftJoystick.get()},
+            PadHalf{rightJoystickBackgroundImage, rightJoystickAlwaysVisible, rightJoystickHandleImage,
+                    rightSideFingerID, rightJoystick.get()}};
 }
 
 }  // namespace ka

@@ -137,7 +137,7 @@ void PlayerDirection::physicsStep() {
     }
 
     if (stunBras <= 1) {
-        rb->movePosition(rb->position() + direction * speed * PauseCherche * Engine::fixedDeltaTime());
+        rb->movePosition(rb->position() + movement() * speed * PauseCherche * Engine::fixedDeltaTime());
         // A zero ability set by the computer lasts until the fighter moves again.
         ability = 1;
     }
@@ -147,6 +147,12 @@ Vec2 PlayerDirection::rawDirection() {
     if (!AI) return stickInput();
     if (Charge >= 0) return direction;
     return chaseDirection();
+}
+
+// A thumb a little off the horizontal neither climbs nor sinks: a climb that slow would hold a
+// fighter walking off a ledge in the air, and a descent would stop its jump.
+Vec2 PlayerDirection::movement() const {
+    return std::abs(direction.y) < kLevelTilt ? Vec2{direction.x, 0} : direction;
 }
 
 Vec2 PlayerDirection::stickInput() const {

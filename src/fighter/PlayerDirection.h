@@ -103,6 +103,8 @@ private:
     static constexpr float kShieldWear = 1.4f;
     static constexpr float kLoudShieldShare = 0.2f;
     static constexpr int kShieldStanceSteps = 10;
+    // A stick tilted less than this (about 20 degrees) off the horizontal moves the fighter level.
+    static constexpr float kLevelTilt = 0.35f;
     static constexpr double kDecisionSeconds = 0.5;
     static constexpr int kLowestLevel = 1;
     static constexpr int kHighestLevel = 9;
@@ -121,6 +123,7 @@ private:
     Vec2 rawDirection();
     Vec2 stickInput() const;
     Vec2 chaseDirection();
+    Vec2 movement() const;
     GameObject* torsoToChase(bool red);
     void abilities();
     void chargeAbility();

@@ -10,9 +10,10 @@ void RightJoystickTouchContoller::start() {
     }
 }
 
-std::vector<TouchJoystickController::PadHalf> RightJoystickTouchContoller::halves() {
-    return {{rightJoystickBackgroundImage, rightJoyStickAlwaysVisible, rightJoystickHandleImage, rightSideFingerID,
-             rightJoystick.get()}};
+TouchJoystickController::PadHalves RightJoystickTouchContoller::halves() {
+    return {PadHalf{rightJoystickBackgroundImage, rightJoyStickAlwaysVisible, rightJoystickHandleImage,
+                    rightSideFingerID, rightJoystick.get()},
+            std::nullopt};
 }
 
 }  // namespace ka

@@ -16,7 +16,7 @@ public:
     void start() override;
 
 protected:
-    std::vector<PadHalf> halves() override;
+    PadHalves halves() override;
 };
 
 }  // namespace ka

@@ -9,15 +9,15 @@ namespace ka {
 
 void TouchJoystickController::physicsStep() {
     if (!ready_) return;
-    std::vector<PadHalf> pads = halves();
+    PadHalves pads = halves();
     for (const Touch& touch : engine().input().stepTouches()) {
         if (touch.phase == TouchPhase::Began) {
-            for (PadHalf& half : pads) {
-                if (half.stick && half.stick->inHalf(touch.position.x)) touchBegan(half, touch);
+            for (std::optional<PadHalf>& half : pads) {
+                if (half && half->stick && half->stick->inHalf(touch.position.x)) touchBegan(*half, touch);
             }
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
-            for (const PadHalf& half : pads) {
-                if (touch.fingerId == half.fingerId) show(half, half.alwaysVisible);
+            for (const std::optional<PadHalf>& half : pads) {
+                if (half && touch.fingerId == half->fingerId) show(*half, half->alwaysVisible);
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string_view>
-#include <vector>
 #include "fighter/TouchJoystick.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -29,7 +30,9 @@ protected:
         int& fingerId;
         TouchJoystick* stick;
     };
-    virtual std::vector<PadHalf> halves() = 0;
+    // One entry per pad of the set; a fixed list, so that a step allocates nothing.
+    using PadHalves = std::array<std::optional<PadHalf>, 2>;
+    virtual PadHalves halves() = 0;
 
     // Links one half's stick and knob and shows them per the flag; false (with its log line)
     // when the pad has no stick of that kind or no knob.

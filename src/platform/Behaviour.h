@@ -14,9 +14,11 @@ using TimerId = std::uint64_t;
 // A component with per-step, per-frame and contact hooks, timers and routines.
 class Behaviour : public Component {
 public:
-    virtual void physicsStep() {}
-    virtual void frame() {}
-    virtual void lateFrame() {}
+    // The default per-step and per-frame hooks note that the class left them alone, and the scene
+    // stops calling them on this behaviour. (So an override never calls these.)
+    virtual void physicsStep() { unusedHooks_ |= kPhysicsStepHook; }
+    virtual void frame() { unusedHooks_ |= kFrameHook; }
+    virtual void lateFrame() { unusedHooks_ |= kLateFrameHook; }
     virtual void contactBegin(const Contact&) {}
     virtual void contactEnd(const Contact&) {}
     virtual void triggerEnter(Collider&) {}
@@ -36,6 +38,11 @@ public:
     void stopAllRoutines();
 
     void objectDeactivated() override { stopAllRoutines(); }
+
+private:
+    friend class Scene;
+    enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+    std::uint8_t unusedHooks_ = 0;
 };
 
 }  // namespace ka

@@ -17,9 +17,21 @@ public:
     std::uint32_t handleGeneration() const { return generation_; }
 
     // Looks a handle up: the object, or null when the slot has moved on to a later generation.
-    static Object* resolve(std::uint32_t slot, std::uint32_t generation);
+    static Object* resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Constant-initialised, so it outlives every object, static ones included.
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> freeSlots_;
+
     std::uint32_t slot_;
     std::uint32_t generation_;
 };

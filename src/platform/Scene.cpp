@@ -28,7 +28,11 @@ Scene::BuildScope::~BuildScope() {
 }
 
 void Scene::registerComponent(Component& c) {
-    if (auto* b = componentCast<Behaviour>(&c)) behaviours_.push_back(b);
+    if (auto* b = componentCast<Behaviour>(&c)) {
+        physicsSteppers_.push_back(b);
+        framers_.push_back(b);
+        lateFramers_.push_back(b);
+    }
     queueActivation(c);
 }
 
@@ -66,26 +70,21 @@ void Scene::runPendingStarts() {
     pendingStart_.clear();
 }
 
-void Scene::physicsStep() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) b->physicsStep();
+void Scene::runHook(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), std::uint8_t bit) {
+    // By index: a hook may create behaviours, which join the end of the list.
+    bool someUnused = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b->live_ || !b->started_) continue;
+        (b->*hook)();
+        someUnused = someUnused || (b->unusedHooks_ & bit);
     }
+    if (someUnused) std::erase_if(list, [bit](const Behaviour* b) { return (b->unusedHooks_ & bit) != 0; });
 }
 
-void Scene::frame() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) b->frame();
-    }
-}
-
-void Scene::lateFrame() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_) b->lateFrame();
-    }
-}
+void Scene::physicsStep() { runHook(physicsSteppers_, &Behaviour::physicsStep, Behaviour::kPhysicsStepHook); }
+void Scene::frame() { runHook(framers_, &Behaviour::frame, Behaviour::kFrameHook); }
+void Scene::lateFrame() { runHook(lateFramers_, &Behaviour::lateFrame, Behaviour::kLateFrameHook); }
 
 void Scene::destroy(GameObject& object) { markDestroy(object); }
 
@@ -139,7 +138,9 @@ void Scene::flushDestroys() {
             c->destroyed_ = true;
             c->onDestroy();
         }
-        std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+        for (auto* list : {&physicsSteppers_, &framers_, &lateFramers_}) {
+            std::erase_if(*list, [](const Behaviour* b) { return b->destroyed_; });
+        }
         for (Component* c : dying) {
             GameObject& owner = c->gameObject();
             if (owner.destroyPending_) continue;

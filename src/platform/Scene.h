@@ -97,12 +97,18 @@ private:
     void queueStart(Component& c);
     void markDestroy(GameObject& o);
     bool building() const { return buildDepth_ > 0; }
+    // One pass of a hook over its list, in creation order; behaviours found not to have the hook
+    // leave the list after the pass.
+    void runHook(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), std::uint8_t bit);
 
     Engine* engine_;
     std::string name_;
     int buildIndex_ = -1;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    // Creation order, each without the behaviours known to leave that hook alone.
+    std::vector<Behaviour*> physicsSteppers_;
+    std::vector<Behaviour*> framers_;
+    std::vector<Behaviour*> lateFramers_;
     std::vector<Ref<Component>> pendingActivation_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

@@ -30,7 +30,7 @@ struct MeleeCase {
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
 
 constexpr MeleeCase kMelee[] = {
-    {1, 240}, {2, 240}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
+    {1, 240}, {10, 150}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
 };
 constexpr int kWalkSteps = 118;
 constexpr int kArmSteps = 20;

@@ -69,27 +69,34 @@ TEST_F(TrainingFighter, APowerJumpClearsTwiceItsHeightAndItLandsOnItsFeet) {
     EXPECT_LE((standingAgain - landed) * Engine::kStep, 2.0);
 }
 
-TEST_F(TrainingFighter, WalkingOffAHighLedgeItDropsLikeAFallingBodyAndLandsBelow) {
+// Held level or with the thumb a little off the horizontal, as a real thumb holds it.
+TEST(TrainingFighterLedge, WalkingOffAHighLedgeItDropsLikeAFallingBodyAndLandsBelow) {
     constexpr float kTop = 6, kEdge = 1.5f;
-    scene_basics::block(rig.engine().scene(), "Ledge", "sol", {kEdge - 5, kTop - 0.5f}, {10, 1}, Color{0.8f, 0.6f, 0.4f});
-    rig.engine().scene().find("Perso")->transform().setPosition(Vec3{kEdge - 1.5f, kTop, 0});
-    rig.steps(50);
-    ASSERT_GT(rig.lowestFoot(), kTop - 0.3f) << "it stands on the ledge";
-    int left = -1, landed = -1;
-    float fastest = 0;
-    for (int i = 1; i <= 300 && landed < 0; ++i) {
-        rig.hold({1, 0});
-        rig.steps(1);
-        if (left < 0 && !rig.grounded() && rig.lowerTorso().position().x > kEdge) left = i;
-        if (left < 0) continue;
-        if (i - left <= 50) fastest = std::max(fastest, -rig.lowerTorso().velocity().y);
-        if (rig.grounded() && rig.lowestFoot() < 1) landed = i;
+    for (float tilt : {0.0f, 0.15f, -0.15f}) {
+        SCOPED_TRACE(tilt);
+        test::Harness scratch;
+        TrainingRig rig{scratch.dataDir()};
+        scene_basics::block(rig.engine().scene(), "Ledge", "sol", {kEdge - 5, kTop - 0.5f}, {10, 1},
+                            Color{0.8f, 0.6f, 0.4f});
+        rig.engine().scene().find("Perso")->transform().setPosition(Vec3{kEdge - 1.5f, kTop, 0});
+        rig.steps(50);
+        ASSERT_GT(rig.lowestFoot(), kTop - 0.3f) << "it stands on the ledge";
+        int left = -1, landed = -1;
+        float fastest = 0;
+        for (int i = 1; i <= 300 && landed < 0; ++i) {
+            rig.hold({1, tilt});
+            rig.steps(1);
+            if (left < 0 && !rig.grounded() && rig.lowerTorso().position().x > kEdge) left = i;
+            if (left < 0) continue;
+            if (i - left <= 50) fastest = std::max(fastest, -rig.lowerTorso().velocity().y);
+            if (rig.grounded() && rig.lowestFoot() < 1) landed = i;
+        }
+        ASSERT_GE(left, 0) << "it walked off the ledge";
+        EXPECT_GE(fastest, 6) << "its torso falls at 6 units/s or more within 1 s of leaving the floor";
+        ASSERT_GE(landed, 0) << "it reached the ground below";
+        // Free fall from 6 units at twice the world's gravity takes about 0.55 s.
+        EXPECT_LE((landed - left) * Engine::kStep, 1.2);
     }
-    ASSERT_GE(left, 0) << "it walked off the ledge";
-    EXPECT_GE(fastest, 6) << "its torso falls at 6 units/s or more within 1 s of leaving the floor";
-    ASSERT_GE(landed, 0) << "it reached the ground below";
-    // Free fall from 6 units at twice the world's gravity takes about 0.55 s.
-    EXPECT_LE((landed - left) * Engine::kStep, 1.2);
 }
 
 TEST_F(TrainingFighter, KnockedFlatItIsUprightAgainWithinThreeSeconds) {

@@ -35,7 +35,7 @@ const std::vector<WeaponDefinition>& bladeWeapons() {
                      }}}},
         {.index = 12,  // Dagger: short and light, a wide arc at the wrist
          .gripAngle = 30,
-         .scale = 1.45f,
+         .scale = 1.38f,
          .pieces = {{.blueName = "Knife1", .redName = "Knife2",
                      .shapes = {{K::Capsule, {0.4f, 0}, {1.0f, 0.16f}}},
                      .mass = 0.25f, .lower = -55, .upper = 55,

@@ -77,12 +77,12 @@ constexpr float kSawBarLength = 0.8f, kSawBarWidth = 0.16f;
 
 // --- thrown spear and scoop ---
 constexpr int kThrownSteps = 120;
-constexpr float kSpearMass = 0.9f, kScoopMass = 2.5f;
+constexpr float kSpearMass = 0.9f, kScoopMass = 5.5f;
 // What the thrown and raised objects take per damaging contact.
 constexpr float kSpearDamage = 0.2f, kScoopDamage = 0.12f, kFistDamage = 0.1f, kMoundDamage = 0.06f;
 
 // --- gauntlet ---
-constexpr float kGloveRush = 10;       // speed
+constexpr float kGloveRush = 4;       // speed
 constexpr float kFreeHandPunch = 60;   // speedMain
 constexpr int kFistSteps = 40;
 constexpr float kFistMass = 0.6f;

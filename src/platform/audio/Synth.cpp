@@ -106,6 +106,15 @@ AudioClip Synth::build(const SynthRecipe& recipe) {
     return AudioClip(recipe.name, std::move(samples));
 }
 
-AudioClipPtr Synth::buildShared(const SynthRecipe& recipe) { return std::make_shared<const AudioClip>(build(recipe)); }
+AudioClipPtr Synth::buildShared(const SynthRecipe& recipe) {
+    // Scenes ask for the same few recipes at every load: each is built once per run. Clips are
+    // immutable, so sharing one is safe.
+    static std::vector<std::pair<SynthRecipe, AudioClipPtr>> built;
+    for (const auto& [known, clip] : built) {
+        if (known == recipe) return clip;
+    }
+    built.emplace_back(recipe, std::make_shared<const AudioClip>(build(recipe)));
+    return built.back().second;
+}
 
 }  // namespace ka

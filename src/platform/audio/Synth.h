@@ -9,6 +9,7 @@ namespace ka {
 class Synth {
 public:
     static AudioClip build(const SynthRecipe& recipe);
+    // One shared clip per distinct recipe, built the first time it is asked for in a run.
     static AudioClipPtr buildShared(const SynthRecipe& recipe);
 
     // The length of a part including its release, in seconds.

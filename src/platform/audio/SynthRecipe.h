@@ -14,6 +14,7 @@ struct Envelope {
     float decay = 0.05f;
     float sustain = 0.6f;
     float release = 0.1f;
+    bool operator==(const Envelope&) const = default;
 };
 
 // One layer of a sound: a waveform whose pitch sweeps from startHz to endHz (exponentially, as
@@ -27,6 +28,7 @@ struct SynthPart {
     float length = 0.1f;  // seconds before the release begins
     Envelope envelope;
     float lowPassHz = 0.0f;  // 0: unfiltered
+    bool operator==(const SynthPart&) const = default;
 };
 
 // A whole sound: its parts are mixed, scaled by gain and kept within -1..1.
@@ -35,6 +37,7 @@ struct SynthRecipe {
     std::vector<SynthPart> parts;
     float gain = 1.0f;
     std::uint32_t noiseSeed = 1;
+    bool operator==(const SynthRecipe&) const = default;
 };
 
 }  // namespace ka

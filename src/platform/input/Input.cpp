@@ -98,11 +98,11 @@ void Input::beginFrame() {
     keys_.beginFrame();
     pads_.beginFrame();
 
-    std::vector<Event> pending;
-    pending.swap(queue_);
+    pending_.clear();
+    pending_.swap(queue_);
     // Once one event of a finger waits, its later events wait too, so they keep their order.
-    std::vector<int> waitingFingers;
-    for (const Event& e : pending) {
+    waitingFingers_.clear();
+    for (const Event& e : pending_) {
         switch (e.kind) {
             case EventKind::MouseMove:
                 mousePosition_ = e.position;
@@ -111,8 +111,8 @@ void Input::beginFrame() {
                 backPressed_ = backPressed_ || e.key == Key::Back;
                 break;
             case EventKind::Touch:
-                if (std::ranges::find(waitingFingers, e.fingerId) != waitingFingers.end() || !applyTouchEvent(e)) {
-                    waitingFingers.push_back(e.fingerId);
+                if (std::ranges::find(waitingFingers_, e.fingerId) != waitingFingers_.end() || !applyTouchEvent(e)) {
+                    waitingFingers_.push_back(e.fingerId);
                     queue_.push_back(e);
                 }
                 break;

@@ -86,6 +86,9 @@ private:
     bool applyTouchEvent(const Event& e);
 
     std::vector<Event> queue_;
+    // Kept for their room, so that a frame allocates nothing.
+    std::vector<Event> pending_;
+    std::vector<int> waitingFingers_;
     std::vector<Touch> touches_;
     // Downs and lifts no physics step has seen yet.
     std::vector<Touch> unseenByStep_;

@@ -24,6 +24,17 @@ int hierarchyDepth(const RigidBody& body) {
     return depth;
 }
 
+// A stable insertion sort by hierarchy depth: creation order is kept among equals.
+void sortParentsFirst(std::vector<RigidBody*>& bodies) {
+    for (size_t i = 1; i < bodies.size(); ++i) {
+        RigidBody* body = bodies[i];
+        int depth = hierarchyDepth(*body);
+        size_t j = i;
+        for (; j > 0 && hierarchyDepth(*bodies[j - 1]) > depth; --j) bodies[j] = bodies[j - 1];
+        bodies[j] = body;
+    }
+}
+
 template <class Hook>
 void notifyObject(GameObject& object, Hook& hook) {
     // Handlers may add components; walk by index.
@@ -80,7 +91,7 @@ void deliverSide(const ContactEvent& event, const Ref<Collider>& selfRef, const 
 
 }  // namespace
 
-Physics::World::World(Physics& physics) : box2d(b2Vec2(0, -9.81f)), callbacks(physics) {
+Physics::World::World(Physics& physics) : box2d(b2Vec2(0, -9.81f)), callbacks(physics), pairIndex(2 * kReservedPairs) {
     box2d.SetContactFilter(&callbacks);
     box2d.SetContactListener(&callbacks);
     box2d.SetDestructionListener(&callbacks);
@@ -97,10 +108,23 @@ Physics::World::World(Physics& physics) : box2d(b2Vec2(0, -9.81f)), callbacks(ph
 Physics::World::~World() = default;
 
 TouchingPair* Physics::World::findPair(const Collider* a, const Collider* b) {
-    for (TouchingPair& p : pairs) {
-        if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return &p;
+    std::uint32_t index = pairIndex.find(a, b);
+    return index == PairIndex::kNone ? nullptr : &pairs[index];
+}
+
+void Physics::World::addPair(const TouchingPair& pair) {
+    pairIndex.set(pair.a, pair.b, static_cast<std::uint32_t>(pairs.size()));
+    pairs.push_back(pair);
+}
+
+void Physics::World::removePair(TouchingPair& pair) {
+    pairIndex.erase(pair.a, pair.b);
+    TouchingPair& last = pairs.back();
+    if (&pair != &last) {
+        pair = last;
+        pairIndex.set(pair.a, pair.b, static_cast<std::uint32_t>(&pair - pairs.data()));
     }
-    return nullptr;
+    pairs.pop_back();
 }
 
 void Physics::World::retryWaitingJoints() {
@@ -131,18 +155,23 @@ void Physics::step(float dt) {
 }
 
 void Physics::syncTransforms() {
-    // Parents before children: a child's pose is written relative to its parent's new one.
+    // Parents before children: a child's pose is written relative to its parent's new one. The
+    // order only changes when bodies come or go or objects change parents: checked, then sorted.
     std::vector<RigidBody*>& bodies = world_->bodies;
-    for (size_t i = 1; i < bodies.size(); ++i) {
-        RigidBody* body = bodies[i];
+    int previousDepth = 0;
+    for (RigidBody* body : bodies) {
         int depth = hierarchyDepth(*body);
-        size_t j = i;
-        for (; j > 0 && hierarchyDepth(*bodies[j - 1]) > depth; --j) bodies[j] = bodies[j - 1];
-        bodies[j] = body;
+        if (depth < previousDepth) {
+            sortParentsFirst(bodies);
+            break;
+        }
+        previousDepth = depth;
     }
     for (RigidBody* body : bodies) {
         const b2Body* b = body->box2dBody();
         if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        // A sleeping body has not moved; one under a parent is still written, as the parent may have.
+        if (!b->IsAwake() && !body->transform().parent()) continue;
         body->transform().writePoseFromBody(fromBox2d(b->GetPosition()), b->GetAngle() * kRadToDeg);
     }
 }

@@ -2,6 +2,7 @@
 #include <box2d/box2d.h>
 #include <vector>
 #include "platform/physics/ContactEvent.h"
+#include "platform/physics/PairIndex.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/WorldCallbacks.h"
 
@@ -17,6 +18,8 @@ struct Physics::World {
 
     // A touching pair of these colliders, or null.
     TouchingPair* findPair(const Collider* a, const Collider* b);
+    void addPair(const TouchingPair& pair);
+    void removePair(TouchingPair& pair);
     // A body now exists: the joints waiting for one try again.
     void retryWaitingJoints();
 
@@ -28,7 +31,8 @@ struct Physics::World {
     std::vector<Effector*> effectors;
     std::vector<Joint*> waitingJoints;  // enabled, waiting for a body to exist
     std::vector<ContactEvent> events;
-    std::vector<TouchingPair> pairs;
+    std::vector<TouchingPair> pairs;  // changed only through addPair and removePair
+    PairIndex pairIndex;
     unsigned effectorPass = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/physics/WorldCallbacks.h"
 
 #include <cmath>
-#include <utility>
 #include "platform/GameObject.h"
 #include "platform/physics/Box2dGlue.h"
 #include "platform/physics/Collider.h"
@@ -32,7 +31,7 @@ void WorldCallbacks::BeginContact(b2Contact* contact) {
         return;
     }
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    world.pairs.push_back({a, b, 1, trigger, true});
+    world.addPair({a, b, 1, trigger, true});
 
     ContactEvent event;
     event.kind = trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::Begin;
@@ -62,8 +61,7 @@ void WorldCallbacks::EndContact(b2Contact* contact) {
     event.kind = pair->trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::End;
     event.a = pair->a;
     event.b = pair->b;
-    std::swap(*pair, world.pairs.back());
-    world.pairs.pop_back();
+    world.removePair(*pair);
     world.events.push_back(event);
 }
 

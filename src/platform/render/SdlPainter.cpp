@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -12,9 +13,15 @@ namespace {
 // Text left undrawn this many frames gives its texture back.
 constexpr std::uint64_t kTextKeptFrames = 120;
 constexpr int kLargestTextPixels = 400;
+// Rows of a gradient texture: finer than one step of an 8-bit channel across any sky.
+constexpr int kGradientRows = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+std::uint32_t packed(SDL_Color c) {
+    return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 | static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
 
 }  // namespace
 
@@ -30,6 +37,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, FontPaths fonts) : renderer_(rend
 SdlPainter::~SdlPainter() {
     for (auto& [key, text] : texts_) {
         if (text.texture) SDL_DestroyTexture(text.texture);
+    }
+    for (auto& [key, gradient] : gradients_) {
+        if (gradient.texture) SDL_DestroyTexture(gradient.texture);
     }
 }
 
@@ -55,11 +65,89 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     if (indices.empty()) return;
     float h = static_cast<float>(height());
     scratch_.resize(vertices.size());
+    bool opaque = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         scratch_[i] = SDL_Vertex{{vertices[i].position.x, h - vertices[i].position.y}, toSdl(vertices[i].color), {0, 0}};
+        opaque = opaque && scratch_[i].color.a == 255;
     }
-    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // Blending a fully opaque colour gives that colour: skipping it is the same picture, faster.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    pendingIndices_.clear();
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        if (opaque && first + 5 < indices.size() && gradientQuad(scratch_, indices, first)) {
+            first += 3;
+            continue;
+        }
+        pendingIndices_.insert(pendingIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
+                               indices.begin() + static_cast<std::ptrdiff_t>(first + 3));
+    }
+    flushTriangles(scratch_);
+}
+
+void SdlPainter::flushTriangles(std::span<const SDL_Vertex> vertices) {
+    if (pendingIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), pendingIndices_.data(),
+                       static_cast<int>(pendingIndices_.size()));
+    pendingIndices_.clear();
+}
+
+bool SdlPainter::gradientQuad(std::span<const SDL_Vertex> vertices, std::span<const int> indices, size_t first) {
+    // Two triangles (a, b, c) and (a, c, d), as strokes and boxes are built.
+    const int* t = indices.data() + first;
+    if (t[3] != t[0] || t[4] != t[2]) return false;
+    std::array<const SDL_Vertex*, 4> corner{&vertices[static_cast<size_t>(t[0])], &vertices[static_cast<size_t>(t[1])],
+                                            &vertices[static_cast<size_t>(t[2])], &vertices[static_cast<size_t>(t[5])]};
+    float left = corner[0]->position.x, right = left, top = corner[0]->position.y, bottom = top;
+    for (const SDL_Vertex* v : corner) {
+        left = std::min(left, v->position.x);
+        right = std::max(right, v->position.x);
+        top = std::min(top, v->position.y);
+        bottom = std::max(bottom, v->position.y);
+    }
+    // Every corner on the rectangle's corners, the colour set by the row alone.
+    SDL_Color topColor{}, bottomColor{};
+    int tops = 0, bottoms = 0;
+    for (const SDL_Vertex* v : corner) {
+        bool onLeftOrRight = v->position.x == left || v->position.x == right;
+        if (!onLeftOrRight) return false;
+        if (v->position.y == top) {
+            if (tops++ > 0 && !sameColor(topColor, v->color)) return false;
+            topColor = v->color;
+        } else if (v->position.y == bottom) {
+            if (bottoms++ > 0 && !sameColor(bottomColor, v->color)) return false;
+            bottomColor = v->color;
+        } else {
+            return false;
+        }
+    }
+    bool distinctCorners = tops == 2 && bottoms == 2 && corner[0]->position.x != corner[2]->position.x;
+    if (!distinctCorners || right - left < 1 || bottom - top < 1 || sameColor(topColor, bottomColor)) return false;
+
+    std::uint64_t key = static_cast<std::uint64_t>(packed(topColor)) << 32 | packed(bottomColor);
+    CachedGradient& gradient = gradients_[key];
+    if (!gradient.texture) {
+        gradient.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, kGradientRows);
+        if (!gradient.texture) {
+            gradients_.erase(key);
+            return false;
+        }
+        std::array<SDL_Color, kGradientRows> rows;
+        for (int r = 0; r < kGradientRows; ++r) {
+            float at = (static_cast<float>(r) + 0.5f) / kGradientRows;
+            auto mix = [at](Uint8 a, Uint8 b) {
+                return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * at));
+            };
+            rows[static_cast<size_t>(r)] = {mix(topColor.r, bottomColor.r), mix(topColor.g, bottomColor.g),
+                                            mix(topColor.b, bottomColor.b), 255};
+        }
+        SDL_UpdateTexture(gradient.texture, nullptr, rows.data(), static_cast<int>(sizeof(SDL_Color)));
+        SDL_SetTextureBlendMode(gradient.texture, SDL_BLENDMODE_NONE);
+    }
+    gradient.lastUsed = frame_;
+    flushTriangles(vertices);
+    SDL_FRect target{left, top, right - left, bottom - top};
+    SDL_RenderCopyF(renderer_, gradient.texture, nullptr, &target);
+    return true;
 }
 
 const SdlPainter::CachedText& SdlPainter::cached(std::string_view utf8, float sizePixels, bool bold) {
@@ -104,11 +192,13 @@ Vec2 SdlPainter::measureText(std::string_view utf8, float sizePixels, bool bold)
 
 void SdlPainter::endFrame() {
     ++frame_;
-    std::erase_if(texts_, [this](auto& entry) {
+    auto expire = [this](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kTextKeptFrames) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
-    });
+    };
+    std::erase_if(texts_, expire);
+    std::erase_if(gradients_, expire);
 }
 
 }  // namespace ka

@@ -16,6 +16,8 @@ namespace ka {
 // The painter over an SDL renderer: triangles through SDL_RenderGeometry, text as cached SDL_ttf
 // textures (rendered white once per string, size and weight, then tinted), so that a label that
 // does not change is never set again. Used by the window and by the offscreen surface alike.
+// An opaque upright rectangle shaded from top to bottom (a sky) is copied from a prepared
+// gradient texture instead: shading every pixel of a full-screen pair of triangles is slow.
 class SdlPainter : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, FontPaths fonts);
@@ -66,11 +68,21 @@ private:
     };
 
     const CachedText& cached(std::string_view utf8, float sizePixels, bool bold);
+    // Draws triangles first and first + 1 as a gradient copy when they make such a rectangle.
+    bool gradientQuad(std::span<const SDL_Vertex> vertices, std::span<const int> indices, size_t first);
+    void flushTriangles(std::span<const SDL_Vertex> vertices);
+
+    struct CachedGradient {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts_;
+    std::unordered_map<std::uint64_t, CachedGradient> gradients_;  // by top and bottom colour
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> pendingIndices_;
     std::uint64_t frame_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace ka {
 namespace {
@@ -33,31 +35,51 @@ Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, Shape
 }
 
 Sprite& Sprite::add(Shape shape) {
-    tessellate(shape);
+    const Mesh& piece = tessellated(shape);
+    int firstVertex = static_cast<int>(mesh_.vertices.size());
+    mesh_.vertices.insert(mesh_.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+    for (int i : piece.indices) mesh_.indices.push_back(firstVertex + i);
     shapes_.push_back(std::move(shape));
     return *this;
 }
 
-void Sprite::tessellate(const Shape& shape) {
-    size_t firstVertex = mesh_.vertices.size();
+const Mesh& Sprite::tessellated(const Shape& shape) {
+    // Keyed by the shape's exact bytes: only a bit-identical shape shares triangles.
+    std::string key;
+    auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(shape.kind);
+    put(shape.size);
+    put(shape.radius);
+    put(shape.color);
+    put(shape.at.offset);
+    put(shape.at.rotation);
+    for (Vec2 p : shape.points) put(p);
+    static std::unordered_map<std::string, Mesh> made;
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(std::move(key), tessellate(shape)).first;
+    return found->second;
+}
+
+Mesh Sprite::tessellate(const Shape& shape) {
+    Mesh mesh;
     std::vector<Vec2> ring;
     switch (shape.kind) {
         case Kind::Polygon:
-            mesh_.addPolygon(shape.points, shape.color);
+            mesh.addPolygon(shape.points, shape.color);
             break;
         case Kind::Circle:
-            mesh_.addDisc({}, shape.radius, shape.color, kCircleSegments);
+            mesh.addDisc({}, shape.radius, shape.color, kCircleSegments);
             break;
         case Kind::Capsule: {
             Vec2 a = shape.points[0], b = shape.points[1];
             if (a == b) {
-                mesh_.addDisc(a, shape.radius, shape.color, kCircleSegments);
+                mesh.addDisc(a, shape.radius, shape.color, kCircleSegments);
                 break;
             }
             float heading = std::atan2(b.y - a.y, b.x - a.x) * kRadToDeg;
             Mesh::appendArc(ring, b, shape.radius, heading - 90, heading + 90, kCircleSegments / 2);
             Mesh::appendArc(ring, a, shape.radius, heading + 90, heading + 270, kCircleSegments / 2);
-            mesh_.addConvex(ring, shape.color);
+            mesh.addConvex(ring, shape.color);
             break;
         }
         case Kind::RoundedBox: {
@@ -68,20 +90,18 @@ void Sprite::tessellate(const Shape& shape) {
             Mesh::appendArc(ring, {-inner.x, inner.y}, r, 90, 180, kCornerSegments);
             Mesh::appendArc(ring, {-inner.x, -inner.y}, r, 180, 270, kCornerSegments);
             Mesh::appendArc(ring, {inner.x, -inner.y}, r, 270, 360, kCornerSegments);
-            mesh_.addConvex(ring, shape.color);
+            mesh.addConvex(ring, shape.color);
             break;
         }
         case Kind::Stroke: {
             std::vector<float> halfWidths(shape.points.size(), shape.radius);
             std::vector<Color> colors(shape.points.size(), shape.color);
-            mesh_.addStroke(shape.points, halfWidths, colors, kCircleSegments / 2);
+            mesh.addStroke(shape.points, halfWidths, colors, kCircleSegments / 2);
             break;
         }
     }
-    for (size_t i = firstVertex; i < mesh_.vertices.size(); ++i) {
-        Vec2& p = mesh_.vertices[i].position;
-        p = rotate(p, shape.at.rotation) + shape.at.offset;
-    }
+    for (Vertex& v : mesh.vertices) v.position = rotate(v.position, shape.at.rotation) + shape.at.offset;
+    return mesh;
 }
 
 Sprite Sprite::grown(float margin, Color color) const {

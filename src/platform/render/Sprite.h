@@ -54,7 +54,10 @@ private:
     };
 
     Sprite& add(Shape shape);
-    void tessellate(const Shape& shape);
+    // The shape's triangles on their own; the same shape always gives the same ones.
+    static Mesh tessellate(const Shape& shape);
+    // Scenes build the same sprites at every load: each distinct shape is tessellated once a run.
+    static const Mesh& tessellated(const Shape& shape);
 
     std::vector<Shape> shapes_;
     Mesh mesh_;

@@ -31,10 +31,23 @@ Vec2 Canvas::outputSize(const Scene& scene) {
 }
 
 std::vector<Drawable*> Canvas::screenDrawOrder(const Scene& scene) {
-    std::vector<Drawable*> out = scene.findAll<Drawable>();
-    std::erase_if(out, [](Drawable* d) { return !d->screenSpace || !d->isActiveAndEnabled(); });
-    std::ranges::stable_sort(out, {}, &Drawable::sortingOrder);
+    std::vector<Drawable*> out;
+    screenDrawOrder(scene, out);
     return out;
+}
+
+void Canvas::screenDrawOrder(const Scene& scene, std::vector<Drawable*>& out) {
+    out.clear();
+    for (const auto& o : scene.objects()) {
+        if (o->destroyPending() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            auto* d = componentCast<Drawable>(c.get());
+            if (!d || !d->screenSpace || !d->isActiveAndEnabled()) continue;
+            // Insertion keeps creation order among equal orders (a stable sort would allocate).
+            auto at = std::ranges::upper_bound(out, d->sortingOrder, {}, &Drawable::sortingOrder);
+            out.insert(at, d);
+        }
+    }
 }
 
 }  // namespace ka

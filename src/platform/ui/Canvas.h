@@ -26,6 +26,8 @@ public:
     // The live screen-space drawables of a scene in the order they are drawn, after the world:
     // by sortingOrder, then creation order, so what comes later is on top.
     static std::vector<Drawable*> screenDrawOrder(const Scene& scene);
+    // The same into a list the caller keeps, so that a press allocates nothing.
+    static void screenDrawOrder(const Scene& scene, std::vector<Drawable*>& out);
     // The output size as the scene's main camera knows it.
     static Vec2 outputSize(const Scene& scene);
 

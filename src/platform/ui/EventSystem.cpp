@@ -21,7 +21,9 @@ bool hasLiveHandler(const GameObject& o) {
 }  // namespace
 
 UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
-    std::vector<Drawable*> drawn = Canvas::screenDrawOrder(scene);
+    // Kept between calls for its room; nothing reached from here raycasts again.
+    static std::vector<Drawable*> drawn;
+    Canvas::screenDrawOrder(scene, drawn);
     // Last drawn is on top. (Reverse iterators: clang 14 cannot use views::reverse with libstdc++ 12.)
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         auto* image = componentCast<UiImage>(*it);
@@ -42,13 +44,14 @@ GameObject* EventSystem::handlerObject(GameObject& hit) {
 }
 
 void EventSystem::send(GameObject& target, Handler handler, const PointerEvent& event) {
-    // Collected first: a handler may add components to the object it is on.
-    std::vector<PointerHandler*> handlers;
-    for (const auto& c : target.components()) {
+    // Only the components there now: a handler may add components to the object it is on (they
+    // join the end; none leaves before the end of the phase).
+    const auto& components = target.components();
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        Component* c = components[i].get();
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* h = componentCast<PointerHandler>(c.get())) handlers.push_back(h);
+        if (auto* h = componentCast<PointerHandler>(c)) (h->*handler)(event);
     }
-    for (PointerHandler* h : handlers) (h->*handler)(event);
 }
 
 bool EventSystem::press(Scene& scene, const Touch& touch) {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The engine's performance goals in one table: each figure as min / median / max over RUNS runs
+# (instruction counts are exact, one callgrind run each). With a second build folder, its figures
+# stand beside the first's (before and after a change, for example).
+#   bench/performance_table.sh BUILD [BASELINE_BUILD] [RUNS]
+# Needs Release builds with the benchmarks, valgrind (callgrind) and xvfb-run.
+set -euo pipefail
+build=$(cd "${1:?usage: performance_table.sh BUILD [BASELINE_BUILD] [RUNS]}" && pwd)
+baseline=${2:-}
+[ -n "$baseline" ] && baseline=$(cd "$baseline" && pwd)
+runs=${3:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# min / median / max of the numbers on standard input.
+spread() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "-"; exit }
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.3g / %.3g / %.3g\n", v[1], m, v[NR] }'
+}
+
+# Instructions of the measured steps of one world of the duel bench.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --toggle-collect='measuredSteps*' \
+        "$1/duel_bench" --steps_only="$2" >/dev/null 2>&1
+    awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out"
+}
+
+# Every figure of one build, one "key value" line each, appended to $work/$2.
+measure() {
+    local dir=$1 out=$work/$2 i
+    local raw duel
+    raw=$(instructions "$dir" raw)
+    duel=$(instructions "$dir" duel)
+    awk -v r="$raw" -v d="$duel" 'BEGIN { printf "instructions %.4f\n", d / r }' >>"$out"
+    for ((i = 0; i < runs; ++i)); do
+        "$dir/duel_bench" --benchmark_filter='BM_RawBox2d|BM_Duel' >"$work/duel.txt" 2>/dev/null
+        sed -n 's/.*full duel: .*ratio \([0-9.]*\)$/time \1/p' "$work/duel.txt" >>"$out"
+        sed -n 's/^heap allocations per steady duel step: \([0-9.]*\)$/allocations \1/p' "$work/duel.txt" >>"$out"
+        "$dir/duel_bench" --benchmark_filter=BM_BoutReload --benchmark_format=csv 2>/dev/null |
+            awk -F, '/^"BM_BoutReload"/ { print "reload", $3 }' >>"$out"
+        "$dir/render_bench" --benchmark_filter=BM_RenderFightFrame --benchmark_format=csv 2>/dev/null |
+            awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 }' >>"$out"
+        "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
+        sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
+        local start end
+        start=$(date +%s%N)
+        "$dir/knockabout" --headless --steps 1 --data-dir "$work/data" >/dev/null 2>&1
+        end=$(date +%s%N)
+        echo "startup $(((end - start) / 1000))" | awk '{ print $1, $2 / 1000 }' >>"$out"
+        KA_FRAME_STATS=300 SDL_RENDER_VSYNC=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x720x24" \
+            "$dir/knockabout" --data-dir "$work/data" 2>/dev/null |
+            sed -n 's/.*median \([0-9.]*\) ms.*/window \1/p' >>"$out"
+    done
+}
+
+figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread; }
+contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread; }
+
+measure "$build" after
+[ -n "$baseline" ] && measure "$baseline" before
+
+row() {
+    local label=$1 goal=$2 key=$3
+    if [ -n "$baseline" ]; then
+        printf '| %s | %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" before)" "$(figure "$key" after)"
+    else
+        printf '| %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" after)"
+    fi
+}
+
+echo "Runs: $runs (callgrind once: it counts exactly). Figures: min / median / max."
+if [ -n "$baseline" ]; then
+    echo "| figure | goal | $baseline | $build |"
+    echo "|---|---|---|---|"
+else
+    echo "| figure | goal | $build |"
+    echo "|---|---|---|"
+fi
+row "full duel step / raw Box2D step, instructions (callgrind)" "<= 1.15" instructions
+row "full duel step / raw Box2D step, time" "<= 1.15" time
+row "heap allocations per steady duel step" "0" allocations
+row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen
+row "window frame under Xvfb, vsync off (median), ms" "<= 4" window
+row "bout-to-bout reload, ms" "<= 3" reload
+row "start to first step, ms" "<= 60" startup
+row "step cost at 200 crates / raw Box2D" "" pile200
+row "step cost at 400 crates / raw Box2D" "" pile400
+row "step cost at 800 crates / raw Box2D" "<= 1.15" pile800
+echo "Contact pairs at 200 / 400 / 800 crates: $(contacts pile200 after | cut -d' ' -f3), $(contacts pile400 after | cut -d' ' -f3), $(contacts pile800 after | cut -d' ' -f3)."
