@@ -7,7 +7,7 @@ KA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth xdotool python3
 )
 
 # The fuzz targets' compiler and libFuzzer (./check --fuzz).

@@ -166,6 +166,9 @@ void work(const Options& o, int worker, int jobs, int out) {
     long done = 0;
     for (long i = worker; o.seconds > 0 || i < o.bouts; i += jobs) {
         if (o.seconds > 0 && std::chrono::steady_clock::now() > deadline) break;
+        // Said first, so that a bout that takes the worker down is still named.
+        std::string starting = "S " + std::to_string(worker) + " " + std::to_string(o.firstSeed + static_cast<std::uint64_t>(i)) + "\n";
+        if (::write(out, starting.data(), starting.size()) < 0) std::_Exit(3);
         Result r = runBout(o.firstSeed + static_cast<std::uint64_t>(i), o.maxSteps);
         if (++done == 10) firstMemory = residentKilobytes();  // after the caches have filled
         std::string line = "B " + std::to_string(r.seed) + " " + std::to_string(r.steps) + " " + r.failure + "\n";
@@ -194,13 +197,19 @@ int soak(const Options& o) {
     ::close(fds[1]);
     auto started = std::chrono::steady_clock::now();
     long bouts = 0, failures = 0, steps = 0, growthSamples = 0;
+    std::vector<std::uint64_t> running(static_cast<std::size_t>(jobs), 0);
     double growthPerBout = 0;
     FILE* in = ::fdopen(fds[0], "r");
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, in)) {
         std::string line(buffer);
         if (!line.empty() && line.back() == '\n') line.pop_back();
-        if (line.starts_with("B ")) {
+        if (line.starts_with("S ")) {
+            int worker = 0;
+            std::uint64_t seed = 0;
+            std::sscanf(line.c_str(), "S %d %lu", &worker, &seed);
+            if (worker >= 0 && worker < jobs) running[static_cast<std::size_t>(worker)] = seed;
+        } else if (line.starts_with("B ")) {
             std::uint64_t seed = 0;
             int boutSteps = 0, used = 0;
             std::sscanf(line.c_str(), "B %lu %d %n", &seed, &boutSteps, &used);
@@ -223,10 +232,15 @@ int soak(const Options& o) {
     }
     std::fclose(in);
     bool workerFailed = false;
-    for (pid_t pid : workers) {
+    for (std::size_t w = 0; w < workers.size(); ++w) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
-        workerFailed = workerFailed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        ::waitpid(workers[w], &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
+        workerFailed = true;
+        ++failures;
+        std::uint64_t seed = running[w];
+        std::printf("FAIL seed %lu: the worker stopped abnormally (%s %d)\n  repeat: soak --bout %lu\n", seed,
+                    WIFSIGNALED(status) ? "signal" : "status", WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), seed);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("soak: %ld bouts, %ld failures, %ld steps (%.0f game seconds) in %.0f s on %d workers\n", bouts, failures,
@@ -234,7 +248,6 @@ int soak(const Options& o) {
     if (growthSamples > 0) {
         std::printf("memory growth per bout: %.2f KiB (resident, mean over workers)\n", growthPerBout / growthSamples);
     }
-    if (workerFailed) std::printf("a worker stopped abnormally (see above)\n");
     return failures == 0 && !workerFailed ? 0 : 1;
 }
 

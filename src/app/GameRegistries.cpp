@@ -2,6 +2,7 @@
 
 #include "content/GameScenes.h"
 #include "content/report/FightersReport.h"
+#include "content/report/LineupReport.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/ReportSections.h"
 #include "platform/SceneRegistry.h"
@@ -20,6 +21,7 @@ void GameRegistries::registerAll() {
     registerGameScenes(SceneRegistry::game());
     GameManagerFields::registerAll(GameFieldRegistry::game());
     registerFightersReport(ReportSections::game());
+    registerLineupReport(ReportSections::game());
     GameBegin::registerReport(ReportSections::game());
     MatchReport::registerReport(ReportSections::game());
     SurvivalRecord::registerReport(ReportSections::game());

@@ -1,7 +1,10 @@
 #include "content/FightOverlay.h"
 
 #include <string>
+#include <memory>
+#include "content/GameManagerPrefab.h"
 #include "content/UiParts.h"
+#include "platform/render/Sprite.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -19,8 +22,8 @@ constexpr Color kInk{0.10f, 0.11f, 0.15f};
 constexpr Color kFrame{0.10f, 0.11f, 0.15f, 0.85f};
 constexpr Color kWhite{1, 1, 1};
 
-constexpr Vec2 kBarSize{440, 36};
-constexpr Vec2 kBarAt{260, -44};  // from the upper corner of its side
+constexpr Vec2 kBarSize{380, 36};
+constexpr Vec2 kBarAt{340, -44};  // from the upper corner of its side, clear of the home and sound buttons
 constexpr float kBarCorner = 18;
 constexpr float kBarInset = 5;
 constexpr Vec2 kBarNameSize{200, 40};
@@ -46,9 +49,24 @@ constexpr Color kNo{0.55f, 0.57f, 0.62f};
 constexpr float kButtonCorner = 24;
 constexpr float kButtonFont = 44;
 
+constexpr Vec2 kWeaponizeSize{88, 88};
+constexpr Vec2 kWeaponizeAt{64, -170};  // from the upper left corner, under the home button
+constexpr Color kWeaponizeColor{0.98f, 0.78f, 0.25f};
+constexpr Color kBlade{0.90f, 0.92f, 0.96f};
+
 using ui_parts::caption;
 using ui_parts::element;
 using ui_parts::picture;
+
+// Back to the weapon choice: a sword on the button.
+SpritePtr weaponizeIcon() {
+    auto icon = std::make_shared<Sprite>();
+    icon->roundedBox(kWeaponizeSize, 22, kWeaponizeColor);
+    icon->polygon({{-22, -22}, {18, 18}, {26, 26}, {22, 14}, {-18, -26}}, kBlade);
+    icon->stroke({{-26, -8}, {-8, -26}}, 7, kInk);
+    icon->stroke({{-24, -24}, {-32, -32}}, 8, kInk);
+    return icon;
+}
 
 // A dark rounded frame with the side's colour filling it; "Fill" is the part that shrinks, towards
 // the screen's edge. The blue fighter's bar credits the red side when it empties, and so on.
@@ -69,10 +87,10 @@ GameObject& bar(Scene& scene, const char* name, Transform& canvas, bool red) {
     float inward = red ? -1.0f : 1.0f;
     GameObject& sideName = element(scene, "TexteVert", frame.transform(), {0.5f, 0.5f}, kBarNameSize,
                                    {inward * (kBarSize.x - kBarNameSize.x) / 2, kBarNameAt.y});
-    caption(sideName, red ? "RED" : "BLUE", side, kBarNameFont);
+    ui_parts::localisedCaption(sideName, red ? "fight_red" : "fight_blue", side, kBarNameFont);
     GameObject& hp = element(scene, "TexteRouge", frame.transform(), {0.5f, 0.5f}, kBarHpSize,
                              {-inward * (kBarSize.x - kBarHpSize.x) / 2, 0});
-    caption(hp, "HP", kWhite, kBarHpFont);
+    ui_parts::localisedCaption(hp, "fight_hp", kWhite, kBarHpFont);
 
     auto& health = frame.addComponent<barre>();
     health.playerOne = red;
@@ -96,14 +114,16 @@ GameObject& ratePrompt(Scene& scene, Transform& canvas) {
     GameObject& panel = element(scene, "_rate", canvas, {0.5f, 0.5f}, kRateSize, {});
     picture(panel, kRatePanel, kRateCorner);
     Transform& inside = panel.transform();
-    caption(element(scene, "Question", inside, {0.5f, 0.5f}, {kRateSize.x, 120}, kQuestionAt),
-            "Enjoying the fights? Rate the game!", kWhite, kQuestionFont);
+    ui_parts::localisedCaption(element(scene, "Question", inside, {0.5f, 0.5f}, {kRateSize.x, 120}, kQuestionAt),
+                               "fight_rate", kWhite, kQuestionFont);
     GameObject& yes = element(scene, "Yes", inside, {0.5f, 0.5f}, kButtonSize, kYesAt);
     picture(yes, kYes, kButtonCorner);
-    caption(element(scene, "Text", yes.transform(), {0.5f, 0.5f}, kButtonSize, {}), "Yes", kWhite, kButtonFont);
+    ui_parts::localisedCaption(element(scene, "Text", yes.transform(), {0.5f, 0.5f}, kButtonSize, {}), "menu_yes", kWhite,
+                               kButtonFont);
     GameObject& no = element(scene, "No", inside, {0.5f, 0.5f}, kButtonSize, kNoAt);
     picture(no, kNo, kButtonCorner);
-    caption(element(scene, "Text", no.transform(), {0.5f, 0.5f}, kButtonSize, {}), "No", kInk, kButtonFont);
+    ui_parts::localisedCaption(element(scene, "Text", no.transform(), {0.5f, 0.5f}, kButtonSize, {}), "menu_no", kInk,
+                               kButtonFont);
     panel.setActive(false);
     return panel;
 }
@@ -117,6 +137,9 @@ FightOverlayParts FightOverlay::build(Scene& scene, Transform& canvas) {
     parts.scoreGauche = &score(scene, "ScoreGauche", canvas, false);
     parts.scoreDroite = &score(scene, "ScoreDroite", canvas, true);
     parts.rate = &ratePrompt(scene, canvas);
+    GameObject& weaponize = element(scene, "Weaponize", canvas, {0, 1}, kWeaponizeSize, kWeaponizeAt);
+    picture(weaponize, {1, 1, 1}, 0).sprite = weaponizeIcon();
+    GameManagerPrefab::pressesThroughState(weaponize);
     return parts;
 }
 

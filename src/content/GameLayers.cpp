@@ -23,6 +23,7 @@ LayerMatrix gameLayerMatrix() {
     for (int other = 0; other < LayerMatrix::kLayers; ++other) {
         if (other != kGround && other != kDefault) m.setCollides(kGhost, other, false);
     }
+    for (int other = 0; other < LayerMatrix::kLayers; ++other) m.setCollides(kMenu, other, false);
     return m;
 }
 

@@ -6,6 +6,7 @@ namespace ka {
 // The game's physics layers and which of them collide.
 namespace layer {
 constexpr int kDefault = 0;
+constexpr int kMenu = 30;  // the menu's buttons: found by a press, touching nothing
 constexpr int kBlueBody = 8;
 constexpr int kBlueWeapon = 9;
 constexpr int kGround = 10;

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "publisher/MoregameControl.h"
 #include "publisher/itemMoreGame.h"
@@ -55,9 +56,11 @@ constexpr Vec2 kBadgeSize{96, 44};
 constexpr Vec2 kBadgeAt{24, -24};  // from the popup's upper left corner
 constexpr Color kBadgeColor{0.99f, 0.76f, 0.22f};
 constexpr float kBadgeFont = 24;
-constexpr Vec2 kHomeSize{96, 96};
-constexpr Vec2 kHomeAt{70, -70};  // from the upper left corner
+constexpr Vec2 kHomeSize{88, 88};
+constexpr Vec2 kHomeAt{64, -64};  // from the upper left corner
 constexpr Color kHomeColor{0.98f, 0.78f, 0.25f};
+constexpr Vec2 kSoundSize{88, 88};
+constexpr Vec2 kSoundAt{-64, -64};  // from the upper right corner
 constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -70,13 +73,13 @@ void drawAbove(GameObject& root, int order) {
     for (Drawable* drawn : root.getComponentsInChildren<Drawable>(true)) drawn->sortingOrder = order;
 }
 
-void label(GameObject& element, std::string text, float fontSize) {
-    ui_parts::caption(element, std::move(text), kMessageText, fontSize);
+void label(GameObject& element, const std::string& key, float fontSize) {
+    ui_parts::localisedCaption(element, key, kMessageText, fontSize);
 }
 
 SpritePtr houseIcon() {
     auto icon = std::make_shared<Sprite>();
-    icon->roundedBox({96, 96}, 24, kHomeColor);
+    icon->roundedBox(kHomeSize, 22, kHomeColor);
     icon->polygon({{-30, 4}, {0, 32}, {30, 4}}, kIconInk);
     icon->roundedBox({40, 34}, 3, kIconInk, {{0, -16}});
     icon->roundedBox({12, 20}, 2, kHomeColor, {{0, -23}});
@@ -86,6 +89,7 @@ SpritePtr houseIcon() {
 // The speaker of the sound button, with waves when on and a cross when off.
 SpritePtr speakerIcon(bool soundOn) {
     auto icon = std::make_shared<Sprite>();
+    icon->roundedBox(kSoundSize, 22, kHomeColor);
     icon->polygon({{-30, -12}, {-16, -12}, {4, -30}, {4, 30}, {-16, 12}, {-30, 12}}, kIconInk);
     if (soundOn) {
         icon->stroke({{14, -12}, {20, 0}, {14, 12}}, 5, kIconInk);
@@ -139,12 +143,12 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
 
     GameObject& message = ui_parts::element(scene, "_endMessage", canvas, kCentre, kMessageSize, kMessageAt);
     state._endMessage = &ui_parts::picture(message, {1, 1, 1}, kMessageCorner);
-    label(ui_parts::element(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "K.O.!", kMessageFont);
+    label(ui_parts::element(scene, "Text", message.transform(), kCentre, kMessageSize, {}), "fight_ko", kMessageFont);
     message.setActive(false);
 
     GameObject& popup = ui_parts::element(scene, "_moregame", canvas, kCentre, kPopupSize, {});
     ui_parts::picture(popup, kPopupColor, kPopupCorner);
-    label(ui_parts::element(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "More games",
+    label(ui_parts::element(scene, "Title", popup.transform(), kCentre, {kPopupSize.x, 60}, kPopupTitleAt), "fight_more_games",
           kPopupTitleFont);
     GameObject& cover = ui_parts::element(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
     state._moregameImg = &ui_parts::picture(cover, kCoverPlaceholder, kCoverCorner);
@@ -160,9 +164,23 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     ui_parts::picture(home, {1, 1, 1}, 0).sprite = houseIcon();
     home.setActive(false);
     state.home = &home;
+
+    GameObject& sound = ui_parts::element(scene, "SoundStop", canvas, {1, 1}, kSoundSize, kSoundAt);
+    sound.tag = "son";
+    state.SoundStop = &ui_parts::picture(sound, {1, 1, 1}, 0);
+    state.SoundStop->sprite = state._soundSpr[1];
+    for (GameObject* button : {&home, &sound}) GameManagerPrefab::pressesThroughState(*button);
 }
 
 }  // namespace
+
+void GameManagerPrefab::pressesThroughState(GameObject& button) {
+    Ref<GameObject> pressed = &button;
+    button.addComponent<UiButton>().onClick = [pressed] {
+        GameManager* state = GameManager::instance.get();
+        if (state && pressed) state->pressed(*pressed);
+    };
+}
 
 GameManager& GameManagerPrefab::build(Scene& scene) {
     GameObject& owner = scene.createObject("GameManager");

@@ -3,6 +3,7 @@
 namespace ka {
 
 class GameManager;
+class GameObject;
 class Scene;
 
 // The "GameManager" object with its persistent overlay (end-of-bout message, dark backdrop,
@@ -11,6 +12,8 @@ class Scene;
 class GameManagerPrefab {
 public:
     static GameManager& build(Scene& scene);
+    // An overlay button that does what a press on a menu object of its name or tag does.
+    static void pressesThroughState(GameObject& button);
 };
 
 }  // namespace ka

@@ -14,6 +14,7 @@
 #include "content/SoundPrefab.h"
 #include "content/SurvivalOverlay.h"
 #include "content/arenas/ArenaBuilder.h"
+#include "content/report/LineupProbe.h"
 #include "content/arenas/ArenaCatalogue.h"
 #include "content/arenas/SurvivalArena.h"
 #include "content/weapons/WeaponArming.h"
@@ -36,8 +37,10 @@
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "state/GameManagerFields.h"
+#include "state/TransisionScene.h"
 #include "state/barre.h"
 #include "state/endgame.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -52,6 +55,9 @@ constexpr Vec2 kBlueFeet{-5 * kDrawingScale, 0};
 constexpr Vec2 kRedFeet{5 * kDrawingScale, 0};
 // The store page the rate prompt opens, followed by the game's package identifier.
 constexpr const char* kRatePage = "market://details?id=";
+
+// Alpha the opening fade loses per step.
+constexpr float kFadeSpeed = 0.05f;
 
 // Steps the fighters hang still while the arena settles.
 constexpr int kFreezeSteps = 30;
@@ -243,6 +249,8 @@ void giveArenaTemplates(GameBegin& begin, const FallOutLinks& links) {
 }  // namespace
 
 void buildGamePlayScene(Scene& scene) {
+    // First, so that every label of the scene finds the tables loaded.
+    scene.createObject("ResourceManager").addComponent<ResourceManager>();
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
     PublisherPrefab::build(scene);
@@ -302,6 +310,12 @@ void buildGamePlayScene(Scene& scene) {
     begin.ScoreGauche = overlay.scoreGauche;
     begin.ScoreDroite = overlay.scoreDroite;
     begin._rate = overlay.rate;
+    startUp.addComponent<LineupProbe>();
+
+    // The scene opens from black; the bout's end and the menu's "Go" darken it again.
+    auto& fade = scene_basics::screenCover(scene, "Fondu", Color{0, 0, 0, 1}).addComponent<TransisionScene>();
+    fade.Transparent = 1;
+    fade.SpeedTrans = kFadeSpeed;
     answerRatePrompt(*overlay.rate, begin);
 }
 

@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
 #include "content/GamePlayScene.h"
+#include "content/MenuScene.h"
+#include "content/SplashScene.h"
 #include "content/SandboxScene.h"
 #include "content/SplashPageScene.h"
 #include "content/TrainingScene.h"
@@ -9,12 +11,14 @@
 namespace ka {
 
 void registerGameScenes(SceneRegistry& registry) {
-    // The publisher's start-up first; until the menu exists it leads to a fight. The development
-    // scenes come last.
+    // The publisher's start-up first; it leads on to the splash at build position 1, which opens
+    // the menu. The development scenes come last.
     registry.add("SplashPage", 0, buildSplashPageScene);
-    registry.add("GamePlay", 1, buildGamePlayScene);
-    registry.add("Training", 2, buildTrainingScene);
-    registry.add("Sandbox", 3, buildSandboxScene);
+    registry.add("Splash", 1, buildSplashScene);
+    registry.add("Menu1", 2, buildMenuScene);
+    registry.add("GamePlay", 3, buildGamePlayScene);
+    registry.add("Training", 4, buildTrainingScene);
+    registry.add("Sandbox", 5, buildSandboxScene);
 }
 
 }  // namespace ka

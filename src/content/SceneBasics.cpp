@@ -8,11 +8,15 @@
 #include "platform/render/Line.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 
 namespace ka::scene_basics {
 namespace {
 
 constexpr float kCameraDepth = -10;
+constexpr int kCoverOrder = 1000;  // over the game state's overlay
 constexpr int kSkyLayer = -10;
 constexpr Color kRim{0.15f, 0.17f, 0.21f};
 constexpr float kRimWidth = 0.07f;
@@ -27,6 +31,21 @@ constexpr Color kSparkTrail{1.0f, 0.48f, 0.15f, 0};
 constexpr Vec2 kSparkGravity{0, -9.81f};
 
 }  // namespace
+
+GameObject& screenCover(Scene& scene, const std::string& name, Color color) {
+    GameObject& canvasObject = scene.createObject(name + " Canvas");
+    canvasObject.addComponent<Canvas>().bindCamera(scene.findIncludingInactive("Main Camera")->getComponent<Camera>());
+    GameObject& o = scene.createObject(name, &canvasObject.transform());
+    auto& rect = o.addComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& image = o.addComponent<UiImage>();
+    image.color = color;
+    image.raycastTarget = false;
+    image.sortingOrder = kCoverOrder;
+    return o;
+}
 
 Camera& mainCamera(Scene& scene, Vec2 at, float size, Color background) {
     GameObject& o = scene.createObject("Main Camera");

@@ -36,5 +36,9 @@ struct SparkLook {
 // A spark emitter that only bursts when told.
 Particles& sparks(GameObject& object, const SparkLook& look);
 
+// A full-screen colour over everything the scene draws, its overlay included, on a canvas of its
+// own; it takes no presses.
+GameObject& screenCover(Scene& scene, const std::string& name, Color color);
+
 }  // namespace scene_basics
 }  // namespace ka

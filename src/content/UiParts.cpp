@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "text/LocalisedText.h"
+#include "text/ResourceManager.h"
 
 namespace ka::ui_parts {
 
@@ -23,6 +25,12 @@ UiImage& picture(GameObject& element, Color color, float cornerRadius) {
     image.color = color;
     image.cornerRadius = cornerRadius;
     return image;
+}
+
+UiText& localisedCaption(GameObject& element, const std::string& key, Color color, float fontSize) {
+    UiText& text = caption(element, ResourceManager::GetString(key), color, fontSize);
+    element.addComponent<LocalisedText>().key = key;
+    return text;
 }
 
 SpritePtr closeCross(float radius, Color disc, Color ink) {

@@ -23,6 +23,8 @@ UiImage& picture(GameObject& element, Color color, float cornerRadius);
 SpritePtr closeCross(float radius, Color disc, Color ink);
 // Bold text centred in the element.
 UiText& caption(GameObject& element, std::string text, Color color, float fontSize);
+// The same with the text of a key of the string tables, in the player's language.
+UiText& localisedCaption(GameObject& element, const std::string& key, Color color, float fontSize);
 
 }  // namespace ui_parts
 }  // namespace ka

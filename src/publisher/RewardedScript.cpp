@@ -8,6 +8,7 @@
 #include "publisher/PublisherIds.h"
 #include "publisher/RewaredAdControl.h"
 #include "state/GameManager.h"
+#include "state/MenuClick.h"
 #include "state/barre.h"
 
 namespace ka {
@@ -58,7 +59,10 @@ void RewardedScript::HandleVideoAdLoaded() { Log::info("RewardAds Loaded"); }
 void RewardedScript::HandleVideoAdsCloseBeforeRewarded() { Log::info("RewardAds Close beforce finish"); }
 
 void RewardedScript::HandleVideoFinish() {
-    if (scene().name().find("Menu") != std::string::npos) return;
+    if (scene().name().find("Menu") != std::string::npos) {
+        if (MenuClick* menu = MenuClick::instance.get()) menu->FinishUnlockSkin();
+        return;
+    }
     for (barre* bar : scene().findAll<barre>(true)) bar->RewardDisplay = true;
     if (GameManager* state = GameManager::instance.get()) state->HideBoutOverlay();
 }

@@ -15,11 +15,4 @@ std::unique_ptr<PublisherClient> SDKClientFactory::create() {
     return std::make_unique<HouseClient>();
 }
 
-bool SDKClientFactory::parseKind(std::string_view text, Kind& kind) {
-    if (text == "house") kind = Kind::House;
-    else if (text == "none") kind = Kind::None;
-    else return false;
-    return true;
-}
-
 }  // namespace ka

@@ -15,8 +15,14 @@ public:
 
     static void choose(Kind kind) { chosen() = kind; }
     static Kind kind() { return chosen(); }
-    // "house" or "none"; false for anything else.
-    static bool parseKind(std::string_view text, Kind& kind);
+    // "house" or "none"; false for anything else. Inline, so that the command line's parser
+    // (and its fuzz target) reads it without the clients.
+    static bool parseKind(std::string_view text, Kind& kind) {
+        if (text == "house") kind = Kind::House;
+        else if (text == "none") kind = Kind::None;
+        else return false;
+        return true;
+    }
 
 private:
     static Kind& chosen();

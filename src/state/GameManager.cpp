@@ -13,13 +13,24 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "publisher/AdsManager.h"
 #include "publisher/ConstantSdk.h"
 #include "publisher/checkInstall.h"
+#include "state/ArenaTable.h"
 #include "state/GameManagerFields.h"
+#include "state/MenuClick.h"
+#include "state/MenuRefresh.h"
+#include "state/MenuTouch.h"
+#include "state/MenuType.h"
+#include "state/TransisionScene.h"
+#include "state/skin.h"
+#include "state/skip.h"
+#include "state/transitionInScene.h"
+#include "weapons/accessories/FaceAccessory.h"
 
 namespace ka {
 namespace {
@@ -37,6 +48,37 @@ void setShown(const Ref<GameObject>& object, bool shown) {
 }
 
 bool isMenuScene(const std::string& name) { return name.find("Menu") != std::string::npos; }
+
+// One step through 0..last, wrapping at both ends.
+int wrapped(int value, int by, int last) { return ((value + by) % (last + 1) + last + 1) % (last + 1); }
+
+GameObject* menuPanel(Scene& scene, std::string_view name) {
+    for (MenuType* panel : scene.findAll<MenuType>(true)) {
+        if (panel->gameObject().name == name) return &panel->gameObject();
+    }
+    return nullptr;
+}
+
+void setPanelShown(Scene& scene, std::string_view name, bool shown) {
+    if (GameObject* panel = menuPanel(scene, name)) panel->setActive(shown);
+}
+
+// Every sprite object of that name, inactive ones included.
+void showSpritesNamed(Scene& scene, std::string_view name, bool shown) {
+    for (SpriteRenderer* sprite : scene.findAll<SpriteRenderer>(true)) {
+        if (sprite->gameObject().name == name) sprite->gameObject().setActive(shown);
+    }
+}
+
+// Activating a fade that is already up starts it again: its first activation only settles it.
+void activate(GameObject& fade) {
+    fade.setActive(false);
+    fade.setActive(true);
+}
+
+constexpr float kClickVolume = 0.2f;
+constexpr float kPressVolume = 0.4f;
+constexpr int kInterstitialDraw = 1;
 
 }  // namespace
 
@@ -150,7 +192,7 @@ void GameManager::stepMenuScene() {
         if (engine().settings().getInt("Eu", 0) == 1 && TransitionTimerFight < 1) ActivatePrivacyButton();
     } else if (ResetMenuScreen) {
         ResetMenuScreen = false;
-        if (menu.refresh) menu.refresh(*this);
+        MenuRefresh::run(*this);
     }
 }
 
@@ -163,6 +205,7 @@ void GameManager::frame() {
         }
     }
     if (input.mouseButtonWentDown()) checkTouch({input.mousePosition().x, input.mousePosition().y, 0});
+    if (input.backPressed()) answerBackKey();
 }
 
 void GameManager::checkTouch(Vec3 screenPosition) {
@@ -170,7 +213,7 @@ void GameManager::checkTouch(Vec3 screenPosition) {
     if (!camera) return;
     Vec2 world = camera->screenToWorld({screenPosition.x, screenPosition.y});
     Collider* hit = engine().physics().overlapPoint(world);
-    if (hit && menu.touched) menu.touched(*this, hit->gameObject());
+    if (hit) pressed(hit->gameObject());
 }
 
 void GameManager::AddSkinRandom() {
@@ -214,6 +257,245 @@ void GameManager::OnSoundClick() {
     bool switchOn = Volume != VolumeMax;
     if (SoundStop) SoundStop->sprite = _soundSpr[switchOn ? 1 : 0];
     Volume = switchOn ? VolumeMax : 0;
+}
+
+}  // namespace ka
+
+namespace ka {
+
+void GameManager::playOnSource(const AudioClipPtr& clip, float volume) {
+    if (!source) {
+        GameObject* camera = scene().find("Main Camera");
+        source = camera ? camera->getComponent<AudioSource>() : nullptr;
+    }
+    if (source && clip) source->playOneShot(*clip, volume);
+}
+
+void GameManager::playOnCamera(const AudioClipPtr& clip) {
+    GameObject* camera = scene().find("Main Camera");
+    source = camera ? camera->getComponent<AudioSource>() : nullptr;
+    if (source && clip) source->playOneShot(*clip, 1.0f);
+}
+
+void GameManager::openMode(bool onePlayer, bool survival) {
+    ResetMenuScreen = true;
+    if (MenuClick* click = MenuClick::instance.get()) setShown(click->menuView, false);
+    setShown(PrivacyButton, false);
+    setShown(home, true);
+    CharCustomize = true;
+    for (transitionInScene* fade : scene().findAll<transitionInScene>(true)) activate(fade->gameObject());
+    OnePlayer = onePlayer;
+    Survival = survival;
+    ComputerB = false;
+    ComputerR = false;
+    playOnSource(ButtonPress1, kPressVolume);
+    showCustomisationPanels();
+}
+
+void GameManager::showCustomisationPanels() {
+    Scene& s = scene();
+    setPanelShown(s, "Player Droite", !Survival || TwoPlayerSurvival);
+    for (const char* shown : {"Player Gauche", "Centre Go"}) setPanelShown(s, shown, true);
+    for (const char* hidden : {"Titre", "Bouton Selection", "Player Droite IMAGE", "Player Gauche IMAGE"}) {
+        setPanelShown(s, hidden, false);
+    }
+    if (Survival) {
+        setPanelShown(s, "Player Droite activation", !TwoPlayerSurvival);
+    } else if (OnePlayer) {
+        setPanelShown(s, "Player Droite activation", false);
+    }
+}
+
+void GameManager::OnSinglePlayClick() {
+    if (engine().random().range(0, 4) == kInterstitialDraw) AdsManager::requestInterstitial();
+    player2Te = aiCaption();
+    openMode(true, false);
+}
+
+void GameManager::OnMultiplayClick() {
+    if (engine().random().range(0, 4) == kInterstitialDraw) AdsManager::requestInterstitial();
+    player2Te = "Player 2";
+    openMode(false, false);
+}
+
+void GameManager::OnWatchClick() {
+    player2Te = aiCaption();
+    openMode(false, false);
+    ComputerB = true;
+    ComputerR = true;
+}
+
+void GameManager::OnSurvivalClick() {
+    HealthBar = true;
+    RandomSameWeapon = false;
+    openMode(true, true);
+}
+
+void GameManager::OnHomeClick() {
+    if (engine().random().range(0, 5) == kInterstitialDraw) AdsManager::requestInterstitial();
+    if (TransitionTimerHome <= 0 && TransitionTimerFight <= 0) {
+        TransitionTimerHome = kTransitionSteps;
+        setShown(home, false);
+        CharCustomize = false;
+        Survival = false;
+    }
+    TwoPlayerSurvival = false;
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnWeaponizeClick() {
+    CharCustomize = true;
+    TransitionTimerHome = kTransitionSteps;
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::stepWeapon(int& weapon, const Ref<TextLabel>& label, int by) {
+    ResetMenuScreen = true;
+    // Invisible until the refresh writes the new name.
+    if (label) {
+        label->color = {0, 0, 0, 0};
+        label->fontSize = MenuRefresh::labelSizeOf(MenuRefresh::kDefaultLabelSize);
+    }
+    weapon = wrapped(weapon, by, kLastWeapon);
+}
+
+void GameManager::OnWeaponNext() {
+    stepWeapon(weaponB, WeaponBlueText, 1);
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnWeaponPrev() {
+    stepWeapon(weaponB, WeaponBlueText, -1);
+    playOnSource(clickSound, kPressVolume);
+}
+
+void GameManager::OnWeaponNextRed() {
+    stepWeapon(weaponR, WeaponRedText, 1);
+    playOnSource(clickSound, kPressVolume);
+}
+
+void GameManager::OnWeaponPrevRed() {
+    stepWeapon(weaponR, WeaponRedText, -1);
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::stepColor(int& index, Color& color, const Ref<GameObject>& figure, int by) {
+    ResetMenuScreen = true;
+    index = wrapped(index, by, kLastSkin);
+    color = kSkinPalette[static_cast<size_t>(index)];
+    if (figure) {
+        if (auto* look = figure->getComponent<SpriteRenderer>()) look->color = color;
+    }
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnColorNext() { stepColor(player1Skin, skinColor, Skin1, 1); }
+void GameManager::OnColorPrev() { stepColor(player1Skin, skinColor, Skin1, -1); }
+void GameManager::OnColorNextRed() { stepColor(player2Skin, skinColor2, Skin2, 1); }
+void GameManager::OnColorPrevRed() { stepColor(player2Skin, skinColor2, Skin2, -1); }
+
+void GameManager::stepAccessory(int& accessory, bool blue, int by) {
+    ResetMenuScreen = true;
+    accessory = wrapped(accessory, by, kLastAccessory);
+    if (MenuClick* click = MenuClick::instance.get()) {
+        bool locked = engine().settings().getInt(FaceAccessory::lockKey(accessory), 0) == 1;
+        setShown(blue ? click->_lockLeft : click->_lockRight, locked);
+        setShown(blue ? click->_btLockLeft : click->_btLockRight, locked);
+    }
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnCustomNext() { stepAccessory(AccesorieB, true, 1); }
+void GameManager::OnCustomPrev() { stepAccessory(AccesorieB, true, -1); }
+void GameManager::OnCustomNextRed() { stepAccessory(AccesorieR, false, 1); }
+void GameManager::OnCustomPrevRed() { stepAccessory(AccesorieR, false, -1); }
+
+void GameManager::OnHealthClick() {
+    ResetMenuScreen = true;
+    playOnSource(clickSound, kClickVolume);
+    if (Survival) return;
+    HealthBar = !HealthBar;
+    showSpritesNamed(scene(), "Vie On", HealthBar);
+    showSpritesNamed(scene(), "Vie Off", !HealthBar);
+}
+
+void GameManager::OnGoClick() {
+    for (skin* preview : scene().findAll<skin>()) {
+        auto* sprite = preview->gameObject().getComponent<SpriteRenderer>();
+        if (!sprite || !sprite->isActiveAndEnabled()) continue;
+        auto* accessory = preview->gameObject().getComponent<FaceAccessory>();
+        if (accessory && !accessory->Accessible) {
+            playOnCamera(wrongSound);
+            return;
+        }
+    }
+    if (TransitionTimerHome > 0 || TransitionTimerFight > 0) return;
+    playOnSource(ButtonPress1, kPressVolume);
+    CharCustomize = false;
+    TransitionTimerFight = kTransitionSteps;
+    // The menu's own backdrop arena always fights with health bars.
+    if (map == ArenaTable::kMenuBackdrop) HealthBar = true;
+    for (TransisionScene* fade : scene().findAll<TransisionScene>(true)) activate(fade->gameObject());
+}
+
+void GameManager::OnMapBack() {
+    ResetMenuScreen = true;
+    map = wrapped(map, -1, kLastMap);
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnMapNext() {
+    ResetMenuScreen = true;
+    map = wrapped(map, 1, kLastMap);
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnHandClick() {
+    ResetMenuScreen = true;
+    LeftUser = !LeftUser;
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnRandomClick() {
+    ResetMenuScreen = true;
+    RandomSameWeapon = !RandomSameWeapon;
+    playOnSource(clickSound, kClickVolume);
+}
+
+void GameManager::OnAiLevelClick() {
+    AiLevel = AiLevel >= kLastAiLevel ? 1 : AiLevel + 1;
+    ResetMenuScreen = true;
+    playOnCamera(clickSound);
+    player2Te = aiCaption();
+    MenuRefresh::showPlayer2Caption(*this);
+}
+
+void GameManager::OnAddPlayerClick() {
+    ResetMenuScreen = true;
+    player2Te = "Player 2";
+    if (!transitionsIdle()) return;
+    TwoPlayerSurvival = !TwoPlayerSurvival;
+    playOnSource(clickSound, kClickVolume);
+    GameObject* right = menuPanel(scene(), "Player Droite");
+    if (TwoPlayerSurvival) {
+        for (skip* piece : scene().findAll<skip>(true)) piece->gameObject().setActive(true);
+        OnePlayer = false;
+        setShown(right, true);
+    } else {
+        setShown(right, false);
+        OnePlayer = true;
+    }
+}
+
+void GameManager::pressed(GameObject& object) { MenuTouch::dispatch(*this, object); }
+
+void GameManager::answerBackKey() {
+    if (isMenuScene(scene().name()) && !CharCustomize) {
+        MenuClick* click = MenuClick::instance.get();
+        if (click) click->toggleQuitPrompt();
+        return;
+    }
+    OnHomeClick();
 }
 
 }  // namespace ka

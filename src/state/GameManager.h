@@ -6,7 +6,6 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
-#include "state/MenuHooks.h"
 
 namespace ka {
 
@@ -93,13 +92,21 @@ public:
     bool _installSup3 = false;
     Ref<GameObject> PrivacyButton;
 
-    MenuHooks menu;
-
     // The skins a player who already scored more than kVeteranScore in survival gets at once:
     // bits 0 and 13 to 22.
     static constexpr int kVeteranSkins = 8380417;
     static constexpr float kVeteranScore = 5.0f;
     static constexpr int kTransitionSteps = 40;
+    static constexpr int kLastWeapon = 30;
+    static constexpr int kLastSkin = 14;
+    static constexpr int kLastAccessory = 29;
+    static constexpr int kLastMap = 31;
+    static constexpr int kLastAiLevel = 9;
+    // Skin colours by palette index.
+    static constexpr std::array<Color, kLastSkin + 1> kSkinPalette{{
+        {1, 1, 1}, {0.8f, 0.8f, 0.8f}, {0.1f, 0.2f, 0.5f}, {0.4f, 0, 0}, {0, 1, 1}, {1, 0.7f, 0}, {0, 0, 0},
+        {1, 1, 0}, {0.5f, 1, 0.5f}, {1, 0.7f, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5f, 0, 0.5f}, {1, 0, 1},
+    }};
     // How finely the promoted game's cover is drawn.
     static constexpr int kCoverColumns = 140;
 
@@ -118,6 +125,51 @@ public:
     // The sound button: switches Volume between VolumeMax and 0 and shows which.
     void OnSoundClick();
 
+    // The menu's buttons.
+    void OnSinglePlayClick();
+    void OnMultiplayClick();
+    void OnSurvivalClick();
+    void OnHomeClick();
+    void OnWeaponNext();
+    void OnWeaponPrev();
+    void OnWeaponNextRed();
+    void OnWeaponPrevRed();
+    void OnColorNext();
+    void OnColorPrev();
+    void OnColorNextRed();
+    void OnColorPrevRed();
+    void OnCustomNext();
+    void OnCustomPrev();
+    void OnCustomNextRed();
+    void OnCustomPrevRed();
+    void OnHealthClick();
+    void OnGoClick();
+    void OnMapBack();
+    void OnMapNext();
+    void OnHandClick();
+    void OnRandomClick();
+    // Two computers fight each other, watched.
+    void OnWatchClick();
+    // "AddPlayer": a second human joins survival, or leaves it.
+    void OnAddPlayerClick();
+    // The level button: the next computer level, 9 wraps to 1.
+    void OnAiLevelClick();
+    // The fight's "Weaponize": back to the menu, straight onto the customisation screen.
+    void OnWeaponizeClick();
+    // What a press on this object does, by its name or tag (the collider under the finger, or an
+    // on-screen button of the overlay).
+    void pressed(GameObject& object);
+
+    // The menu's click, at its usual level.
+    void playClick() { playOnSource(clickSound, 0.2f); }
+
+    // Shows the panels of the customisation screen of the chosen mode.
+    void showCustomisationPanels();
+    // Whether neither scene transition is counting.
+    bool transitionsIdle() const { return TransitionTimerHome < 1 && TransitionTimerFight < 1; }
+    // The caption of the right-hand panel for a computer opponent.
+    std::string aiCaption() const { return "AI Lv" + std::to_string(AiLevel); }
+
     // Whether the computer plays the duel fighter of a side (red: true), and at which level.
     bool computerPlays(bool red) const;
     int computerLevel(bool red) const;
@@ -131,6 +183,13 @@ private:
     void startCoverDownload();
     void stepMenuScene();
     void showMoregamePopup();
+    void openMode(bool onePlayer, bool survival);
+    void answerBackKey();
+    void playOnSource(const AudioClipPtr& clip, float volume);
+    void playOnCamera(const AudioClipPtr& clip);
+    void stepWeapon(int& weapon, const Ref<TextLabel>& label, int by);
+    void stepColor(int& index, Color& color, const Ref<GameObject>& figure, int by);
+    void stepAccessory(int& accessory, bool blue, int by);
 };
 
 }  // namespace ka

@@ -68,7 +68,8 @@ TEST_F(PublisherTest, HouseStartUpShowsTheStartInterstitialAndGoesOnWithThePromo
     ASSERT_TRUE(h.engine().loadSceneNow("SplashPage"));
     seconds(0.2);
     EXPECT_TRUE(Log::contains("Finish init sdk 1  house"));
-    EXPECT_EQ(h.scene().buildIndex(), 1) << "the splash leaves as soon as the interstitial has loaded";
+    EXPECT_EQ(h.scene().name(), "Menu1")
+        << "the splash leaves as soon as the interstitial has loaded, through build position 1 to the menu";
     ASSERT_TRUE(ConstantSdk::listMoreApp.has_value());
     ASSERT_EQ(ConstantSdk::listMoreApp->size(), 3u);
     EXPECT_EQ(ConstantSdk::listMoreApp->front().name, "Paper Plane Rally");

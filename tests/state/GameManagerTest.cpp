@@ -7,6 +7,7 @@
 #include <string>
 #include "Harness.h"
 #include "content/GameManagerPrefab.h"
+#include "content/MenuScene.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioSource.h"
@@ -26,21 +27,10 @@
 namespace ka {
 namespace {
 
-GameObject& hiddenSprite(Scene& s, const char* name) {
-    GameObject& o = s.createObject(name);
-    o.addComponent<SpriteRenderer>();
-    o.setActive(false);
-    return o;
-}
-
-// Stand-ins for the menu and the fight scene: each places its own game state, as the real ones do.
+// A stand-in for the fight scene, light to build: it places its own game state, as the real one does.
 void buildStandInScene(Scene& s) {
     s.createObject("Main Camera").addComponent<Camera>();
     s.createObject("SoundEffect").addComponent<AudioSource>();
-    hiddenSprite(s, "Gdp");
-    hiddenSprite(s, "PrivacyButton");
-    GameObject& button = s.createObject("Button");
-    button.addComponent<BoxCollider>();
     GameManagerPrefab::build(s);
     PublisherPrefab::build(s);
 }
@@ -53,7 +43,7 @@ protected:
         auto owned = std::make_unique<SilentServices>();
         services = owned.get();
         h.engine().setServices(std::move(owned));
-        h.registry().add("Menu1", 1, buildStandInScene);
+        h.registry().add("Menu1", 1, buildMenuScene);
         h.registry().add("GamePlay", 2, buildStandInScene);
     }
     ~GameManagerTest() override {
@@ -91,7 +81,7 @@ TEST_F(GameManagerTest, StartUpReadsTheSkinBitmaskAndGivesVeteransTheirSkins) {
     for (const Case& c : cases) {
         test::Harness local;
         local.engine().setServices(std::make_unique<SilentServices>());
-        local.registry().add("Menu1", 1, buildStandInScene);
+        local.registry().add("Menu1", 1, buildMenuScene);
         Settings& stored = local.engine().settings();
         if (c.storedSkin) stored.setInt("skin", *c.storedSkin);
         if (c.highScore) stored.setFloat("HighScore", *c.highScore);
@@ -180,7 +170,7 @@ TEST_F(GameManagerTest, ConsentPanelForEuropeanLanguagesAndPrivacyButtonOnceAnsw
         auto owned = std::make_unique<SilentServices>();
         owned->language = c.language;
         local.engine().setServices(std::move(owned));
-        local.registry().add("Menu1", 1, buildStandInScene);
+        local.registry().add("Menu1", 1, buildMenuScene);
         local.engine().settings().setInt("Eu", c.eu);
         local.engine().loadSceneNow("Menu1");
         local.steps(1);
@@ -200,40 +190,6 @@ TEST_F(GameManagerTest, PrivacyButtonWaitsWhileTheFightIsLoading) {
     state.TransitionTimerFight = 0;
     h.steps(1);
     EXPECT_TRUE(shown("PrivacyButton"));
-}
-
-TEST_F(GameManagerTest, MenuRefreshRunsOnceEachTimeTheCustomisationScreenOpens) {
-    GameManager& state = start();
-    int refreshes = 0;
-    state.menu.refresh = [&](GameManager&) { ++refreshes; };
-    state.CharCustomize = true;
-    h.steps(5);
-    EXPECT_EQ(refreshes, 1);
-    state.CharCustomize = false;
-    h.steps(1);
-    EXPECT_TRUE(state.ResetMenuScreen);
-    state.CharCustomize = true;
-    h.steps(3);
-    EXPECT_EQ(refreshes, 2);
-}
-
-TEST_F(GameManagerTest, PressesReachTheMenuOncePerTouchAndMouseClick) {
-    GameManager& state = start();
-    std::vector<std::string> pressed;
-    state.menu.touched = [&](GameManager&, GameObject& o) { pressed.push_back(o.name); };
-    Camera* camera = Camera::main(h.scene());
-    Vec2 onButton = camera->worldToScreen({0, 0});
-    Vec2 offButton = camera->worldToScreen({3, 3});
-
-    Input& input = h.engine().input();
-    input.injectTouch(1, TouchAction::Down, onButton);
-    input.injectTouch(2, TouchAction::Down, offButton);
-    h.frame();
-    h.frame();  // the finger is held: no second press
-    input.injectTouch(1, TouchAction::Up, onButton);
-    input.injectMouseButton(true, onButton);
-    h.frame();
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Button", "Button"}));
 }
 
 // A seed whose draws, in the order the reward step makes them, satisfy the predicate.
@@ -319,7 +275,7 @@ TEST_F(GameManagerTest, MoreGamesPopupShowsOnEveryOtherRewardUpToTheEleventh) {
     for (const Case& c : cases) {
         test::Harness local;
         local.engine().setServices(std::make_unique<SilentServices>());
-        local.registry().add("Menu1", 1, buildStandInScene);
+        local.registry().add("Menu1", 1, buildMenuScene);
         local.engine().settings().setInt("CountMoregame", c.runsBefore);
         local.engine().loadSceneNow("Menu1");
         EXPECT_EQ(local.engine().settings().getInt("CountMoregame", 0), std::min(c.runsBefore + 1, 4));

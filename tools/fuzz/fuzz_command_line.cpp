@@ -40,6 +40,7 @@ std::vector<std::string> argumentsOf(const ka::RunOptions& o) {
     if (!o.screenshot.empty()) args.insert(args.end(), {"--screenshot", o.screenshot.string()});
     if (!o.report.empty()) args.insert(args.end(), {"--report", o.report});
     if (!o.inputScript.empty()) args.insert(args.end(), {"--input", o.inputScript.string()});
+    args.insert(args.end(), {"--publisher", o.publisher == ka::SDKClientFactory::Kind::None ? "none" : "house"});
     for (const auto& [field, value] : o.fieldValues) args.insert(args.end(), {"--set", field + "=" + value});
     return args;
 }
@@ -47,7 +48,7 @@ std::vector<std::string> argumentsOf(const ka::RunOptions& o) {
 bool sameOptions(const ka::RunOptions& a, const ka::RunOptions& b) {
     return a.headless == b.headless && a.steps == b.steps && a.seed == b.seed && a.scene == b.scene &&
            a.dataDir == b.dataDir && a.fontDir == b.fontDir && a.screenshot == b.screenshot && a.report == b.report &&
-           a.inputScript == b.inputScript && a.fieldValues == b.fieldValues;
+           a.inputScript == b.inputScript && a.publisher == b.publisher && a.fieldValues == b.fieldValues;
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ const AccessoryLook kLooks[kFaceAccessoryCount] = {
 
 }  // namespace
 
+Sprite faceAccessoryLook(int n) { return n >= 0 && n < kFaceAccessoryCount ? kLooks[n]() : Sprite(); }
+
+float faceAccessoryHeadRadius() { return kHeadRadius; }
+
 std::vector<GameObject*> buildFaceAccessories(Scene& scene, FighterParts& fighter) {
     const bool red = fighter.playerDirection->PlayerOneOrTwo;
     GameObject& head = fighter.head->gameObject();
@@ -78,7 +82,7 @@ std::vector<GameObject*> buildFaceAccessories(Scene& scene, FighterParts& fighte
         FaceAccessory& accessory = red ? static_cast<FaceAccessory&>(o.addComponent<SkinRouge>())
                                        : static_cast<FaceAccessory&>(o.addComponent<SkinBleu>());
         accessory.num = n;
-        Sprite look = kLooks[n]();
+        Sprite look = faceAccessoryLook(n);
         if (!look.empty()) {
             auto& r = o.addComponent<SpriteRenderer>();
             r.sprite = std::make_shared<const Sprite>(std::move(look));

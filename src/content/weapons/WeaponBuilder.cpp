@@ -61,12 +61,14 @@ RigidBody* holderBody(const FighterParts& fighter, const WeaponPiece& piece, con
     return nullptr;
 }
 
-WeaponPalette paletteFor(const FighterParts& fighter) {
+WeaponPalette paletteFor(bool red) {
     WeaponPalette p;
-    p.side = isRed(fighter) ? kRedSide : kBlueSide;
-    p.sideLight = isRed(fighter) ? FighterSide::redSide().accent : FighterSide::blue().accent;
+    p.side = red ? kRedSide : kBlueSide;
+    p.sideLight = red ? FighterSide::redSide().accent : FighterSide::blue().accent;
     return p;
 }
+
+WeaponPalette paletteFor(const FighterParts& fighter) { return paletteFor(isRed(fighter)); }
 
 void addShapes(GameObject& o, const std::vector<PieceShape>& shapes, bool mirrored, bool trigger) {
     for (const PieceShape& s : shapes) {
@@ -124,6 +126,23 @@ GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fight
 
 }  // namespace
 
+std::vector<GameObject*> buildWeaponPicture(Scene& scene, const WeaponDefinition& weapon, Transform& hand, bool red,
+                                            int sortingLayer) {
+    const WeaponPalette palette = paletteFor(red);
+    const GripFrame grip{{0, 0}, weapon.gripAngle, red};
+    std::vector<GameObject*> built;
+    for (const WeaponPiece& piece : weapon.pieces) {
+        GameObject& o = scene.createObject(red ? piece.redName : piece.blueName, &hand);
+        o.transform().setLocalPosition(Vec3{grip.point(piece.pivot * weapon.scale), kWeaponDepth});
+        o.transform().setLocalRotation(grip.angle(piece.angle));
+        o.transform().setLocalScale(Vec2{weapon.scale, weapon.scale});
+        addLook(o, piece.look, palette, red, weapon.scale);
+        o.getComponent<SpriteRenderer>()->sortingLayer = sortingLayer;
+        built.push_back(&o);
+    }
+    return built;
+}
+
 std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapon, FighterParts& fighter) {
     const bool red = isRed(fighter);
     const WeaponPalette palette = paletteFor(fighter);
@@ -175,6 +194,9 @@ std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& 
             GameObject& o = weaponBody(scene, name.c_str(), fighter, nullptr, parked.point({}), parked.angle(pool.angle),
                                        pool.mass, weapon.scale);
             if (pool.hurts) o.tag = "arme";
+            auto& body = *o.getComponent<RigidBody>();
+            body.setGravityScale(pool.gravityScale);
+            body.setFast(pool.fast);
             addShapes(o, pool.shapes, red, pool.trigger);
             addLook(o, pool.look, palette, red, weapon.scale);
             o.setActive(false);

@@ -8,6 +8,7 @@ namespace ka {
 struct FighterParts;
 class GameObject;
 class Scene;
+class Transform;
 
 // One side's weapon objects and pools, by catalogue index (slot 0, "Random", stays empty).
 struct SideWeapons {
@@ -26,6 +27,11 @@ std::vector<GameObject*> buildWeapon(Scene& scene, const WeaponDefinition& weapo
 
 // The weapon's pools for that fighter, inactive, parked at its hand.
 std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& weapon, FighterParts& fighter);
+
+// A still picture of the weapon held at `hand` (an object in the fighter's scale): its pieces'
+// looks only, active, as children of the hand, on the given sorting layer.
+std::vector<GameObject*> buildWeaponPicture(Scene& scene, const WeaponDefinition& weapon, Transform& hand, bool red,
+                                            int sortingLayer);
 
 // All thirty weapons and their pools for both fighters.
 WeaponSet buildWeapons(Scene& scene, FighterParts& blue, FighterParts& red);

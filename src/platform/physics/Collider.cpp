@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/physics/Box2dGlue.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -82,6 +83,14 @@ void Collider::rebuild() {
         attached_ = nullptr;
         Vec2 p = transform().position().xy();
         float angle = transform().rotation() * kDegToRad;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
+            // Box2D aborts on such a body: the collider stays out of the world instead.
+            Log::warning("Collider on " + gameObject().name + " left out of the world: its pose is not finite");
+            if (ownBody_) world.DestroyBody(ownBody_);
+            ownBody_ = nullptr;
+            host_ = nullptr;
+            return;
+        }
         if (ownBody_) {
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
         } else {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/services/AssetFolder.h"
 #include "platform/services/PictureFile.h"
 
 namespace ka {
@@ -57,6 +58,10 @@ std::shared_ptr<PictureDownload> DesktopServices::fetchCheckedPicture(std::strin
     Log::info("No picture download on the desktop: " + std::string(address));
     download->finish(std::nullopt);
     return download;
+}
+
+std::optional<std::string> DesktopServices::textResource(std::string_view path) const {
+    return AssetFolder::shipped().read(path);
 }
 
 void DesktopServices::openCheckedAddress(std::string_view address) {

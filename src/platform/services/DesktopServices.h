@@ -4,7 +4,8 @@
 namespace ka {
 
 // The Linux desktop: the language comes from the locale variables, no other game is installed,
-// addresses are only logged and the only pictures fetched are the game's own files.
+// addresses are only logged, the only pictures fetched are the game's own files and text
+// resources come from the asset folder.
 class DesktopServices : public Services {
 public:
     static constexpr std::string_view kApplicationId = "com.knockabout.game";
@@ -13,6 +14,7 @@ public:
     std::string regionCode() const override;
     std::string applicationId() const override { return std::string(kApplicationId); }
     bool isPackageInstalled(std::string_view packageId) const override { return packageId == kApplicationId; }
+    std::optional<std::string> textResource(std::string_view path) const override;
 
     // "es_ES.UTF-8" → "es"; an empty, "C" or "POSIX" locale → "en".
     static std::string languageFromLocale(std::string_view locale);

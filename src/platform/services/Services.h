@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "platform/services/PictureDownload.h"
@@ -25,6 +26,9 @@ public:
     // other fails at once (logged).
     std::shared_ptr<PictureDownload> fetchPicture(std::string_view address);
     static bool isFetchableAddress(std::string_view address);
+    // A text resource shipped with the game, by path without extension ("Strings/strings");
+    // none when it is absent or refused.
+    virtual std::optional<std::string> textResource(std::string_view path) const = 0;
 
     // Opens a store page: the store's own scheme or its https pages. Anything else is refused
     // (false, logged), so that no address can start a local program, reach another site or

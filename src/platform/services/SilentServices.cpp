@@ -13,6 +13,12 @@ std::shared_ptr<PictureDownload> SilentServices::fetchCheckedPicture(std::string
     return download;
 }
 
+std::optional<std::string> SilentServices::textResource(std::string_view path) const {
+    if (auto found = texts.find(path); found != texts.end()) return found->second;
+    if (assets) return assets->read(path);
+    return std::nullopt;
+}
+
 void SilentServices::finishFetches() {
     std::vector<PendingFetch> finishing = std::move(pending_);
     pending_.clear();

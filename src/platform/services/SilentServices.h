@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "platform/services/AssetFolder.h"
 #include "platform/services/Services.h"
 
 namespace ka {
@@ -17,11 +18,15 @@ public:
     std::set<std::string, std::less<>> installedPackages;
     // What a fetch of an address delivers when finished; an address not listed fails.
     std::map<std::string, Picture, std::less<>> pictures;
+    // Text resources by path; a path not listed is read from the asset folder, when there is one.
+    std::map<std::string, std::string, std::less<>> texts;
+    std::optional<AssetFolder> assets = AssetFolder::shipped();
 
     std::string languageCode() const override { return language; }
     std::string regionCode() const override { return region; }
     std::string applicationId() const override { return ownApplicationId; }
     bool isPackageInstalled(std::string_view packageId) const override;
+    std::optional<std::string> textResource(std::string_view path) const override;
 
     const std::vector<std::string>& openedAddresses() const { return opened_; }
     const std::vector<std::string>& fetchedAddresses() const { return fetched_; }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include "Harness.h"
 #include "PhysicsScene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PolygonCollider.h"
@@ -26,6 +28,22 @@ TEST(ColliderScale, ScalingAnObjectRebuildsItsColliderAtTheNewSize) {
     h.steps(60);
     EXPECT_NEAR(box->position().y, 1, 0.02f) << "the doubled box rests on its new bottom";
     EXPECT_EQ(physics.overlapPoint({0.8f, 1}), box->gameObject().getComponent<Collider>());
+}
+
+// A pose gone non-finite must not take the game down: a collider with no body to join (one that
+// lost its body, or is placed there) stays out of the world, logged, instead of aborting in Box2D.
+TEST(ColliderScale, AColliderOnANonFinitePoseStaysOutOfTheWorld) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        test::Harness h;
+        h.build([&](Scene& s) {
+            GameObject& lost = s.createObject("Lost");
+            lost.transform().setPosition(Vec2{bad, 0});
+            lost.addComponent<BoxCollider>();
+        });
+        h.steps(1);
+        EXPECT_TRUE(Log::contains("Collider on Lost left out of the world: its pose is not finite")) << bad;
+        EXPECT_EQ(h.engine().physics().overlapPoint({0, 0}), nullptr);
+    }
 }
 
 struct ShapeCase {

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include "platform/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace ka {
+
+class GameObject;
+class Scene;
+class SpriteRenderer;
+class TextLabel;
+class Transform;
+
+// The pieces the menu is put together from, laid out in pixels of the 1280 × 720 reference
+// screen (origin lower left) in front of the menu's fixed camera.
+namespace menu_parts {
+
+constexpr Vec2 kCameraAt{0, 4.5f};
+constexpr float kCameraSize = 11;
+constexpr float kPixelsPerUnit = 360.0f / kCameraSize;
+// In front of the arena, so that a press finds the menu's collider first.
+constexpr float kDepth = -5;
+constexpr int kSortingLayer = 100;
+
+constexpr float units(float px) { return px / kPixelsPerUnit; }
+constexpr Vec2 units(Vec2 px) { return px / kPixelsPerUnit; }
+Vec2 worldAt(Vec2 px);
+
+// An empty object at a screen point.
+GameObject& node(Scene& scene, const std::string& name, Transform* parent, Vec2 px);
+// Its look, on the menu's sorting layer.
+SpriteRenderer& look(GameObject& object, Sprite sprite, int order, Color tint = {1, 1, 1, 1});
+// A label in the player's language: the key's text, centred on the point, as high as fontPx.
+TextLabel& label(Scene& scene, Transform& parent, Vec2 px, const std::string& key, float fontPx, Color color,
+                 int order);
+// Plain text set by the code.
+TextLabel& text(Scene& scene, const std::string& name, Transform& parent, Vec2 px, float fontPx, Color color, int order);
+// The area a press finds.
+void pressArea(GameObject& object, Vec2 sizePx);
+
+// A rounded button with a darker lip under it and a caption.
+GameObject& button(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, Color fill,
+                   const std::string& key, float fontPx, Color ink);
+// A round arrow button pointing left or right.
+GameObject& arrow(Scene& scene, const std::string& name, Transform& parent, Vec2 px, bool right, Color fill);
+// A dark card behind a group of controls, found by name through its MenuType.
+GameObject& panel(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx);
+
+Sprite roundedRect(Vec2 sizePx, float cornerPx, Color color);
+
+}  // namespace menu_parts
+}  // namespace ka

@@ -1,0 +1,353 @@
+#include "content/MenuScene.h"
+
+#include <string>
+#include "content/GamePlayScene.h"
+#include "content/MenuParts.h"
+#include "content/MenuPreviews.h"
+#include "content/SceneBasics.h"
+#include "fighter/cameraDualJoystick.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+#include "state/CopieSprite.h"
+#include "state/MenuClick.h"
+#include "state/MenuType.h"
+#include "state/skip.h"
+#include "state/transitionInScene.h"
+
+namespace ka {
+namespace {
+
+using namespace menu_parts;
+
+// --- colours ---
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
+constexpr Color kInk{0.10f, 0.11f, 0.16f};
+constexpr Color kBlue{0.22f, 0.45f, 0.95f};
+constexpr Color kRed{0.93f, 0.26f, 0.22f};
+constexpr Color kGold{0.98f, 0.76f, 0.22f};
+constexpr Color kPurple{0.56f, 0.38f, 0.90f};
+constexpr Color kGreen{0.28f, 0.76f, 0.38f};
+constexpr Color kGrey{0.42f, 0.45f, 0.54f};
+constexpr Color kArrow{0.95f, 0.96f, 1.0f};
+constexpr Color kTitleShadow{0.05f, 0.06f, 0.12f, 0.55f};
+
+// --- the mode choice ---
+constexpr Vec2 kTitleAt{640, 590};
+constexpr float kTitleFont = 104;
+constexpr Vec2 kSubtitleAt{640, 505};
+constexpr float kSubtitleFont = 34;
+constexpr Vec2 kModeSize{400, 124};
+constexpr float kModeFont = 46;
+constexpr float kModeHintFont = 24;
+constexpr float kModeHintBelow = 34;
+constexpr float kModeTitleAbove = 14;
+struct ModeButton {
+    const char* name;
+    const char* tag;
+    Vec2 at;
+    Color fill;
+    const char* title;
+    const char* hint;
+};
+constexpr ModeButton kModes[] = {
+    {"One Player", "Player1", {415, 350}, kBlue, "menu_one_player", "menu_one_player_hint"},
+    {"Two Players", "Player2", {865, 350}, kRed, "menu_two_players", "menu_two_players_hint"},
+    {"Fight", "Untagged", {415, 190}, kGold, "menu_survival", "menu_survival_hint"},
+    {"Watch", "Untagged", {865, 190}, kPurple, "menu_watch", "menu_watch_hint"},
+};
+constexpr Vec2 kModeFigureLeft{112, 190};
+constexpr Vec2 kModeFigureRight{1168, 190};
+constexpr float kModeFigureScale = 1.5f;
+
+// --- the customisation screen: two side panels and the centre column ---
+constexpr Vec2 kSidePanelSize{370, 560};
+constexpr float kPanelCentreY = 320;
+constexpr float kBlueX = 215;
+constexpr float kRedX = 1065;
+constexpr float kArrowReach = 140;
+constexpr float kHeaderY = 570;
+constexpr float kHeaderFont = 34;
+constexpr Vec2 kFigureAt{0, 489};  // x from the panel's centre
+constexpr float kFigureScale = 1.0f;
+constexpr float kWeaponRowY = 370;
+constexpr float kSkinRowY = 290;
+constexpr float kAccessoryRowY = 210;
+constexpr float kRowCaptionAbove = 20;
+constexpr float kRowCaptionFont = 18;
+constexpr float kRowValueBelow = 8;
+constexpr float kRowValueFont = 26;
+constexpr Vec2 kLockAt{70, 520};  // from the panel's centre x
+constexpr Vec2 kLockSize{52, 52};
+constexpr Vec2 kUnlockSize{300, 56};
+constexpr float kUnlockY = 140;
+constexpr float kUnlockFont = 19;
+constexpr Vec2 kToggleSize{300, 56};
+constexpr float kCheckReach = 105;
+constexpr Vec2 kCheckSize{36, 36};
+constexpr float kOutlineY = 72;
+constexpr float kToggleFont = 24;
+constexpr Vec2 kLevelSize{240, 56};
+constexpr Vec2 kAddPlayerAt{1000, 656};
+constexpr Vec2 kAddPlayerSize{280, 58};
+constexpr float kAddPlayerFont = 26;
+
+constexpr Vec2 kCentrePanelSize{440, 560};
+constexpr float kCentreX = 640;
+constexpr float kMapY = 468;
+constexpr float kMapArrowReach = 185;
+constexpr float kOptionY[] = {320, 250, 180};
+constexpr Vec2 kOptionSize{390, 58};
+constexpr float kOptionInset = 18;
+constexpr float kOptionFont = 21;
+constexpr Vec2 kBadgeSize{92, 40};
+constexpr Vec2 kGoAt{640, 92};
+constexpr Vec2 kGoSize{300, 88};
+constexpr float kGoFont = 54;
+
+// --- the quit prompt ---
+constexpr Vec2 kQuitSize{560, 300};
+constexpr float kQuitFont = 44;
+constexpr Vec2 kQuitButtonSize{200, 84};
+constexpr float kQuitButtonFont = 38;
+
+constexpr int kPromptOrder = 20;
+constexpr Vec2 kPrivacyAt{110, 50};
+constexpr Vec2 kPrivacySize{180, 56};
+constexpr float kPrivacyFont = 22;
+constexpr Vec2 kConsentSize{760, 340};
+constexpr float kConsentFont = 28;
+
+// --- the fades ---
+constexpr float kFlashSpeed = 0.15f;
+constexpr Color kFlash{0.06f, 0.07f, 0.12f, 0};
+
+// Accessories that start locked, unlocked by a rewarded video.
+const std::vector<int> kLockedFaces{8, 12, 16, 20, 23, 26, 29};
+
+void buildModeChoice(Scene& scene, Transform& root) {
+    GameObject& title = node(scene, "Titre", &root, kTitleAt);
+    title.addComponent<MenuType>();
+    label(scene, title.transform(), kTitleAt + Vec2{4, -6}, "menu_title", kTitleFont, kTitleShadow, 1);
+    label(scene, title.transform(), kTitleAt, "menu_title", kTitleFont, kWhite, 2);
+    label(scene, title.transform(), kSubtitleAt, "menu_subtitle", kSubtitleFont, kSoftWhite, 2);
+
+    GameObject& buttons = node(scene, "Bouton Selection", &root, {640, 300});
+    buttons.addComponent<MenuType>();
+    for (const ModeButton& m : kModes) {
+        GameObject& b = button(scene, m.name, buttons.transform(), m.at, kModeSize, m.fill, "", 0, kWhite);
+        b.tag = m.tag;
+        label(scene, b.transform(), m.at + Vec2{0, kModeTitleAbove}, m.title, kModeFont, kWhite, 3);
+        label(scene, b.transform(), m.at - Vec2{0, kModeHintBelow}, m.hint, kModeHintFont, kWhite, 3);
+    }
+    for (auto [name, at, red] : {std::tuple{"Player Gauche IMAGE", kModeFigureLeft, false},
+                                 std::tuple{"Player Droite IMAGE", kModeFigureRight, true}}) {
+        GameObject& picture = node(scene, name, &root, at);
+        picture.addComponent<MenuType>();
+        menu_previews::figure(scene, picture.transform(), at, kModeFigureScale, red ? kRed : kBlue, red);
+    }
+}
+
+struct SideNames {
+    const char* panel;
+    const char* weaponMinus;
+    const char* weaponPlus;
+    const char* weaponText;
+    const char* skinMinus;
+    const char* skinPlus;
+    const char* accessMinus;
+    const char* accessPlus;
+    const char* figure;
+    const char* outline;
+    const char* lock;
+    const char* unlock;
+};
+constexpr SideNames kBlueNames{"Player Gauche", "WeaponBlue-", "WeaponBlue+", "Text B weapon", "skinB-",
+                               "skinB+", "accessB-", "accessB+", "Stick Bleu", "Outline Bleu",
+                               "Verrou Bleu", "Unlock Bleu"};
+constexpr SideNames kRedNames{"Player Droite", "WeaponRed-", "WeaponRed+", "Text R weapon", "skinY-",
+                              "skinY+", "accessR-", "accessR+", "Stick Jaune", "Outline Rouge",
+                              "Verrou Rouge", "Unlock Rouge"};
+
+// A row of the side panel: arrows either side of a caption and a value.
+// With a value, the caption is small above it; without, it fills the row.
+void row(Scene& scene, Transform& panel, float x, float y, const char* minus, const char* plus,
+         const std::string& captionKey, bool withValue) {
+    arrow(scene, minus, panel, {x - kArrowReach, y}, false, kArrow);
+    arrow(scene, plus, panel, {x + kArrowReach, y}, true, kArrow);
+    if (withValue) {
+        label(scene, panel, {x, y + kRowCaptionAbove}, captionKey, kRowCaptionFont, kSoftWhite, 3);
+    } else {
+        label(scene, panel, {x, y}, captionKey, kRowValueFont, kSoftWhite, 3);
+    }
+}
+
+void buildSidePanel(Scene& scene, Transform& root, MenuClick& click, bool red) {
+    const SideNames& n = red ? kRedNames : kBlueNames;
+    const float x = red ? kRedX : kBlueX;
+    const Color side = red ? kRed : kBlue;
+    GameObject& panel = menu_parts::panel(scene, n.panel, root, {x, kPanelCentreY}, kSidePanelSize);
+    Transform& p = panel.transform();
+
+    if (red) {
+        GameObject& level = button(scene, "AiLevel", p, {x, kHeaderY}, kLevelSize, side, "", 0, kWhite);
+        (void)level;
+        text(scene, "Text Player2", p, {x, kHeaderY - 2}, kHeaderFont, kWhite, 4);
+    } else {
+        text(scene, "Text Player1", p, {x, kHeaderY - 2}, kHeaderFont, side, 3);
+    }
+
+    menu_previews::PreviewFigure figure =
+        menu_previews::figure(scene, p, {x + kFigureAt.x, kFigureAt.y}, kFigureScale, kWhite, red,
+                              Vec2{x, kSkinRowY - kRowValueBelow});
+    figure.body->gameObject().name = n.figure;
+    figure.outline->gameObject().name = n.outline;
+    menu_previews::weaponPictures(scene, figure, red);
+    menu_previews::accessoryPictures(scene, figure, red);
+
+    row(scene, p, x, kWeaponRowY, n.weaponMinus, n.weaponPlus, "menu_weapon", true);
+    text(scene, n.weaponText, p, {x, kWeaponRowY - kRowValueBelow}, kRowValueFont, kWhite, 3);
+    row(scene, p, x, kSkinRowY, n.skinMinus, n.skinPlus, "menu_skin", true);
+    row(scene, p, x, kAccessoryRowY, n.accessMinus, n.accessPlus, "menu_accessory", false);
+
+    GameObject& lock = node(scene, n.lock, &p, {x + kLockAt.x, kLockAt.y});
+    look(lock, menu_previews::padlock(kLockSize), 6);
+    pressArea(lock, kLockSize);
+    GameObject& unlock = button(scene, n.unlock, p, {x, kUnlockY}, kUnlockSize, kPurple, "menu_unlock", kUnlockFont, kWhite);
+    (red ? click._lockRight : click._lockLeft) = &lock;
+    (red ? click._btLockRight : click._btLockLeft) = &unlock;
+    lock.setActive(false);
+    unlock.setActive(false);
+
+    // The outline toggle: its name is the outline's, its look a checkbox of its own.
+    GameObject& toggle = node(scene, n.outline, &p, {x, kOutlineY});
+    pressArea(toggle, kToggleSize);
+    GameObject& face = node(scene, "Outline Toggle", &toggle.transform(), {x, kOutlineY});
+    look(face, roundedRect(kToggleSize, 20, Color{1, 1, 1, 0.10f}), 2);
+    label(scene, toggle.transform(), {x - kCheckReach / 3, kOutlineY}, "menu_outline", kToggleFont, kWhite, 3);
+    GameObject& box = node(scene, "Outline Box", &toggle.transform(), {x + kCheckReach, kOutlineY});
+    look(box, roundedRect(kCheckSize, 8, kSoftWhite), 3);
+    GameObject& check = node(scene, "Outline Check", &box.transform(), {x + kCheckReach, kOutlineY});
+    look(check, menu_previews::checkMark(kCheckSize, kGreen), 4);
+    check.addComponent<CopieSprite>().SpriteCopie = figure.outline;
+    panel.setActive(false);
+}
+
+void buildAddPlayer(Scene& scene, Transform& root) {
+    GameObject& activation = node(scene, "Player Droite activation", &root, kAddPlayerAt);
+    activation.addComponent<MenuType>();
+    button(scene, "AddPlayer", activation.transform(), kAddPlayerAt, kAddPlayerSize, kRed, "menu_add_player",
+           kAddPlayerFont, kWhite);
+    GameObject& joined = node(scene, "Deuxieme Joueur", &activation.transform(), kAddPlayerAt + Vec2{170, 0});
+    joined.addComponent<skip>();
+    look(joined, Sprite().circle(units(14), kGreen), 4);
+    joined.setActive(false);
+    activation.setActive(false);
+}
+
+// An option row: the collider carries the name the press finds; each state is its own row look.
+void option(Scene& scene, Transform& panel, float y, const char* pressName, const char* onName, const char* offName,
+            const char* captionKey, const char* onKey, const char* offKey) {
+    GameObject& press = node(scene, pressName, &panel, {kCentreX, y});
+    pressArea(press, kOptionSize);
+    for (auto [name, key, on] : {std::tuple{onName, onKey, true}, std::tuple{offName, offKey, false}}) {
+        GameObject& state = node(scene, name, &panel, {kCentreX, y});
+        look(state, roundedRect(kOptionSize, 20, Color{1, 1, 1, 0.10f}), 2);
+        label(scene, state.transform(), {kCentreX - kOptionSize.x / 2 + kOptionInset, y}, captionKey, kOptionFont, kWhite, 3)
+            .align = TextAlign::Left;
+        Vec2 badgeAt{kCentreX + kOptionSize.x / 2 - kOptionInset / 2 - kBadgeSize.x / 2, y};
+        GameObject& badge = node(scene, std::string(name) + " Badge", &state.transform(), badgeAt);
+        look(badge, roundedRect(kBadgeSize, kBadgeSize.y / 2, on ? kGreen : kGrey), 3);
+        label(scene, badge.transform(), badgeAt, key, kOptionFont, kWhite, 4);
+    }
+}
+
+void buildCentre(Scene& scene, Transform& root) {
+    GameObject& centre = menu_parts::panel(scene, "Centre Go", root, {kCentreX, kPanelCentreY}, kCentrePanelSize);
+    Transform& c = centre.transform();
+    label(scene, c, {kCentreX, kHeaderY - 2}, "menu_arena", kHeaderFont, kGold, 3);
+    menu_previews::arenaPictures(scene, c, {kCentreX, kMapY});
+    arrow(scene, "map-", c, {kCentreX - kMapArrowReach, kMapY}, false, kArrow);
+    arrow(scene, "map+", c, {kCentreX + kMapArrowReach, kMapY}, true, kArrow);
+    option(scene, c, kOptionY[0], "Coeur1", "Vie On", "Vie Off", "menu_health", "menu_on", "menu_off");
+    option(scene, c, kOptionY[1], "randomSame Button", "randomSame On", "randomSame Off", "menu_same_weapon",
+           "menu_on", "menu_off");
+    option(scene, c, kOptionY[2], "Left Handed Option", "Lefty", "Righty", "menu_hand", "menu_left", "menu_right");
+    button(scene, "Go", c, kGoAt, kGoSize, kGreen, "menu_go", kGoFont, kWhite);
+    centre.setActive(false);
+}
+
+// A prompt's button: drawn over the prompt and found before the buttons that share its place.
+void raiseAbove(GameObject& b) {
+    for (auto* drawn : b.getComponentsInChildren<Drawable>()) drawn->sortingOrder += kPromptOrder;
+    b.transform().setPosition(b.transform().position() + Vec3{0, 0, -1});
+}
+
+GameObject& buildQuitPrompt(Scene& scene, Transform& root) {
+    GameObject& prompt = menu_parts::panel(scene, "Quit", root, {640, 360}, kQuitSize);
+    for (auto* drawn : prompt.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
+    label(scene, prompt.transform(), {640, 420}, "menu_quit", kQuitFont, kWhite, kPromptOrder + 1);
+    raiseAbove(button(scene, "Quit Yes", prompt.transform(), {520, 300}, kQuitButtonSize, kRed, "menu_yes",
+                      kQuitButtonFont, kWhite));
+    raiseAbove(button(scene, "Quit No", prompt.transform(), {760, 300}, kQuitButtonSize, kGrey, "menu_no",
+                      kQuitButtonFont, kWhite));
+    prompt.setActive(false);
+    return prompt;
+}
+
+// The consent panel shown once to players in the languages that need it, and the privacy button
+// that opens it again once answered.
+void buildConsent(Scene& scene, Transform& root) {
+    GameObject& privacy = button(scene, "PrivacyButton", root, kPrivacyAt, kPrivacySize, kGrey, "menu_privacy",
+                                 kPrivacyFont, kWhite);
+    privacy.setActive(false);
+    GameObject& consent = menu_parts::panel(scene, "Gdp", root, {640, 360}, kConsentSize);
+    for (auto* drawn : consent.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
+    label(scene, consent.transform(), {640, 430}, "menu_consent", kConsentFont, kWhite, kPromptOrder + 1);
+    GameObject& ok = button(scene, "Gdp OK", consent.transform(), {640, 290}, kQuitButtonSize, kGreen, "menu_ok",
+                            kQuitButtonFont, kWhite);
+    raiseAbove(ok);
+    consent.setActive(false);
+}
+
+// A short dim between the menu's screens (the fight scene under the menu brings the fade to black).
+void buildFlash(Scene& scene) {
+    GameObject& flash = scene_basics::screenCover(scene, "Flash", kFlash);
+    auto& dim = flash.addComponent<transitionInScene>();
+    dim.SpeedTrans = kFlashSpeed;
+    dim.OneTime = false;
+}
+
+}  // namespace
+
+void buildMenuScene(Scene& scene) {
+    buildGamePlayScene(scene);
+
+    // The arena stays still behind the menu: a fixed camera, no fight controls or score.
+    GameObject& cameraObject = *scene.findIncludingInactive("Main Camera");
+    Camera* camera = cameraObject.getComponent<Camera>();
+    if (auto* follow = cameraObject.getComponent<cameraDualJoystick>()) follow->setEnabled(false);
+    cameraObject.transform().setPosition(Vec3{kCameraAt, cameraObject.transform().position().z});
+    camera->size = kCameraSize;
+    if (!cameraObject.getComponent<AudioSource>()) cameraObject.addComponent<AudioSource>();
+    if (GameObject* fightControls = scene.find("Canvas")) fightControls->setActive(false);
+
+    GameObject& root = scene.createObject("Menu");
+    auto& click = root.addComponent<MenuClick>();
+    click._lockFace = kLockedFaces;
+    buildModeChoice(scene, root.transform());
+    click.menuView = scene.find("Bouton Selection");
+    buildSidePanel(scene, root.transform(), click, false);
+    buildSidePanel(scene, root.transform(), click, true);
+    buildAddPlayer(scene, root.transform());
+    buildCentre(scene, root.transform());
+    click.quitPrompt = &buildQuitPrompt(scene, root.transform());
+    buildConsent(scene, root.transform());
+    buildFlash(scene);
+}
+
+}  // namespace ka

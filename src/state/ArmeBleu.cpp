@@ -1,0 +1,7 @@
+#include "state/ArmeBleu.h"
+
+namespace ka {
+
+ArmeBleu::~ArmeBleu() = default;
+
+}  // namespace ka

@@ -1,0 +1,7 @@
+#include "state/ArmeRouge.h"
+
+namespace ka {
+
+ArmeRouge::~ArmeRouge() = default;
+
+}  // namespace ka

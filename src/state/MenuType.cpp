@@ -1,0 +1,7 @@
+#include "state/MenuType.h"
+
+namespace ka {
+
+MenuType::~MenuType() = default;
+
+}  // namespace ka

@@ -1,0 +1,7 @@
+#include "state/map.h"
+
+namespace ka {
+
+map::~map() = default;
+
+}  // namespace ka

@@ -1,0 +1,7 @@
+#include "state/skin.h"
+
+namespace ka {
+
+skin::~skin() = default;
+
+}  // namespace ka

@@ -1,0 +1,7 @@
+#include "state/skip.h"
+
+namespace ka {
+
+skip::~skip() = default;
+
+}  // namespace ka

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include "Harness.h"
+#include "content/GameScenes.h"
+#include "platform/GameObject.h"
+#include "platform/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+#include "platform/services/SilentServices.h"
+#include "platform/ui/RectTransform.h"
+#include "publisher/PublisherBridge.h"
+#include "publisher/RewardedScript.h"
+#include "publisher/SDKClientFactory.h"
+#include "state/GameManager.h"
+#include "state/ArmeBleu.h"
+#include "state/MenuClick.h"
+#include "state/MenuRefresh.h"
+#include "weapons/accessories/FaceAccessory.h"
+
+namespace ka {
+namespace {
+
+// The game's own scenes, opened on the menu and driven by presses on its buttons.
+class MenuTest : public ::testing::Test {
+public:
+    // Without the publisher's house ads, whose interstitials would cover the buttons.
+    MenuTest() : publisher(SDKClientFactory::kind()) {
+        SDKClientFactory::choose(SDKClientFactory::Kind::None);
+        h.engine().setServices(std::make_unique<SilentServices>());
+        PublisherBridge::instance().setClient(h.engine(), SDKClientFactory::create());
+        registerGameScenes(h.registry());
+    }
+    ~MenuTest() override { SDKClientFactory::choose(publisher); }
+
+    GameManager& open(const char* scene = "Menu1") {
+        EXPECT_TRUE(h.engine().loadSceneNow(scene));
+        h.steps(1);
+        return *GameManager::instance;
+    }
+    GameManager& state() { return *GameManager::instance; }
+
+    // A click of the mouse on the centre of the named object (its collider, or its place on the
+    // overlay), then a frame.
+    void press(const char* name) {
+        GameObject* o = h.scene().find(name);
+        ASSERT_NE(o, nullptr) << name << " is not shown";
+        auto* rect = o->getComponent<RectTransform>();
+        ASSERT_TRUE(o->getComponent<Collider>() || rect) << name;
+        Vec2 at = rect ? rect->canvasRect().center()
+                       : Camera::main(h.scene())->worldToScreen(o->transform().position().xy());
+        h.engine().input().injectMouseButton(true, at);
+        h.frame();
+        h.engine().input().injectMouseButton(false, at);
+        h.frame();
+    }
+    bool shown(const char* name) {
+        GameObject* o = h.scene().findIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const char* name) { return h.scene().find(name)->getComponent<TextLabel>()->text; }
+    bool drawn(GameObject& o) {
+        auto* s = o.getComponent<SpriteRenderer>();
+        return s && s->isActiveAndEnabled();
+    }
+
+    SDKClientFactory::Kind publisher;
+    test::Harness h;
+};
+
+TEST_F(MenuTest, ModeButtonsOpenTheirCustomisationScreens) {
+    struct Case {
+        const char* button;
+        bool onePlayer, survival, rightPanel, addPlayer;
+        bool computerBlue, computerRed;
+    };
+    const Case cases[] = {
+        {"One Player", true, false, true, false, false, true},
+        {"Two Players", false, false, true, false, false, false},
+        {"Fight", true, true, false, true, false, true},
+        {"Watch", false, false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open();
+        EXPECT_TRUE(shown("Bouton Selection"));
+        EXPECT_FALSE(shown("Centre Go"));
+        press(c.button);
+        EXPECT_TRUE(state().CharCustomize);
+        EXPECT_EQ(state().OnePlayer, c.onePlayer);
+        EXPECT_EQ(state().Survival, c.survival);
+        for (const char* hidden : {"Bouton Selection", "Titre", "Player Gauche IMAGE", "Player Droite IMAGE"}) {
+            EXPECT_FALSE(shown(hidden)) << hidden;
+        }
+        EXPECT_TRUE(shown("Player Gauche"));
+        EXPECT_TRUE(shown("Centre Go"));
+        EXPECT_TRUE(shown("home"));
+        EXPECT_EQ(shown("Player Droite"), c.rightPanel);
+        EXPECT_EQ(shown("Player Droite activation"), c.addPlayer);
+        EXPECT_EQ(state().computerPlays(false), c.computerBlue);
+        EXPECT_EQ(state().computerPlays(true), c.computerRed);
+        state().CharCustomize = false;
+    }
+}
+
+TEST_F(MenuTest, RefreshRunsOncePerChangeAndDrawsTheChoices) {
+    open();
+    press("One Player");
+    h.steps(1);
+    EXPECT_EQ(text("Text B weapon"), "Random");
+    EXPECT_EQ(text("Text Player2"), "AI Lv 3");
+    h.scene().find("Text B weapon")->getComponent<TextLabel>()->text = "stale";
+    h.steps(3);
+    EXPECT_EQ(text("Text B weapon"), "stale") << "no change, no redraw";
+    press("WeaponBlue+");
+    h.steps(1);
+    EXPECT_EQ(state().weaponB, 1);
+    EXPECT_EQ(text("Text B weapon"), "Sword");
+    std::vector<int> drawnWeapons;
+    for (ArmeBleu* preview : h.scene().findAll<ArmeBleu>()) {
+        if (drawn(preview->gameObject())) drawnWeapons.push_back(preview->num);
+    }
+    EXPECT_EQ(drawnWeapons, std::vector<int>{1});
+}
+
+TEST_F(MenuTest, ArrowsWrapAroundAndTheRefreshShowsTheResult) {
+    struct Case {
+        const char* what;
+        std::function<void(GameManager&)> before;
+        const char* button;
+        std::function<void(MenuTest&, GameManager&)> check;
+    };
+    const Case cases[] = {
+        {"weapon 30 next is Random", [](GameManager& s) { s.weaponB = 30; }, "WeaponBlue+",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.weaponB, 0);
+             EXPECT_EQ(t.text("Text B weapon"), "Random");
+         }},
+        {"weapon 0 previous is the brush, smaller", [](GameManager& s) { s.weaponB = 0; }, "WeaponBlue-",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.weaponB, 30);
+             EXPECT_EQ(t.text("Text B weapon"), "PaintBrush");
+             EXPECT_FLOAT_EQ(t.h.scene().find("Text B weapon")->getComponent<TextLabel>()->fontSize,
+                             MenuRefresh::labelSizeOf(25));
+         }},
+        {"red weapon 0 previous", [](GameManager& s) { s.weaponR = 0; }, "WeaponRed-",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.weaponR, 30);
+             EXPECT_EQ(t.text("Text R weapon"), "PaintBrush");
+         }},
+        {"colour 14 next is white", [](GameManager& s) { s.player1Skin = 14; }, "skinB+",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.player1Skin, 0);
+             EXPECT_EQ(s.skinColor, (Color{1, 1, 1, 1}));
+             EXPECT_EQ(t.h.scene().find("Stick Bleu")->getComponent<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+         }},
+        {"red colour 0 previous", [](GameManager& s) { s.player2Skin = 0; }, "skinY-",
+         [](MenuTest&, GameManager& s) { EXPECT_EQ(s.skinColor2, GameManager::kSkinPalette[14]); }},
+        {"black skin gets a white outline",
+         [](GameManager& s) {
+             s.player1Skin = 5;
+             s.Outline1 = true;
+         },
+         "skinB+",
+         [](MenuTest& t, GameManager&) {
+             auto* outline = t.h.scene().find("Stick Bleu")->findChild("Outline Bleu")->getComponent<SpriteRenderer>();
+             EXPECT_TRUE(outline->enabled());
+             EXPECT_EQ(outline->color, (Color{1, 1, 1, 1}));
+         }},
+        {"arena 31 next is 0", [](GameManager& s) { s.map = 31; }, "map+",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.map, 0);
+             EXPECT_TRUE(t.shown("Map 0"));
+             EXPECT_FALSE(t.shown("Map 31"));
+         }},
+        {"accessory 29 next is 0, shown locked",
+         [](GameManager& s) {
+             s.AccesorieB = 29;
+             s.AccesorieR = 1;
+             s.engine().settings().setInt(FaceAccessory::lockKey(0), 1);
+         },
+         "accessB+",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.AccesorieB, 0);
+             EXPECT_TRUE(t.shown("Verrou Bleu"));
+             EXPECT_TRUE(t.shown("Unlock Bleu"));
+             EXPECT_FALSE(t.shown("Verrou Rouge"));
+         }},
+        {"level 9 wraps to 1", [](GameManager& s) { s.AiLevel = 9; }, "AiLevel",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_EQ(s.AiLevel, 1);
+             EXPECT_EQ(s.player2Te, "AI Lv1");
+             EXPECT_EQ(t.text("Text Player2"), "AI Lv 1");
+         }},
+        {"health toggles", [](GameManager& s) { s.HealthBar = false; }, "Coeur1",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_TRUE(s.HealthBar);
+             EXPECT_TRUE(t.shown("Vie On"));
+             EXPECT_FALSE(t.shown("Vie Off"));
+         }},
+        {"hand toggles", [](GameManager& s) { s.LeftUser = true; }, "Left Handed Option",
+         [](MenuTest& t, GameManager& s) {
+             EXPECT_FALSE(s.LeftUser);
+             EXPECT_TRUE(t.shown("Righty"));
+             EXPECT_FALSE(t.shown("Lefty"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        press("One Player");
+        h.steps(1);
+        c.before(state());
+        press(c.button);
+        h.steps(1);
+        c.check(*this, state());
+        state().CharCustomize = false;
+    }
+}
+
+TEST_F(MenuTest, SurvivalKeepsHealthBarsAndTheArenaAndHidesTheSameWeaponOption) {
+    open();
+    press("Fight");
+    h.steps(1);
+    GameManager& s = state();
+    s.map = 5;
+    press("Coeur1");
+    press("map+");
+    h.steps(1);
+    EXPECT_TRUE(s.HealthBar);
+    EXPECT_EQ(s.map, 5);
+    EXPECT_TRUE(shown("Vie On"));
+    EXPECT_TRUE(shown("Map -1"));
+    EXPECT_FALSE(shown("Map 5"));
+    EXPECT_FALSE(shown("randomSame On"));
+    EXPECT_FALSE(shown("randomSame Off"));
+
+    press("AddPlayer");
+    EXPECT_TRUE(s.TwoPlayerSurvival);
+    EXPECT_FALSE(s.OnePlayer);
+    EXPECT_TRUE(shown("Player Droite"));
+    EXPECT_TRUE(shown("Deuxieme Joueur"));
+}
+
+TEST_F(MenuTest, GoStartsTheFightWithTheChoicesAndHomeComesBackWithThemKept) {
+    ASSERT_TRUE(h.engine().loadSceneNow("Splash"));
+    h.steps(2);
+    ASSERT_EQ(h.scene().name(), "Menu1");
+    press("One Player");
+    h.steps(1);
+    for (int i = 0; i < 14; ++i) press("WeaponBlue+");
+    for (int i = 0; i < 5; ++i) press("skinB+");
+    state().map = 22;
+    state().HealthBar = false;
+    press("Go");
+    int timer = state().TransitionTimerFight;
+    EXPECT_GE(timer, GameManager::kTransitionSteps - 1);
+    EXPECT_TRUE(state().HealthBar) << "the menu's arena always fights with health bars";
+    press("Go");
+    EXPECT_EQ(state().TransitionTimerFight, timer - 2) << "a second Go changes nothing";
+    h.steps(40);
+    ASSERT_EQ(h.scene().name(), "GamePlay");
+    EXPECT_EQ(state().weaponB, 14);
+    EXPECT_EQ(state().skinColor, GameManager::kSkinPalette[5]);
+    EXPECT_TRUE(shown("home"));
+
+    press("home");
+    EXPECT_GE(state().TransitionTimerHome, GameManager::kTransitionSteps - 1);
+    h.steps(40);
+    ASSERT_EQ(h.scene().name(), "Menu1");
+    EXPECT_FALSE(state().CharCustomize);
+    EXPECT_TRUE(shown("Bouton Selection"));
+    EXPECT_EQ(state().weaponB, 14) << "choices are kept";
+}
+
+TEST_F(MenuTest, WeaponizeReturnsStraightToTheCustomisationScreen) {
+    open();
+    press("Two Players");
+    press("Go");
+    h.steps(40);
+    ASSERT_EQ(h.scene().name(), "GamePlay");
+    press("Weaponize");
+    h.steps(40);
+    ASSERT_EQ(h.scene().name(), "Menu1");
+    h.steps(1);
+    EXPECT_TRUE(state().CharCustomize);
+    EXPECT_TRUE(shown("Centre Go"));
+    EXPECT_TRUE(shown("Player Droite"));
+    EXPECT_FALSE(shown("Bouton Selection"));
+}
+
+TEST_F(MenuTest, GoIsRefusedWhileTheHomeTimerRuns) {
+    open();
+    press("One Player");
+    state().TransitionTimerHome = 10;
+    press("Go");
+    EXPECT_EQ(state().TransitionTimerFight, 0);
+}
+
+TEST_F(MenuTest, BackKeyAsksBeforeQuittingTheMenuAndGoesHomeFromTheFight) {
+    open();
+    h.engine().input().injectKey(Key::Back);
+    h.frame();
+    EXPECT_TRUE(shown("Quit"));
+    press("Quit No");
+    EXPECT_FALSE(shown("Quit"));
+    h.engine().input().injectKey(Key::Back);
+    h.frame();
+    press("Quit Yes");
+    EXPECT_TRUE(h.engine().quitRequested());
+
+    open();
+    press("Two Players");
+    h.engine().input().injectKey(Key::Back);
+    h.frame();
+    EXPECT_EQ(state().TransitionTimerHome, GameManager::kTransitionSteps) << "the customisation screen goes home";
+}
+
+TEST_F(MenuTest, FirstStartLocksAccessoriesOnceAndARewardedUnlockStays) {
+    open();
+    Settings& stored = h.engine().settings();
+    EXPECT_EQ(stored.getInt("First", 0), 1);
+    EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(8), 0), 1);
+    EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(7), 0), 0);
+    press("One Player");
+    state().AccesorieB = 7;
+    press("accessB+");
+    ASSERT_TRUE(shown("Unlock Bleu"));
+    press("Unlock Bleu");
+    EXPECT_EQ(Log::countOf("RewardAds FuncionShow"), 1u);
+    RewardedScript::instance->HandleVideoFinish();
+    EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(8), 1), 0);
+    EXPECT_FALSE(shown("Unlock Bleu"));
+
+    state().CharCustomize = false;
+    open();
+    EXPECT_EQ(stored.getInt(FaceAccessory::lockKey(8), 1), 0) << "the first-run locks are written once";
+}
+
+TEST_F(MenuTest, SoundButtonAndLockButtonAnswerThroughTheDispatch) {
+    open();
+    press("One Player");
+    h.steps(1);
+    GameObject* sound = h.scene().find("SoundStop");
+    ASSERT_NE(sound, nullptr);
+    state().pressed(*sound);
+    EXPECT_EQ(state().Volume, 0.0f);
+    EXPECT_TRUE(Log::contains(" hit"));
+    state().AccesorieB = 7;
+    press("accessB+");
+    press("Verrou Bleu");
+    EXPECT_TRUE(Log::contains("Skin déverrouillé")) << "skin bit of accessory 8 is not owned";
+    press("accessB-");
+    EXPECT_TRUE(Log::contains("00000000"));
+}
+
+}  // namespace
+}  // namespace ka

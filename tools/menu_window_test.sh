@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The menu played in a real window on a virtual 1280x720 display, with mouse clicks only: one
+# player, weapon 14 (the katana) and skin 5 for blue, arena 7, computer level 9, health bars on,
+# Go; in the fight, the home button. The run report must show that fight and the menu again with
+# the choices kept. With SHOTS_DIR, every screen on the way is photographed.
+#   tools/menu_window_test.sh BUILD_DIR [SHOTS_DIR]
+# Exit status 0 passed, 1 failed, 77 skipped (no virtual display, xdotool or python3).
+set -euo pipefail
+build=${1:?usage: menu_window_test.sh BUILD_DIR [SHOTS_DIR]}
+shots=${2:-}
+for tool in xvfb-run xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+if [ -z "${KA_ON_VIRTUAL_DISPLAY:-}" ]; then
+    exec env KA_ON_VIRTUAL_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A real window: the test suite's dummy video driver would open none.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --publisher none --data-dir "$work" --report "$work/report.json" 2>"$work/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Knockabout$' | head -1)
+[ -n "$window" ] || { echo "FAILED no game window"; exit 1; }
+
+# Positions in pixels from the window's upper left corner.
+click() {
+    local times=${3:-1}
+    for ((i = 0; i < times; i++)); do
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        sleep 0.15
+    done
+}
+shot() {
+    if [ -n "$shots" ] && command -v import >/dev/null; then import -window root "$shots/$1.png"; fi
+}
+
+# Without a publisher plug-in the start-up gives up waiting for it after 7 seconds and offers to
+# play offline.
+sleep 8
+shot 0-offline
+click 640 440          # Start
+sleep 3
+shot 1-mode-choice
+click 415 370          # 1 PLAYER
+sleep 2
+shot 2-customisation
+click 355 350 14       # blue weapon +, 14 times: the katana
+click 355 430 5        # blue skin +, 5 times: palette entry 5
+click 455 252 14       # arena -, from random (21) down to 7
+click 1065 150 6       # computer level 3 -> 9
+click 640 400          # health bars on
+sleep 0.5
+shot 3-choices
+click 640 628          # GO!
+sleep 5
+shot 4-fight
+click 64 64            # home
+sleep 4
+shot 5-menu-again
+kill -TERM "$game"
+wait "$game" || true
+
+python3 - "$work/report.json" <<'CHECK'
+import json, sys
+report = json.load(open(sys.argv[1]))
+lineup = report["lineup"]
+fight, choices = lineup["last_fight"], lineup["choices"]
+expected = [
+    ("the fight ran", fight.get("scene"), "GamePlay"),
+    ("on arena 7", fight.get("arena"), 7),
+    ("blue holds the katana", fight["blue"]["weapon"], 14),
+    ("in skin 5", [round(c, 2) for c in fight["blue"]["skin"]], [1.0, 0.7, 0.0]),
+    ("against a computer red at level 9", fight["red"]["computer_level"], 9),
+    ("with health bars", fight.get("HealthBar"), True),
+    ("back in the menu", report.get("scene"), "Menu1"),
+    ("choices kept", (choices["weaponB"], choices["player1Skin"], choices["map"], choices["AiLevel"]), (14, 5, 7, 9)),
+]
+failed = [f"{what}: got {got!r}, expected {want!r}" for what, got, want in expected if got != want]
+for line in failed:
+    print("FAILED", line)
+sys.exit(1 if failed else 0)
+CHECK
+echo "passed"
