@@ -139,6 +139,8 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["lightsab"] = ownLook(10, kBefore, V::kSideBlue, V::kSideRed, V::kWhite);
     // Shown while a star is ready, hidden while cooling.
     t["Shuriken"] = ownLook(50, kBefore, V::kSideBlue, V::kSideRed, V::kHidden);
+    // A star and the dash each play their own sound.
+    t["Shuriken"].soundAtRelease = false;
 
     // Launchers: swung after the stick is read.
     t["Gun"] = ownLook(190, kAfter, kBowBlue, kBowRed, V::kBlack);

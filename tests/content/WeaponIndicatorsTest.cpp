@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "weapons/WeaponBehaviour.h"
@@ -80,6 +81,8 @@ TEST_P(ReadyIndicator, ShowsReadyCoolingAndReadyAgainOnBothSides) {
             EXPECT_EQ(shown(c), *c.variant().used);
             c.Cooldown = 1;
             c.CooldownUlt = 0;
+            // A thrown weapon is back in the hand.
+            if (HingeJoint* grip = c.BoomGrab.get()) grip->setEnabled(true);
         }
         fight.h.steps(2);
         EXPECT_EQ(shown(c), *c.readyColour()) << "ready again";

@@ -15,6 +15,34 @@ Sprite& pistolGrip(Sprite& s, Color color) {
     return s.polygon({{-0.08f, 0.05f}, {0.12f, 0.05f}, {0.08f, -0.28f}, {-0.1f, -0.28f}}, color);
 }
 
+// A bullet along +x: a brass case behind a metal tip, a bright streak behind it.
+Sprite bulletLook(const WeaponPalette& c) {
+    Sprite s;
+    s.capsule({-0.3f, 0}, {0, 0}, 0.03f, c.gold.withAlpha(0.45f));
+    s.capsule({-0.06f, 0}, {0.08f, 0}, 0.05f, c.gold);
+    s.circle(0.05f, c.edge, {{0.09f, 0}});
+    return s;
+}
+
+// A heavy bullet in the side's colour.
+Sprite heavyBulletLook(const WeaponPalette& c) {
+    Sprite s;
+    s.capsule({-0.45f, 0}, {0, 0}, 0.05f, c.sideLight.withAlpha(0.5f));
+    s.capsule({-0.1f, 0}, {0.12f, 0}, 0.08f, c.side);
+    s.circle(0.08f, c.edge, {{0.13f, 0}});
+    return s;
+}
+
+// A rocket along +x: a pointed olive body, fins at the back, a flame behind.
+Sprite rocketLook(const WeaponPalette& c) {
+    Sprite s;
+    s.polygon({{-0.5f, 0}, {-0.3f, 0.07f}, {-0.3f, -0.07f}}, Color{1.0f, 0.55f, 0.1f});
+    s.polygon({{-0.3f, 0.11f}, {-0.14f, 0.06f}, {-0.14f, -0.06f}, {-0.3f, -0.11f}}, c.side);
+    s.roundedBox({0.34f, 0.12f}, 0.05f, Color{0.36f, 0.45f, 0.22f}, {{0.02f, 0}});
+    s.polygon({{0.19f, 0.06f}, {0.32f, 0}, {0.19f, -0.06f}}, c.darkMetal);
+    return s;
+}
+
 }  // namespace
 
 Sprite grapnelHook(const WeaponPalette& c) {
@@ -59,7 +87,13 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.roundedBox({0.55f, 0.08f}, 0.03f, c.side, {{0.3f, 0.17f}});
                          s.circle(0.04f, c.black, {{0.64f, 0.08f}});
                          return s;
-                     }}}},
+                     }}},
+         .pools = {{.blueName = "BalleBleu", .redName = "BalleRouge", .count = 6,
+                    .shapes = {{K::Disc, {0, 0}, {0.12f, 0}}}, .mass = 0.05f, .gravityScale = 0.05f, .fast = true,
+                    .look = bulletLook},
+                   {.blueName = "SuperBalleBleu", .redName = "SuperBalleRouge", .count = 3,
+                    .shapes = {{K::Disc, {0, 0}, {0.18f, 0}}}, .mass = 0.08f, .gravityScale = 0.05f, .fast = true,
+                    .look = heavyBulletLook}}},
         {.index = 7,  // Bow: a wooden arc with its string, held upright
          .gripAngle = 0,
          .pieces = {{.blueName = "Arc1", .redName = "Arc2",
@@ -70,12 +104,11 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.stroke({{-0.05f, -0.95f}, {0.15f, -0.6f}, {0.26f, -0.2f}, {0.27f, 0}, {0.26f, 0.2f},
                                    {0.15f, 0.6f}, {-0.05f, 0.95f}},
                                   0.09f, c.wood);
-                         s.stroke({{-0.05f, -0.95f}, {-0.05f, 0.95f}}, 0.02f, c.white);
                          s.roundedBox({0.12f, 0.3f}, 0.04f, c.side, {{0.26f, 0}});
                          return s;
                      }}},
          .pools = {{.blueName = "FlecheBleu", .redName = "FlecheRouge", .count = 6,
-                    .shapes = {{K::Capsule, {0.45f, 0}, {1.0f, 0.08f}}}, .mass = 0.15f,
+                    .shapes = {{K::Capsule, {0.45f, 0}, {1.0f, 0.08f}}}, .mass = 0.15f, .fast = true,
                     .look = [](const WeaponPalette& c) {
                         Sprite s;
                         s.capsule({0, 0}, {0.85f, 0}, 0.025f, c.wood);
@@ -118,7 +151,13 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.circle(0.06f, c.side, {{0.5f, 0.25f}});
                          s.roundedBox({0.3f, 0.05f}, 0.02f, c.side, {{-0.35f, 0.06f}});
                          return s;
-                     }}}},
+                     }}},
+         .pools = {{.blueName = "BalleSniperBleu", .redName = "BalleSniperRouge", .count = 4,
+                    .shapes = {{K::Disc, {0, 0}, {0.12f, 0}}}, .mass = 0.05f, .gravityScale = 0, .fast = true,
+                    .look = bulletLook},
+                   {.blueName = "SuperBalleSniperBleu", .redName = "SuperBalleSniperRouge", .count = 1,
+                    .shapes = {{K::Disc, {0, 0}, {0.18f, 0}}}, .mass = 0.1f, .gravityScale = 0, .fast = true,
+                    .look = heavyBulletLook}}},
         {.index = 26,  // Bazooka: a tube on the shoulder, a band in the side's colour
          .gripAngle = 5,
          .pieces = {{.blueName = "Bazouka1", .redName = "Bazouka2",
@@ -135,7 +174,13 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.roundedBox({0.2f, 0.36f}, 0.02f, c.side, {{0.5f, 0.15f}});
                          s.roundedBox({0.2f, 0.12f}, 0.03f, c.black, {{0.2f, 0.4f}});
                          return s;
-                     }}}},
+                     }}},
+         .pools = {{.blueName = "RoquetteBleu", .redName = "RoquetteRouge", .count = 3,
+                    .shapes = {{K::Capsule, {0.02f, 0}, {0.6f, 0.16f}}}, .mass = 0.2f, .gravityScale = 0.15f,
+                    .fast = true, .look = rocketLook},
+                   {.blueName = "SuperRoquetteBleu", .redName = "SuperRoquetteRouge", .count = 1,
+                    .shapes = {{K::Capsule, {0.02f, 0}, {0.6f, 0.16f}}}, .mass = 0.3f, .gravityScale = 0.15f,
+                    .fast = true, .look = rocketLook}}},
     };
     return table;
 }

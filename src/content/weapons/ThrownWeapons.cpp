@@ -88,7 +88,16 @@ const std::vector<WeaponDefinition>& thrownWeapons() {
                          star(s, {0.3f, 0}, 0.2f, 0.08f, 4, c.edge, 45);
                          s.circle(0.06f, c.side, {{0.3f, 0}});
                          return s;
-                     }}}},
+                     }}},
+         .pools = {{.blueName = "EtoileBleu", .redName = "EtoileRouge", .count = 3,
+                    .shapes = {{K::Disc, {0, 0}, {0.4f, 0}}}, .mass = 0.1f, .gravityScale = 0.4f, .fast = true,
+                    .look = [](const WeaponPalette& c) {
+                        Sprite s;
+                        star(s, {}, 0.22f, 0.07f, 4, c.metal, 45);
+                        star(s, {}, 0.14f, 0.05f, 4, c.edge, 45);
+                        s.circle(0.045f, c.side);
+                        return s;
+                    }}}},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "content/weapons/InkRig.h"
 #include "content/weapons/MeleeFittings.h"
 #include "content/weapons/PortalPrefab.h"
+#include "content/weapons/ProjectileRig.h"
 #include "content/weapons/WeaponBehaviours.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponFittings.h"
@@ -178,6 +179,13 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
+        // Bullets, arrows, bombs and stars hurt through the same path as the weapon itself.
+        for (const ProjectileHit& shot : rigProjectiles(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter)) {
+            WeaponFitting shotFitting = fitting;
+            shotFitting.damage = shot.damage;
+            shotFitting.push = shotFitting.clashPush = shot.push;
+            giveHits({shot.shot}, shotFitting, fighter, opponent, opponentBar, red, effect);
+        }
         auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
         fitMeleeWeapon(index, *behaviour, {objects.front()->scene(), fighter, red, objects, hurts});
     }

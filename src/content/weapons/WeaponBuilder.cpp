@@ -194,6 +194,9 @@ std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& 
             GameObject& o = weaponBody(scene, name.c_str(), fighter, nullptr, parked.point({}), parked.angle(pool.angle),
                                        pool.mass, weapon.scale);
             if (pool.hurts) o.tag = "arme";
+            auto& body = *o.getComponent<RigidBody>();
+            body.setGravityScale(pool.gravityScale);
+            body.setFast(pool.fast);
             addShapes(o, pool.shapes, red, pool.trigger);
             addLook(o, pool.look, palette, red, weapon.scale);
             o.setActive(false);

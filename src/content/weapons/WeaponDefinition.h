@@ -66,6 +66,9 @@ struct WeaponPool {
     float mass = 0.5f;
     bool hurts = true;
     bool trigger = false;
+    // Projectiles: how much gravity bends their flight, and whether they are swept as bullets.
+    float gravityScale = 1;
+    bool fast = false;
     WeaponLook look = nullptr;
 };
 

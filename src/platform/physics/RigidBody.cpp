@@ -1,9 +1,11 @@
 #include "platform/physics/RigidBody.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/physics/Box2dGlue.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,6 +15,8 @@ namespace {
 
 // A move's vertical speed below this is rounding, not a climb or a descent.
 constexpr float kLevelSpeed = 1e-4f;
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType box2dType(BodyType type) {
     switch (type) {
@@ -28,6 +32,11 @@ b2BodyType box2dType(BodyType type) {
 void RigidBody::setType(BodyType type) {
     type_ = type;
     if (body_) applyConstraints();
+}
+
+void RigidBody::setFast(bool on) {
+    fast_ = on;
+    if (body_) body_->SetBullet(on);
 }
 
 void RigidBody::setMass(float mass) {
@@ -53,6 +62,7 @@ void RigidBody::setGravityScale(float scale) {
 Vec2 RigidBody::velocity() const { return body_ ? fromBox2d(body_->GetLinearVelocity()) : velocity_; }
 
 void RigidBody::setVelocity(Vec2 v) {
+    if (!acceptable(v, "velocity")) return;
     if (freezeX_) v.x = 0;
     if (freezeY_) v.y = 0;
     velocity_ = v;
@@ -64,6 +74,7 @@ float RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(float degreesPerSecond) {
+    if (!acceptable({degreesPerSecond, 0}, "angular velocity")) return;
     // Box2D's fixed rotation still obeys an explicitly set angular velocity.
     angularVelocity_ = freezeRotation_ ? 0.0f : degreesPerSecond;
     if (body_) body_->SetAngularVelocity(angularVelocity_ * kDegToRad);
@@ -90,7 +101,8 @@ void RigidBody::addImpulse(Vec2 impulse, Space space) { applyForce(impulse, null
 void RigidBody::addImpulseAt(Vec2 impulse, Vec2 worldPoint, Space space) { applyForce(impulse, &worldPoint, space, true); }
 
 void RigidBody::applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse) {
-    if (!body_) return;
+    if (!body_ || !acceptable(force, impulse ? "impulse" : "force")) return;
+    if (worldPoint && !acceptable(*worldPoint, "point of force")) return;
     b2Vec2 f = toBox2d(space == Space::Own ? ka::rotate(force, rotation()) : force);
     b2Vec2 at = worldPoint ? toBox2d(*worldPoint) : body_->GetWorldCenter();
     if (impulse) body_->ApplyLinearImpulse(f, at, true);
@@ -98,7 +110,7 @@ void RigidBody::applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool
 }
 
 void RigidBody::addTorque(float torque) {
-    if (body_) body_->ApplyTorque(torque, true);
+    if (body_ && acceptable({torque, 0}, "torque")) body_->ApplyTorque(torque, true);
 }
 
 Vec2 RigidBody::position() const { return body_ ? fromBox2d(body_->GetPosition()) : transform().position().xy(); }
@@ -124,15 +136,27 @@ bool RigidBody::isTouching(std::uint32_t layerMask) const {
 }
 
 void RigidBody::movePosition(Vec2 target) {
+    if (!acceptable(target, "move target")) return;
     if (!moveQueued_ && !rotationQueued_) engine().physics().world().moved.push_back(this);
     moveQueued_ = true;
     moveTarget_ = target;
 }
 
 void RigidBody::moveRotation(float degrees) {
+    if (!acceptable({degrees, 0}, "move rotation")) return;
     if (!moveQueued_ && !rotationQueued_) engine().physics().world().moved.push_back(this);
     rotationQueued_ = true;
     rotationTarget_ = degrees;
+}
+
+bool RigidBody::acceptable(Vec2 value, const char* what) {
+    if (finite(value)) return true;
+    // An infinite or undefined value would poison the physics world; refused, said once a body.
+    if (!warnedNonFinite_) {
+        warnedNonFinite_ = true;
+        Log::warning("RigidBody '" + gameObject().name + "': refused a non-finite " + what);
+    }
+    return false;
 }
 
 bool RigidBody::beginMove(float dt) {
@@ -242,6 +266,7 @@ void RigidBody::create() {
     def.linearDamping = linearDrag_;
     def.angularDamping = angularDrag_;
     def.gravityScale = gravityScale_;
+    def.bullet = fast_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d.CreateBody(&def);
     world.bodies.push_back(this);

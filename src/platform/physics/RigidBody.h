@@ -29,6 +29,10 @@ public:
     void setAngularDrag(float drag);
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
+    // A fast body (a bullet) is swept against moving bodies too, so that it cannot pass through
+    // a thin limb between two steps.
+    bool fast() const { return fast_; }
+    void setFast(bool on);
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
@@ -89,6 +93,8 @@ private:
     void applyMass();
     void applyConstraints();
     void applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse);
+    // False, with a warning the first time, for a value Box2D cannot take (infinite or NaN).
+    bool acceptable(Vec2 value, const char* what);
     bool frozenInPlace() const { return freezeX_ && freezeY_ && freezeRotation_; }
 
     BodyType type_ = BodyType::Dynamic;
@@ -96,6 +102,7 @@ private:
     float linearDrag_ = 0;
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1;
+    bool fast_ = false;
     Vec2 velocity_;
     float angularVelocity_ = 0;
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;
@@ -107,6 +114,7 @@ private:
     bool movingPosition_ = false, movingRotation_ = false;
     // This step's position move drives only the sideways part; `up_` is against gravity.
     bool followingFall_ = false;
+    bool warnedNonFinite_ = false;
     Vec2 up_;
     Vec2 moveTarget_;
     float rotationTarget_ = 0;

@@ -108,6 +108,12 @@ void grappin::holdOrHandle() {
         }
         return;
     }
+    // Home first: the reel's pace is the log of the distance, which turns negative below one and
+    // infinite at zero (a portal carries the arm and the biting hook to one point).
+    if (Distance < kHomeDistance) {
+        bringHome();
+        return;
+    }
     RigidBody* arm = armBody_.get();
     RigidBody* hook = control.rb.get();
     if (!isGrab && arm && hook) {
@@ -116,7 +122,6 @@ void grappin::holdOrHandle() {
         arm->movePosition(arm->position() + along * control.speed * std::log(Distance) * dt);
         if (Distance > kReelInDistance) hook->movePosition(hook->position() + along * control.speed * kReelInShare * dt);
     }
-    if (Distance < kHomeDistance) bringHome();
 }
 
 void grappin::countDownFlight() {

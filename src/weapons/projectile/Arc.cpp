@@ -1,12 +1,82 @@
 #include "weapons/projectile/Arc.h"
 
+#include <cmath>
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Line.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
+#include "weapons/projectile/ProjectileLauncher.h"
 
 namespace ka {
 
 Arc::Arc() : WeaponBehaviour(ControlTable::row("Arc")) {}
 
-// Left empty until the projectile abilities are written.
-void Arc::ability(Vec2) {}
+void Arc::start() {
+    WeaponBehaviour::start();
+    if (!gunsprite) gunsprite = gameObject().getComponent<SpriteRenderer>();
+    if (GameObject* root = PlayerParent.get()) ghost_.gather(*root, false);
+}
+
+void Arc::physicsStep() {
+    CoolDownShoot += 1;
+    if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);
+    WeaponBehaviour::physicsStep();
+    ProjectileLauncher::steer(control.rb.get(), control.direction);
+    drawPose();
+    if (control.timeFirsAtt > WeaponControl::kWarmUpSteps && control.direction != Vec2{}) shoot();
+}
+
+void Arc::drawPose() {
+    const Vec2 aim = control.direction;
+    if (control.Cooldown > 0 || aim == Vec2{}) return;
+    SecondBrasDirection = {aim.x, aim.y * 1.5f + 0.3f};
+    if (RigidBody* arm = AvantBras.get()) arm->addForce((aim + Vec2{0, 0.4f}) * (100.0f / 3) * drawForce);
+    if (RigidBody* hand = Bras.get()) hand->addForce((-aim + Vec2{0, 0.2f}) * (300.0f / 3) * drawForce);
+    if (RigidBody* arm = AvantBras2.get()) arm->addForce((-aim + Vec2{0, 0.4f}) * (100.0f / 4) * drawForce);
+}
+
+void Arc::shoot() {
+    if (CoolDownShoot == kDrawSoundAt && control.source && PowerAbility) control.source->playOneShot(*PowerAbility);
+    if (CoolDownShoot < kInterval) return;
+    CoolDownShoot = 0;
+    GameObject* shot = ProjectileLauncher::firstInactive(SuperBullet);
+    if (!shot) return;
+    control.Cooldown = kAfterShot;
+    BulletSpeed.x = Speed;
+    // Along the aim: the bow is being turned there this step.
+    const Vec2 aim = control.direction;
+    ProjectileLauncher::launch(*shot, transform().position().xy() + aim * nock, std::atan2(aim.y, aim.x) * kRadToDeg,
+                               BulletSpeed * kHeavy);
+    if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
+}
+
+void Arc::ability(Vec2 power) {
+    ghost_.enter(kGhostAlpha);
+    if (RigidBody* body = Corps.get()) body->addImpulse(power * dash);
+}
+
+void Arc::timedPhases() {
+    if (control.CooldownUlt == kGhostEndsAt) leaveGhost();
+}
+
+void Arc::frame() {
+    Line* string = fil.get();
+    GameObject* top = AttachFil1.get();
+    GameObject* bottom = AttachFil2.get();
+    if (!string || !top || !bottom || string->points.size() != 3) return;
+    string->points[0] = top->transform().position().xy();
+    string->points[2] = bottom->transform().position().xy();
+    const bool drawn = control.Cooldown <= 0 && control.direction.length() > kStringDrawnAbove;
+    const RigidBody* hand = Bras.get();
+    string->points[1] = drawn && hand ? hand->position() : string->points[0];
+}
+
+void Arc::leaveGhost() {
+    const GameManager* state = control.gManag.get();
+    ghost_.leave(control.PlayerOneOrTwo, state && state->TwoPlayerSurvival);
+}
 
 }  // namespace ka

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
 #include <string>
 #include "Harness.h"
 #include "PhysicsScene.h"
 #include "platform/Behaviour.h"
+#include "platform/Log.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/HingeJoint.h"
 
@@ -225,6 +231,46 @@ TEST(RigidBodyPose, TheBodyWritesItsObjectsPoseAndWritingTheTransformTeleportsIt
     EXPECT_NEAR(parent->position().x, -5, 1e-4f);
     EXPECT_NEAR(child->position().x, -4, 1e-3f) << "moving a parent teleports its children's bodies";
 }
+
+struct NonFiniteCase {
+    const char* name;
+    std::function<void(RigidBody&)> give;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* out) { *out << c.name; }
+
+class RigidBodyNonFinite : public ::testing::TestWithParam<NonFiniteCase> {};
+
+// Box2D cannot take an infinite or undefined value: the body refuses it, says so once, and goes on
+// moving as before.
+TEST_P(RigidBodyNonFinite, IsRefusedWithAWarningAndTheBodyGoesOn) {
+    test::Harness h;
+    RigidBody* body = nullptr;
+    h.build([&](Scene& s) { body = &test::dynamicBall(s, "Ball", {0, 5}, 0.25f); });
+    body->setGravityScale(0);
+    body->setVelocity({1, 0});
+    Log::clear();
+    GetParam().give(*body);
+    GetParam().give(*body);
+    h.steps(10);
+    EXPECT_NEAR(body->position().x, 10 * Engine::fixedDeltaTime(), 1e-3f);
+    EXPECT_NEAR(body->position().y, 5, 1e-3f);
+    const auto& lines = Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const Log::Line& l) { return l.text.rfind("RigidBody 'Ball': refused a non-finite", 0) == 0; }),
+              1);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Values, RigidBodyNonFinite,
+                         ::testing::Values(NonFiniteCase{"MoveTarget", [](RigidBody& b) { b.movePosition({kNaN, 5}); }},
+                                           NonFiniteCase{"Velocity", [](RigidBody& b) { b.setVelocity({0, -kInfinity}); }},
+                                           NonFiniteCase{"Force", [](RigidBody& b) { b.addForce({kNaN, kNaN}); }},
+                                           NonFiniteCase{"Impulse", [](RigidBody& b) { b.addImpulse({kInfinity, 0}); }},
+                                           NonFiniteCase{"Torque", [](RigidBody& b) { b.addTorque(kNaN); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ka

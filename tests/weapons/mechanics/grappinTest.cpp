@@ -1,6 +1,7 @@
 #include "weapons/mechanics/grappin.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/render/Line.h"
+#include "weapons/mechanics/RagdollCarry.h"
 
 namespace ka {
 namespace {
@@ -122,6 +124,30 @@ TEST(GrapnelRelease, AReleaseWhileTheHookIsOutFiresWhenTheArmBringsItHomeAndIsDr
         fight.h.steps(1);
         EXPECT_EQ(!hook.isGrab, bites) << "fired again in the next step after the arm reached it";
         EXPECT_FALSE(hook.launchPending());
+    }
+}
+
+// A portal carries the whole fighter, the biting hook with it, to one point: the arm is then on the
+// hook, which goes home, and nothing in the rag doll is sent off to infinity.
+TEST(GrapnelCarried, AFighterCarriedWhileItsHookBitesKeepsItsBodyAndTheHookComesHome) {
+    GrapnelFight fight;
+    grappin& hook = fight.hook();
+    fight.pushAndLift(fight.stick(), unitOrZero(Vec2{1, -0.35f}));
+    for (int flight = 0; hook.GrabCount < 1 && flight < grappin::kFlightSteps; ++flight) fight.h.steps(1);
+    ASSERT_GE(hook.GrabCount, 1) << "the hook bites the floor";
+
+    RigidBody& torso = fight.torso(FighterSide::blue());
+    const Vec2 exit = torso.position() + Vec2{-4, 3};
+    RagdollCarry carry;
+    carry.switchOffColliders(*torso.gameObject().parentObject());
+    carry.gather(*torso.gameObject().parentObject(), exit, nullptr, true);
+    fight.h.steps(1);
+    EXPECT_TRUE(hook.isGrab) << "the arm reached the hook";
+    carry.release();
+    fight.h.steps(30);
+    for (const Vec2 at : {torso.position(), hook.bras->transform().position().xy(), hook.transform().position().xy()}) {
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+        EXPECT_LT(distance(at, exit), 5.0f) << "near the exit: " << at.x << ", " << at.y;
     }
 }
 
