@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include "app/InputScriptFeeder.h"
+#include "app/StickFingers.h"
 #include "arena/DestroyInTime.h"
 #include "content/FighterPrefab.h"
 #include "content/GameScenes.h"
@@ -183,10 +184,10 @@ struct ArenaRun {
     }
     Engine& engine() { return engine_; }
     void hold(Vec2 direction) {
-        GameObject* pad = InputScriptFeeder::findPad(engine_.scene(), InputScript::Stick::BlueMove);
+        GameObject* pad = StickFingers::findPad(engine_.scene(), InputScript::Stick::BlueMove);
         if (!pad) return;
         engine_.input().injectTouch(kFinger, down_ ? TouchAction::Move : TouchAction::Down,
-                                    InputScriptFeeder::touchPoint(*pad, direction * 0.25f));
+                                    StickFingers::touchPoint(*pad, direction * 0.25f));
         down_ = true;
     }
     void release() {

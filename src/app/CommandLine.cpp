@@ -64,6 +64,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
             } else if (option == "--seed") {
                 const std::string& text = value();
                 if (!parseWhole(text, o.seed)) throw BadArgument{"--seed: '" + text + "' is not an unsigned integer"};
+                o.seedGiven = true;
             } else if (option == "--scene") {
                 o.scene = value();
                 if (!scenes_.byName(o.scene)) {
@@ -77,6 +78,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 o.screenshot = value();
             } else if (option == "--input") {
                 o.inputScript = value();
+            } else if (option == "--record") {
+                o.recordScript = value();
             } else if (option == "--report") {
                 o.report = value();
             } else if (option == "--publisher") {
@@ -146,7 +149,9 @@ options:
   --set FIELD=VALUE    set a game-state field before the first scene is built (repeatable)
   --screenshot FILE    write a PNG of the last frame once the run is over
   --report FILE|-      write a JSON summary of the run once it is over ('-' = standard output)
-  --input FILE         play a script of the fight's sticks as touches (format in the README)
+  --input FILE         play a script of the fight's sticks as touches (format in the README); a
+                       recorded one also gives the seed and fields (--seed and --set override them)
+  --record FILE        write the run's sticks (touches, keys, pads) as a script --input plays again
   --computer SIDE      red, blue or both: the computer plays those fighters (at AiLevel)
   --computer-levels B,R  the computer levels of the blue and the red fighter (1..9 each)
   --publisher KIND     what stands for the publisher's ads: 'house' (our own panels, default) or

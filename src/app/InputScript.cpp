@@ -72,6 +72,20 @@ InputScript InputScript::parse(std::string_view text, const std::string& fileNam
         try {
             std::vector<std::string> w = words(line);
             if (w.empty()) continue;
+            if (w[0] == "seed" || w[0] == "set") {
+                if (!script.changes_.empty()) throw BadLine{"'" + w[0] + "' belongs before the first change"};
+                if (w.size() != 2) throw BadLine{"expected '" + w[0] + (w[0] == "seed" ? " S'" : " FIELD=VALUE'")};
+                if (w[0] == "seed") {
+                    std::uint64_t seed = 0;
+                    if (!parseNumber(w[1], seed)) throw BadLine{"seed '" + w[1] + "' is not an unsigned integer"};
+                    script.seed_ = seed;
+                } else {
+                    size_t equals = w[1].find('=');
+                    if (equals == 0 || equals == std::string::npos) throw BadLine{"'" + w[1] + "' is not FIELD=VALUE"};
+                    script.fields_.emplace_back(w[1].substr(0, equals), w[1].substr(equals + 1));
+                }
+                continue;
+            }
             if (w.size() != 3 && w.size() != 4) throw BadLine{"expected 'STEP STICK X Y' or 'STEP STICK up'"};
             Change change;
             if (!parseNumber(w[0], change.step) || change.step < 0) {

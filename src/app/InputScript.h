@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "platform/Math.h"
 
@@ -13,7 +15,10 @@ namespace ka {
 //   STEP STICK X Y     the stick's value (its inputVector) from that step on
 //   STEP STICK up      the finger lifts
 // STICK is blue-move, blue-weapon, red-move or red-weapon; '#' starts a comment. Steps count the
-// physics steps of the run from 0 and never go backwards.
+// physics steps of the run from 0 and never go backwards. A recorded script starts with the run's
+//   seed S             the seed of the game's random generator
+//   set FIELD=VALUE    a game-state field set before the first scene (repeatable)
+// before its first change.
 class InputScript {
 public:
     enum class Stick { BlueMove, BlueWeapon, RedMove, RedWeapon };
@@ -40,9 +45,13 @@ public:
 
     static std::string_view name(Stick stick);
     const std::vector<Change>& changes() const { return changes_; }
+    const std::optional<std::uint64_t>& seed() const { return seed_; }
+    const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
 
 private:
     std::vector<Change> changes_;
+    std::optional<std::uint64_t> seed_;
+    std::vector<std::pair<std::string, std::string>> fields_;
 };
 
 }  // namespace ka

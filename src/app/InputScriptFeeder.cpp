@@ -1,57 +1,11 @@
 #include "app/InputScriptFeeder.h"
 
-#include <string>
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "state/GameManager.h"
 
 namespace ka {
-namespace {
 
-// The stick sets and pads the fight's joystick prefab builds.
-constexpr const char* kLeftSet = "Left Joystick";
-constexpr const char* kRightSet = "Right Joystick";
-constexpr const char* kMovementPad = "Joystick1Base";
-constexpr const char* kWeaponPad = "Joystick2Base";
-
-bool isBlue(InputScript::Stick stick) {
-    return stick == InputScript::Stick::BlueMove || stick == InputScript::Stick::BlueWeapon;
-}
-
-bool isMovement(InputScript::Stick stick) {
-    return stick == InputScript::Stick::BlueMove || stick == InputScript::Stick::RedMove;
-}
-
-}  // namespace
-
-InputScriptFeeder::InputScriptFeeder(const InputScript& script, FrontEnd* inner) : script_(script), inner_(inner) {}
-
-GameObject* InputScriptFeeder::findPad(const Scene& scene, InputScript::Stick stick) {
-    // Two humans: the left set is blue's and the right one red's. One human: the lone human is
-    // blue and holds the set the layout names; red is the computer's and has no pads.
-    const GameManager* state = GameManager::instance.get();
-    bool oneHuman = state && state->OnePlayer;
-    const char* setName = nullptr;
-    if (!oneHuman) {
-        setName = isBlue(stick) ? kLeftSet : kRightSet;
-    } else if (isBlue(stick)) {
-        setName = state->LeftUser ? kLeftSet : kRightSet;
-    }
-    GameObject* set = setName ? scene.find(setName) : nullptr;
-    GameObject* pad = set ? set->findChild(isMovement(stick) ? kMovementPad : kWeaponPad) : nullptr;
-    return pad && pad->activeInHierarchy() ? pad : nullptr;
-}
-
-Vec2 InputScriptFeeder::touchPoint(const GameObject& pad, Vec2 value) {
-    // A stick reads (2u+1, 2v-1) from where the finger is across its pad, u in -1..0 and v in
-    // 0..1: the centre reads zero and each half-width of offset reads one.
-    RectTransform::Rect rect = pad.getComponent<RectTransform>()->canvasRect();
-    return rect.center() + Vec2{value.x * rect.width() / 2, value.y * rect.height() / 2};
-}
+InputScriptFeeder::InputScriptFeeder(const InputScript& script, FrontEnd* inner)
+    : script_(script), inner_(inner), fingers_(kFirstFingerId) {}
 
 void InputScriptFeeder::pollInput(Engine& engine) {
     if (inner_) inner_->pollInput(engine);
@@ -59,42 +13,9 @@ void InputScriptFeeder::pollInput(Engine& engine) {
     // The frame's steps start at stepCount(); a headless frame is one step.
     while (nextChange_ < changes.size() && changes[nextChange_].step <= static_cast<int>(engine.stepCount())) {
         const InputScript::Change& change = changes[nextChange_++];
-        fingers_[static_cast<std::size_t>(change.stick)].value = change.value;
+        fingers_.hold(change.stick, change.value);
     }
-    for (InputScript::Stick stick : InputScript::kSticks) place(engine, stick);
-}
-
-void InputScriptFeeder::place(Engine& engine, InputScript::Stick stick) {
-    auto index = static_cast<std::size_t>(stick);
-    Finger& finger = fingers_[index];
-    int fingerId = kFirstFingerId + static_cast<int>(index);
-    Input& input = engine.input();
-    GameObject* pad = finger.value ? findPad(engine.scene(), stick) : nullptr;
-    // A finger leaves a pad that went away (a new scene, another layout) and lands on the new one.
-    if (finger.down && (!pad || pad != finger.pad.get())) {
-        input.injectTouch(fingerId, TouchAction::Up, finger.position);
-        finger.down = false;
-    }
-    if (!finger.value) return;
-    if (!pad) {
-        if (!finger.missingPadLogged) {
-            Log::warning("input script: no " + std::string(InputScript::name(stick)) + " pad in scene '" +
-                         engine.scene().name() + "'");
-        }
-        finger.missingPadLogged = true;
-        return;
-    }
-    Vec2 position = touchPoint(*pad, *finger.value);
-    if (!finger.down) {
-        input.injectTouch(fingerId, TouchAction::Down, position);
-        finger.down = true;
-        finger.pad = pad;
-    } else {
-        // A held finger reports every step: a pad that was not ready for the down (it starts
-        // with the first step) takes the value from the next move.
-        input.injectTouch(fingerId, TouchAction::Move, position);
-    }
-    finger.position = position;
+    fingers_.place(engine);
 }
 
 void InputScriptFeeder::present(Engine& engine) {

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/InputScriptFeeder.h"
 #include "app/RunReport.h"
+#include "app/StickRecorder.h"
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
@@ -51,25 +52,53 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             return 2;
         }
     }
+    // A recorded script brings the run's seed and fields; the command line's own win.
+    std::uint64_t seed = options.seed;
+    std::vector<std::pair<std::string, std::string>> fieldValues;
+    if (script) {
+        if (script->seed() && !options.seedGiven) seed = *script->seed();
+        for (const auto& [field, value] : script->fields()) {
+            if (std::string problem = fields_.check(field, value); !problem.empty()) {
+                err << "error: " << options.inputScript.string() << ": set " << field << "=" << value << ": " << problem
+                    << "\n";
+                return 2;
+            }
+            fieldValues.emplace_back(field, value);
+        }
+    }
+    fieldValues.insert(fieldValues.end(), options.fieldValues.begin(), options.fieldValues.end());
+    RunSetup setup{seed, fieldValues};
+
     if (options.headless) keepOffDevices();
     SDKClientFactory::choose(options.publisher);
     // Nobody presses a close button in a headless run: the ad panels close when their time is up.
     HousePanels::closeThemselves = options.headless;
 
-    Engine engine({.seed = options.seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    Engine engine({.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
     engine.setFontDir(options.fontDir);
-    // The command line has already checked every field and value, so setting cannot fail here.
-    for (const auto& [field, value] : options.fieldValues) fields_.set(engine, field, value);
+    // Every field and value has been checked, so setting cannot fail here.
+    for (const auto& [field, value] : fieldValues) fields_.set(engine, field, value);
     engine.loadSceneNow(first->name);
 
     int status = 0;
     if (options.headless) {
         std::optional<InputScriptFeeder> scripted;
-        if (script) engine.setFrontEnd(&scripted.emplace(*script));
+        FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
+        std::optional<StickRecorder> recorder;
+        if (!options.recordScript.empty()) {
+            std::vector<const StickFingers*> sources;
+            if (scripted) sources.push_back(&scripted->fingers());
+            front = &recorder.emplace(options.recordScript, seed, fieldValues, sources, front);
+            if (!recorder->ready()) {
+                err << "error: " << options.recordScript.string() << ": cannot be written\n";
+                return 1;
+            }
+        }
+        engine.setFrontEnd(front);
         engine.runSteps(options.steps);
         engine.setFrontEnd(nullptr);
     } else {
-        status = runWindow(engine, options, script ? &*script : nullptr);
+        status = runWindow(engine, options, setup, script ? &*script : nullptr);
     }
     if (status != 0) return status;
     if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;

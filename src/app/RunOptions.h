@@ -17,6 +17,8 @@ struct RunOptions {
     // The scene to start in; empty means the first scene (build position 0).
     std::string scene;
     std::uint64_t seed = 1;
+    // Whether --seed was given (it then overrides a recorded script's seed).
+    bool seedGiven = false;
     // Where the stored settings live; empty means the platform's preference folder.
     std::filesystem::path dataDir;
     // A folder of fonts the settings may pick a face from; empty for the game's own only.
@@ -27,6 +29,8 @@ struct RunOptions {
     std::string report;
     // A script of the fight's sticks played as touches; empty for none.
     std::filesystem::path inputScript;
+    // Where the run's sticks are recorded as a script; empty for none.
+    std::filesystem::path recordScript;
     // What stands for the publisher's plug-in.
     SDKClientFactory::Kind publisher = SDKClientFactory::Kind::House;
     // Game-state fields set before the first scene is built, in the order given.

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
+#include "app/DesktopSticks.h"
 #include "app/InputScriptFeeder.h"
+#include "app/RunOptions.h"
+#include "app/StickRecorder.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
@@ -24,15 +28,30 @@ std::optional<FrameStats> frameStatsRequested() {
 
 }  // namespace
 
-int runWindow(Engine& engine, const RunOptions&, const InputScript* script) {
+int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script) {
     WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())});
     if (!window.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
         return 1;
     }
+    // Inside out: the window, the keys and pads, a script, the recorder.
+    DesktopSticks desktop(engine.settings(), &window);
+    FrontEnd* front = &desktop;
+    std::vector<const StickFingers*> sources{&desktop.fingers()};
     std::optional<InputScriptFeeder> scripted;
-    if (script) scripted.emplace(*script, &window);
-    engine.setFrontEnd(scripted ? static_cast<FrontEnd*>(&*scripted) : &window);
+    if (script) {
+        front = &scripted.emplace(*script, front);
+        sources.push_back(&scripted->fingers());
+    }
+    std::optional<StickRecorder> recorder;
+    if (!options.recordScript.empty()) {
+        front = &recorder.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
+        if (!recorder->ready()) {
+            std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
+            return 1;
+        }
+    }
+    engine.setFrontEnd(front);
     engine.setAudio(AudioBackend::openDevice());
     std::optional<FrameStats> stats = frameStatsRequested();
 

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include "platform/FrontEnd.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -106,7 +107,7 @@ void Engine::runFrame(double elapsedSeconds) {
     eventSystem_->dispatch(*scene_, *input_);
     scene_->flushActivations();
 
-    accumulator_ += std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
+    accumulator_ = paused_ ? 0.0 : accumulator_ + std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
     while (accumulator_ >= kStep - 1e-9) {
         stepOnce();
         accumulator_ -= kStep;
@@ -126,6 +127,7 @@ void Engine::runFrame(double elapsedSeconds) {
 }
 
 void Engine::stepOnce() {
+    auto started = std::chrono::steady_clock::now();
     input_->beginStep();
     scene_->runPendingStarts();
     scene_->physicsStep();
@@ -136,6 +138,7 @@ void Engine::stepOnce() {
     physics_->applyEffectors();
     physics_->dispatchEvents();
     scene_->flushDestroys();
+    lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::runSteps(int n) {

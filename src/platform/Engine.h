@@ -68,6 +68,8 @@ public:
     static constexpr float fixedDeltaTime() { return static_cast<float>(kStep); }
     std::uint64_t stepCount() const { return stepCount_; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // How long the last physics step took on the clock (diagnostics).
+    double lastStepSeconds() const { return lastStepSeconds_; }
 
     // One frame of the loop, for elapsedSeconds of real time.
     void runFrame(double elapsedSeconds);
@@ -82,6 +84,11 @@ public:
     bool loadPending() const { return pendingLoad_.has_value(); }
     // Scenes loaded so far, the first one included.
     int sceneLoads() const { return sceneLoads_; }
+
+    // While paused, frames run (the screen and its buttons answer) but no physics step does, so
+    // game time stands still.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     void requestQuit() { quitRequested_ = true; }
@@ -111,6 +118,8 @@ private:
     std::uint64_t stepCount_ = 0;
     std::uint64_t frameCount_ = 0;
     bool quitRequested_ = false;
+    bool paused_ = false;
+    double lastStepSeconds_ = 0;
     int sceneLoads_ = 0;
     Engine* previous_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/Launcher.h"
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
+#include "app/StickFingers.h"
 #include "content/FighterPrefab.h"
 #include "content/GameScenes.h"
 #include "fighter/TouchJoystick.h"
@@ -147,7 +148,7 @@ public:
     void steps(int n) { h_.steps(n); }
     float torsoX(const FighterSide& side) { return body(side.lowerTorso).position().x; }
     const TouchJoystick& stick(Stick which) {
-        GameObject* pad = InputScriptFeeder::findPad(h_.scene(), which);
+        GameObject* pad = StickFingers::findPad(h_.scene(), which);
         EXPECT_NE(pad, nullptr) << InputScript::name(which);
         return *pad->getComponent<TouchJoystick>();
     }

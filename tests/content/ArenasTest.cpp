@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include "app/InputScriptFeeder.h"
+#include "app/StickFingers.h"
 #include "content/FighterPrefab.h"
 #include "content/GameScenes.h"
 #include "content/arenas/ArenaBuilder.h"
@@ -99,9 +100,9 @@ public:
     }
     // One step with the stick held (x, 0), or with the finger lifted when x is 0.
     void step(float x) {
-        if (GameObject* pad = InputScriptFeeder::findPad(h.scene(), InputScript::Stick::BlueMove); pad && x != 0) {
+        if (GameObject* pad = StickFingers::findPad(h.scene(), InputScript::Stick::BlueMove); pad && x != 0) {
             h.engine().input().injectTouch(kFinger, down ? TouchAction::Move : TouchAction::Down,
-                                           InputScriptFeeder::touchPoint(*pad, {x * 0.25f, 0}));
+                                           StickFingers::touchPoint(*pad, {x * 0.25f, 0}));
             down = true;
         } else if (down) {
             h.engine().input().injectTouch(kFinger, TouchAction::Up, {0, 0});

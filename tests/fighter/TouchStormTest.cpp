@@ -3,6 +3,7 @@
 #include <random>
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
+#include "app/StickFingers.h"
 #include "content/GameScenes.h"
 #include "fighter/TouchJoystick.h"
 #include "platform/GameFieldRegistry.h"
@@ -29,7 +30,7 @@ TEST(TouchStormTest, AfterAStormOfFingersEverySticksReadsZeroAndTheQueueStaysBou
 
     std::vector<const GameObject*> pads;
     for (InputScript::Stick stick : InputScript::kSticks) {
-        const GameObject* pad = InputScriptFeeder::findPad(h.scene(), stick);
+        const GameObject* pad = StickFingers::findPad(h.scene(), stick);
         ASSERT_NE(pad, nullptr) << InputScript::name(stick);
         pads.push_back(pad);
     }

@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 #include "Harness.h"
+#include "app/GameRegistries.h"
+#include "app/Launcher.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/ReportSections.h"
+#include "platform/SceneRegistry.h"
+#include "state/MenuClick.h"
+#include "weapons/accessories/FaceAccessory.h"
 #include "content/GameScenes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -206,6 +217,46 @@ TEST_F(PublisherTest, AVideoWatchedToTheEndRevivesEveryBarAndOneSkippedGrantsNot
         EXPECT_EQ(bars.front()->RewardDisplay, watched) << "inactive bars are revived too";
         EXPECT_EQ(Log::contains("RewardAds Close beforce finish"), !watched);
     }
+}
+
+TEST(PublisherUnlockTest, AVideoWatchedToTheEndUnlocksTheAccessoryForGoodAndOneSkippedNothing) {
+    constexpr int kLocked = 8;
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("knockabout-unlock-" + std::to_string(::getpid()));
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        std::filesystem::remove_all(data);
+        {
+            Engine engine({.seed = 1, .dataDir = data, .scenes = &SceneRegistry::game()});
+            GameRegistries::registerAll();
+            PublisherBridge::instance().setClient(engine, SDKClientFactory::create());
+            ASSERT_TRUE(engine.loadSceneNow("Menu1"));
+            engine.runSteps(2);
+            ASSERT_EQ(engine.settings().getInt(FaceAccessory::lockKey(kLocked), 0), 1) << "locked on a first run";
+            GameManager::instance->AccesorieB = kLocked;
+            MenuClick::instance->UnlockSkinFace(1);
+            engine.runSteps(2);
+            HousePanels& panels = *HousePanels::instance;
+            ASSERT_TRUE(panels.videoShown());
+            if (!watched) panels.skipVideo();
+            engine.runSteps(static_cast<int>(panels.videoSeconds / Engine::kStep) + 3);
+        }
+        Engine restarted({.seed = 1, .dataDir = data, .scenes = &SceneRegistry::game()});
+        EXPECT_EQ(restarted.settings().getInt(FaceAccessory::lockKey(kLocked), 1), watched ? 0 : 1);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(PublisherStartTest, APlainHeadlessRunPassesTheSplashAndEndsInTheMenu) {
+    GameRegistries::registerAll();
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("knockabout-start-" + std::to_string(::getpid()));
+    std::ostringstream out, err;
+    int status = Launcher(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game())
+                     .run({"--headless", "--steps", "900", "--data-dir", data.string(), "--report", "-"}, out, err);
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(nlohmann::json::parse(out.str())["scene"], "Menu1");
 }
 
 TEST_F(PublisherTest, TheVideoServiceRunsItsActionOnlyForAVideoWatchedToTheEnd) {

@@ -95,6 +95,8 @@ void Input::beginFrame() {
         frameStartPositions_.push_back(t.position);
     }
     backPressed_ = false;
+    keys_.beginFrame();
+    pads_.beginFrame();
 
     pending_.clear();
     pending_.swap(queue_);

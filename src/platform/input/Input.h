@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 #include "platform/Math.h"
+#include "platform/input/Keys.h"
+#include "platform/input/Pads.h"
 
 namespace ka {
 
@@ -61,6 +63,12 @@ public:
     // Events waiting for a frame: bounded, however many arrive (a few per finger).
     std::size_t queuedEvents() const { return queue_.size(); }
 
+    // The keyboard and the game pads, which drive the on-screen sticks on the desktop.
+    Keys& keys() { return keys_; }
+    const Keys& keys() const { return keys_; }
+    Pads& pads() { return pads_; }
+    const Pads& pads() const { return pads_; }
+
 private:
     enum class EventKind { Touch, MouseMove, Key };
     struct Event {
@@ -89,6 +97,8 @@ private:
     Vec2 mousePosition_;
     bool mouseDownQueued_ = false;
     bool backPressed_ = false;
+    Keys keys_;
+    Pads pads_;
 };
 
 }  // namespace ka

@@ -59,12 +59,73 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input, Sizes s
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 input.injectKey(Key::Back);
             }
+            if (event.key.repeat == 0) input.keys().setDown(event.key.keysym.scancode, true);
             return true;
         case SDL_KEYUP:
+            input.keys().setDown(event.key.keysym.scancode, false);
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            openPad(event.cdevice.which, input);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closePad(event.cdevice.which, input);
+            return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            Pad* pad = padOf(event.caxis.which);
+            if (!pad) return true;
+            float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: pad->left.x = value; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: pad->left.y = -value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: pad->right.x = value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: pad->right.y = -value; break;
+                default: return true;
+            }
+            input.pads().setStick(pad->slot, false, pad->left);
+            input.pads().setStick(pad->slot, true, pad->right);
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (Pad* pad = padOf(event.cbutton.which); pad && event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                input.pads().pressStart(pad->slot);
+            }
             return true;
         default:
             return false;
     }
+}
+
+void SdlInputTranslator::openPad(int deviceIndex, Input& input) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (padOf(instance)) {
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    int slot = input.pads().connect();
+    if (slot < 0) {
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    pads_.push_back({instance, slot, controller, {}, {}});
+}
+
+void SdlInputTranslator::closePad(int instance, Input& input) {
+    auto it = std::ranges::find_if(pads_, [instance](const Pad& p) { return p.instance == instance; });
+    if (it == pads_.end()) return;
+    input.pads().disconnect(it->slot);
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->controller));
+    pads_.erase(it);
+}
+
+SdlInputTranslator::Pad* SdlInputTranslator::padOf(int instance) {
+    auto it = std::ranges::find_if(pads_, [instance](const Pad& p) { return p.instance == instance; });
+    return it == pads_.end() ? nullptr : &*it;
+}
+
+SdlInputTranslator::~SdlInputTranslator() {
+    for (Pad& pad : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
 }
 
 SdlInputTranslator::Finger* SdlInputTranslator::finger(std::int64_t device, std::int64_t fingerId, bool create) {
@@ -85,6 +146,7 @@ void SdlInputTranslator::cancelEverything(Input& input) {
     for (const Finger& f : fingers_) input.injectTouch(f.id, TouchAction::Cancel, f.position);
     fingers_.clear();
     input.injectMouseButton(false, mousePosition_);
+    input.keys().releaseAll();
 }
 
 }  // namespace ka

@@ -146,6 +146,8 @@ void Physics::applyMoves() {
     moved.resize(kept);
 }
 
+size_t Physics::bodyCount() const { return static_cast<size_t>(world_->box2d.GetBodyCount()); }
+
 void Physics::step(float dt) {
     world_->box2d.Step(dt, kVelocityIterations, kPositionIterations);
     for (RigidBody* body : world_->moved) body->endMove();

@@ -39,6 +39,8 @@ public:
     // Box2D state, visible to the physics components only (defined in PhysicsWorld.h).
     struct World;
     World& world() { return *world_; }
+    // Bodies in the world, switched off ones included.
+    size_t bodyCount() const;
 
 private:
     LayerMatrix layers_;

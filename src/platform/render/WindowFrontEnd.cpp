@@ -29,6 +29,8 @@ WindowFrontEnd::WindowFrontEnd(Options options) {
         Log::error(std::string("No renderer: ") + SDL_GetError());
         return;
     }
+    // Pads already plugged in arrive as device-added events, like those plugged in later.
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::info(std::string("Renderer: ") + info.name);
     painter_ = std::make_unique<SdlPainter>(renderer_, std::move(options.fonts));
@@ -38,6 +40,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -51,8 +54,14 @@ void WindowFrontEnd::pollInput(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         // Escape is the back key, which the game answers; closing the window ends the run.
         if (event.type == SDL_QUIT) engine.requestQuit();
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) toggleFullscreen();
         inputTranslator_.translate(event, engine.input(), sizes);
     }
+}
+
+void WindowFrontEnd::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowFrontEnd::present(Engine& engine) {

@@ -34,6 +34,8 @@ public:
 
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;
+    // F11: the desktop's full screen and back.
+    void toggleFullscreen();
 
 private:
     SDL_Window* window_ = nullptr;
@@ -42,6 +44,7 @@ private:
     Renderer sceneRenderer_;
     SdlInputTranslator inputTranslator_;
     bool videoStarted_ = false;
+    bool padsStarted_ = false;
 };
 
 }  // namespace ka
