@@ -63,6 +63,12 @@ public:
     T* getComponentInChildren(bool includeInactive = false);
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false);
+    // The same into a list the caller keeps (cleared first), so that a steady caller allocates nothing.
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        collectInChildren(out, includeInactive);
+    }
     template <class T>
     T* getComponentInParent();
 

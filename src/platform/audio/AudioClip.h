@@ -21,7 +21,8 @@ public:
     AudioClip(std::string name, std::vector<float> samples);
     AudioClip(std::string name, Maker maker);
 
-    const std::string& name() const { return name_; }
+    // Kept for the whole run, even after the clip is gone: a record of what played can point at it.
+    const std::string& name() const { return *name_; }
     // Runs the maker first when it has not run yet (safe from any thread: one run, others wait).
     const std::vector<float>& samples() const;
     float duration() const { return static_cast<float>(samples().size()) / kSampleRate; }
@@ -30,7 +31,7 @@ public:
     bool made() const { return made_.load(std::memory_order_acquire); }
 
 private:
-    std::string name_;
+    const std::string* name_;
     mutable Maker maker_;
     mutable std::once_flag once_;
     mutable std::vector<float> samples_;

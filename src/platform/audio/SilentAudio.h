@@ -1,15 +1,19 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/audio/AudioBackend.h"
 
 namespace ka {
 
-// Plays nothing and remembers everything it was asked to play, so tests can read it.
+// Plays nothing and remembers what it was asked to play, so tests can read it: the last
+// kRemembered plays at most, so that a long silent run neither grows nor allocates as it plays.
 class SilentAudio : public AudioBackend {
 public:
+    static constexpr size_t kRemembered = 4096;
+
     struct Play {
-        std::string clip;
+        std::string_view clip;
         float volume;
         bool loop;
     };
@@ -20,6 +24,8 @@ public:
     void stopVoice(VoiceId voice) override;
     bool voicePlaying(VoiceId voice) const override;
 
+    SilentAudio();
+
     const std::vector<Play>& plays() const { return plays_; }
     // Volume of a looping voice, or a negative value when it is not playing.
     float voiceVolume(VoiceId voice) const;
@@ -29,6 +35,8 @@ private:
         VoiceId id;
         float volume;
     };
+
+    void remember(const AudioClip& clip, float volume, bool loop);
 
     std::vector<Play> plays_;
     std::vector<Voice> voices_;

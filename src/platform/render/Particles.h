@@ -33,6 +33,8 @@ public:
     // Advances the particles by dt; frame() calls it with the frame's time.
     void advance(float dt);
 
+    Particles();
+
     void frame() override;
     void draw(Painter& painter, const Camera& camera) override;
 
