@@ -117,7 +117,8 @@ void buildDiagnostics(Scene& scene, Transform& canvas, DesktopOverlay& overlay) 
 DesktopOverlay& DesktopOverlayPrefab::build(Scene& scene, const std::vector<std::string>& helpLines) {
     GameObject& root = scene.createObject("DesktopOverlay");
     auto& overlay = root.addComponent<DesktopOverlay>();
-    GameObject& canvasObject = scene.createObject("Canvas", &root.transform());
+    // Named apart from the scenes' own canvases, which scene builders find by name.
+    GameObject& canvasObject = scene.createObject("DesktopOverlay Canvas", &root.transform());
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
     buildHelp(scene, canvas, overlay, helpLines);

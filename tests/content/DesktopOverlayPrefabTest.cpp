@@ -2,6 +2,7 @@
 #include <memory>
 #include "Harness.h"
 #include "content/DesktopOverlayPrefab.h"
+#include "content/GameScenes.h"
 #include "fighter/framePers.h"
 #include "platform/services/SilentServices.h"
 #include "platform/ui/UiText.h"
@@ -25,6 +26,22 @@ TEST(DesktopOverlayPrefab, TheDiagnosticsNameTheDeviceLanguageBesideTheFigures) 
     ASSERT_TRUE(language->TextFps);
     EXPECT_EQ(language->TextFps->text, "French");
     EXPECT_NE(overlay->diagnosticsText->text, "") << "the figures share its line";
+}
+
+TEST(DesktopOverlayPrefab, OverTheMenuItStaysUsableWhileTheFightControlsHide) {
+    test::Harness h;
+    h.engine().setServices(std::make_unique<SilentServices>());
+    registerGameScenes(h.registry());
+    DesktopOverlay* overlay = nullptr;
+    h.build([&](Scene& s) { overlay = &DesktopOverlayPrefab::build(s, {"P pause"}); });
+    ASSERT_TRUE(h.engine().loadSceneNow("Menu1"));
+    h.steps(1);
+    overlay->toggleDiagnostics();
+    h.frame();
+    EXPECT_TRUE(overlay->diagnostics->activeInHierarchy());
+    const GameObject* pads = h.scene().findIncludingInactive("Left Joystick");
+    ASSERT_NE(pads, nullptr);
+    EXPECT_FALSE(pads->activeInHierarchy()) << "the menu shows no fight controls";
 }
 
 }  // namespace
