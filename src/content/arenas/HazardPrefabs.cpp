@@ -32,6 +32,7 @@
 #include "platform/physics/AreaEffector.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
 #include "platform/render/Particles.h"
@@ -105,7 +106,11 @@ struct CountdownBomb {
     float radius = 0.45f;
     float mass = 3;
     float friction = 0.6f;
-    int blastSteps = 24;
+    int blastSteps = 10;
+    float blastRadius = 1.8f;
+    float blastForce = 900;
+    Color fireCore{1.0f, 0.85f, 0.35f, 0.9f};
+    Color fireRim{1.0f, 0.4f, 0.1f, 0.7f};
     float fontSize = 0.42f;
     Color shell{0.16f, 0.16f, 0.2f};
     Color face{0.95f, 0.93f, 0.85f};
@@ -295,24 +300,6 @@ void buildBreakable(Scene& scene, Transform& hazards, const HazardAnchor& h, con
     breakable.CoupArme3 = clash[2];
 }
 
-// A push wave that grows from a point for `steps` steps: the mine's and the countdown bomb's.
-GameObject& blastWave(Scene& scene, GameObject& at, int steps) {
-    GameObject& blast = scene.createObject("explosion", &at.transform());
-    blast.setActive(false);
-    auto& body = blast.addComponent<RigidBody>();
-    body.setType(BodyType::Kinematic);
-    blast.addComponent<CircleCollider>().setRadius(kMine.blastRadius);
-    Sprite flash;
-    flash.circle(kMine.blastRadius, kMine.blast);
-    flash.circle(kMine.blastRadius * 0.6f, {1, 1, 0.8f, 0.8f});
-    auto& r = blast.addComponent<SpriteRenderer>();
-    r.sprite = std::make_shared<const Sprite>(std::move(flash));
-    r.sortingLayer = kEffectLayer;
-    blast.addComponent<explosion>();
-    blast.addComponent<DestroyInTime>().timeToDesactive = steps;
-    return blast;
-}
-
 void buildMine(Scene& scene, GameObject& at) {
     float radius = kMine.radius;
     GameObject& mine = scene.createObject("Mine", &at.transform());
@@ -329,7 +316,51 @@ void buildMine(Scene& scene, GameObject& at) {
     trap.ColorGrenade = kMine.armed;
     trap.PowerAbility = HazardSounds::clips().mineArmed;
 
-    trap.Explose = &blastWave(scene, at, kMine.blastSteps);
+    GameObject& blast = scene.createObject("explosion", &at.transform());
+    blast.setActive(false);
+    auto& body = blast.addComponent<RigidBody>();
+    body.setType(BodyType::Kinematic);
+    blast.addComponent<CircleCollider>().setRadius(kMine.blastRadius);
+    Sprite flash;
+    flash.circle(kMine.blastRadius, kMine.blast);
+    flash.circle(kMine.blastRadius * 0.6f, {1, 1, 0.8f, 0.8f});
+    auto& r = blast.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(flash));
+    r.sortingLayer = kEffectLayer;
+    blast.addComponent<explosion>();
+    blast.addComponent<DestroyInTime>().timeToDesactive = kMine.blastSteps;
+    trap.Explose = &blast;
+}
+
+// A ball of fire that throws every fighter, weapon and thrown thing in it away from its centre
+// for a few steps.
+GameObject& countdownBlast(Scene& scene, GameObject& at) {
+    const CountdownBomb& c = kCountdownBomb;
+    GameObject& blast = scene.createObject("explosion", &at.transform());
+    blast.setActive(false);
+    auto& area = blast.addComponent<CircleCollider>();
+    area.setTrigger(true);
+    area.setRadius(c.blastRadius);
+    auto& push = blast.addComponent<PointEffector>();
+    push.forceMagnitude = c.blastForce;
+    push.colliderMask = kMovableMask;
+    Sprite flash;
+    flash.circle(c.blastRadius, c.fireRim);
+    flash.circle(c.blastRadius * 0.65f, c.fireCore);
+    auto& r = blast.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(flash));
+    r.sortingLayer = kEffectLayer;
+    auto& smoke = blast.addComponent<Particles>();
+    smoke.startColor = c.fireCore;
+    smoke.trailColor = {0.3f, 0.3f, 0.3f, 0};
+    smoke.rate = 250;
+    smoke.lifetime = 0.5f;
+    smoke.startSize = 0.5f;
+    smoke.speed = 7;
+    smoke.spread = 180;
+    smoke.sortingLayer = kEffectLayer;
+    blast.addComponent<DestroyInTime>().timeToDesactive = c.blastSteps;
+    return blast;
 }
 
 void buildCountdownBomb(Scene& scene, GameObject& at) {
@@ -360,7 +391,7 @@ void buildCountdownBomb(Scene& scene, GameObject& at) {
     label.sortingLayer = kHazardLayer;
     label.sortingOrder = 1;
     timer.TimeBombe = &label;
-    timer.Explosion = &blastWave(scene, at, c.blastSteps);
+    timer.Explosion = &countdownBlast(scene, at);
     timer.PowerAbility = AbilitySounds::clip("TimeBombBang", AbilitySound::Boom, 60, 431);
 }
 
