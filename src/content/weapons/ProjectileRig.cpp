@@ -56,13 +56,18 @@ struct ShotTable {
     int arrowLife = 200;
     int starLife = 110;
     int bombFuse = 150;
-    // The bow's ghost dash and its drawing arms.
-    float bowDash = 9;
+    // The fighter's speed along the aim in the bow's and the shuriken's ghost dashes, and the
+    // bow's drawing arms.
+    float bowDash = 11;
+    float shurikenDash = 12;
     float bowDrawForce = 0.25f;
-    // The boomerang: the throw's speed, the homing strength and the catch.
+    // The boomerang: the throw's speed, the homing strength and the catch. It glides (little
+    // gravity, a little drag), so that the pull home carries it back from wherever it flew.
     float boomerangThrow = 17;
-    float boomerangHoming = 0.5f;
-    float boomerangCatch = 1.2f;
+    float boomerangHoming = 1.5f;
+    float boomerangCatch = 2;
+    float boomerangGlide = 0.2f;
+    float boomerangDrag = 0.3f;
     // Explosions push the opponent's parts away.
     float blastRadius = 1.6f;
     float blastForce = 260;
@@ -286,8 +291,7 @@ struct Rig {
         g.Bras = fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
         g.AvantBras2 = fighter.root->findChild("BrasHaut 2")->getComponent<RigidBody>();
         g.drawForce = kShots.bowDrawForce;
-        g.Corps = fighter.upperTorso;
-        g.dash = kShots.bowDash * fighter.upperTorso->mass();
+        g.dash = kShots.bowDash;
         g.PlayerParent = fighter.root;
         g.PowerAbility = shotSound("BowDraw", AbilitySound::Twang, 140, 407);
     }
@@ -326,6 +330,7 @@ struct Rig {
         indicator.setActive(false);
         g.FireCooldownIndic = &indicator;
         g.PlayerParent = fighter.root;
+        g.dashSpeed = kShots.shurikenDash;
         g.PowerAbilityUltime = shotSound("ShurikenDash", AbilitySound::Flame, 180, 428);
     }
 
@@ -336,6 +341,8 @@ struct Rig {
         piece.addComponent<BoomerangPiece>().owner = &g;
         g.bras = fighter.frontHand;
         g.retrunspeed = kShots.boomerangHoming;
+        g.Boom->setGravityScale(kShots.boomerangGlide);
+        g.Boom->setLinearDrag(kShots.boomerangDrag);
         g.catchDistance = kShots.boomerangCatch;
         g.control.speed = kShots.boomerangThrow * mass(piece);
         g.explosion = &popEffect(scene, rigged.effects, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
