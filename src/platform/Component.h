@@ -64,6 +64,7 @@ private:
     bool destroyed_ = false;
     // The exact class it was made as (addComponent knows it), the key of componentCast's tables.
     std::uint32_t typeIndex_ = 0;
+    std::uint64_t creation_ = 0;  // the scene's count when it was added
 
     template <class T>
     friend T* componentCast(Component* c);

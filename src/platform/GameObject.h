@@ -89,6 +89,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive);
 
     Scene* scene_;
+    std::uint64_t creation_ = 0;  // the scene's count when it was made
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;

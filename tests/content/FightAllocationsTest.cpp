@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include "../../bench/AllocationCounter.h"
 #include "Harness.h"
@@ -25,7 +26,7 @@ TEST(FightAllocationsTest, AScriptedFightStepsWithoutAllocating) {
     fields.set(h.engine(), "map", "14");
     fields.set(h.engine(), "weaponB", "2");
     std::string error;
-    InputScript script = InputScript::load(std::string(KA_TOOLS_DIR) + "/duel_walk.input", error);
+    InputScript script = InputScript::load(std::filesystem::path(KA_TOOLS_DIR) / "duel_walk.input", error);
     ASSERT_TRUE(error.empty()) << error;
     InputScriptFeeder feeder(script);
     ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
