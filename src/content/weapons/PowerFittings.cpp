@@ -22,6 +22,7 @@
 #include "weapons/flail/Knife.h"
 #include "weapons/flail/Yoyo.h"
 #include "weapons/mechanics/teleport.h"
+#include "weapons/mechanics/rebondLaser.h"
 #include "weapons/mechanics/teleportKnife.h"
 #include "weapons/randompower/Baguette.h"
 #include "weapons/randompower/Bouclier.h"
@@ -174,6 +175,9 @@ void fitScepter(Baguette& w, const MeleeContext& c) {
     for (int i = 0; i < kArrows; ++i) w.arrow.emplace_back(&thrown(c, sided("MagicArrow", c.red), kArrow, kArrowMass, 0.2f));
     for (int i = 0; i < kCrates; ++i) w.caisse.emplace_back(&thrown(c, sided("Caisse", c.red), kCrate, kCrateMass, 1));
     GameObject& gate = thrown(c, sided("Teleportation", c.red), kTeleporter, kTeleporterMass);
+    // The gate stops on the arena's floors and walls: without a body of its own it flew through
+    // them and took its fighter under the arena, past every fall-out zone.
+    gate.addComponent<CircleCollider>().setRadius(kTeleporter.size);
     auto& pull = gate.addComponent<teleport>();
     pull.Corps = &c.fighter.upperTorso->gameObject();
     pull.PointToChange = c.fighter.root;
@@ -234,7 +238,10 @@ void fitIronHand(IronHand& w, const MeleeContext& c) {
     w.Flamme = &standing(c, sided("Flamme", c.red), kFlame);
     w.FlammeEffect = &thrown(c, sided("FlammeEffect", c.red), kPuff, kPuffMass);
     w.Propulsion = &effect(c, "Propulsion", kJet, &c.objects.front()->transform());
-    w.Laser = &thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
+    GameObject& laser = thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
+    // The laser rings where it strikes the arena.
+    laser.addComponent<rebondLaser>().ColisionSound = AbilitySounds::clip("LaserMainImpact", AbilitySound::Zap, 1250, 293);
+    w.Laser = &laser;
     w.Corps = c.fighter.upperTorso;
 }
 
