@@ -74,6 +74,9 @@ constexpr Color kRing{0.55f, 0.2f, 0.85f, 0.85f};
 
 // --- saw ---
 constexpr float kSawBarLength = 0.8f, kSawBarWidth = 0.16f;
+// Light beside the motor arm, so that stretched five times it still swings in front of the hand
+// instead of dragging the arm's balance out along it.
+constexpr float kSawBarDensity = 0.15f;
 
 // --- thrown spear and scoop ---
 constexpr int kThrownSteps = 120;
@@ -268,6 +271,7 @@ void fitSaw(const MeleeContext& c) {
     auto& box = bar.addComponent<BoxCollider>();
     box.setSize({kSawBarWidth, kSawBarLength});
     box.setOffset({0, kSawBarLength / 2});
+    box.setDensity(kSawBarDensity);
     Sprite s;
     s.roundedBox({kSawBarWidth, kSawBarLength}, 0.05f, Color{0.4f, 0.43f, 0.5f}, {{0, kSawBarLength / 2}});
     for (int i = 0; i < 8; ++i) {
