@@ -19,7 +19,15 @@ inline long allocationCount() { return gAllocations.load(std::memory_order_relax
     throw std::bad_alloc();
 }
 [[gnu::weak]] void* operator new[](std::size_t size) { return operator new(size); }
+// The no-throw forms too, so that nothing this program frees came from another allocator.
+[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ka::bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+[[gnu::weak]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 [[gnu::weak]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete[](void* p) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
