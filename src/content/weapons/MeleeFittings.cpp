@@ -57,7 +57,7 @@ constexpr Color kGaugeEnd{1.0f, 0.88f, 0.25f};
 constexpr Color kGroove{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr float kGrooveWidening = 1.6f;
 constexpr int kGaugeOrder = 17;
-constexpr float kSwordDash = 45;      // speed2: units per second at a full stick
+constexpr float kSwordDash = 32;      // speed2: a full-stick dash runs about 16 m/s
 constexpr float kHammerSpin = 9000;   // speed2: the spin force
 constexpr Vec2 kSwordJetAt{0.1f, 0};  // the flame leaves from the guard, backwards
 constexpr Vec2 kHammerJetAt{1.65f, 0};
@@ -69,7 +69,7 @@ constexpr float kTwinLower = -45, kTwinUpper = 45;
 constexpr float kTwinBladeFrom = 0.3f, kTwinBladeTo = 1.7f, kTwinBladeWidth = 0.18f;
 constexpr GaugeLook kTwinGauge{0.38f, 1.4f, 0.08f};
 constexpr float kTwinSpeed = 12;   // speed: units per second at a full stick
-constexpr float kTwinDash = 40;    // speed2
+constexpr float kTwinDash = 28;    // speed2
 constexpr float kTwinPush = 45;    // chocpower
 constexpr int kTwinOrder = 13;     // behind the fighter's front arm and its sword
 
