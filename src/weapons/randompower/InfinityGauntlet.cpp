@@ -16,7 +16,12 @@ InfinityGauntlet::InfinityGauntlet() : WeaponBehaviour(ControlTable::row("Infini
 
 void InfinityGauntlet::start() {
     WeaponBehaviour::start();
-    if (!MeteorLOL) MeteorLOL = scene().findComponent<MeteoreApparition>();
+    // Its own shower waits switched on, raining nothing until a release enables it.
+    if (MeteorLOL) {
+        MeteorLOL->gameObject().setActive(true);
+    } else {
+        MeteorLOL = scene().findComponent<MeteoreApparition>();
+    }
 }
 
 void InfinityGauntlet::physicsStep() {
