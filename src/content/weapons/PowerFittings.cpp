@@ -91,9 +91,10 @@ constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
 
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
-constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 1.7f, 0, 0.12f, 20};
+// The kick swings the boot up and round: its blast reaches the opponent from wherever it goes off.
+constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.2f, 20};
 constexpr EffectLook kSlash{{0.9f, 0.95f, 1.0f, 0.9f}, 0.8f, 0.12f, 0.07f, 25};
-constexpr float kBlastPush = 1200, kFlailBlastPush = 1900, kBootBlastPush = 1900;
+constexpr float kBlastPush = 1200, kFlailBlastPush = 1900, kBootBlastPush = 2600;
 // The slash's fighter follows it eight steps after the throw: heavy enough to fly a few metres.
 constexpr float kSlashMass = 2.5f;
 // The flail's chain, drawn under the weapon from the hand to the ball, and the flash of its blast.

@@ -62,9 +62,7 @@ const std::vector<WeaponDefinition>& swungWeapons() {
                     {.blueName = "Chaussure11", .redName = "Chaussure22",
                      .holder = Holder::Piece, .holderPiece = 0, .pivot = {0.55f, 0},
                      .shapes = {{K::Box, {0.3f, 0.05f}, {0.6f, 0.5f}}},
-                     // Heavy enough that the kick's upward blow swings it through the
-                     // opponent in front instead of whipping it over the head.
-                     .mass = 2.5f, .lower = -45, .upper = 45,
+                     .mass = 1.1f, .lower = -45, .upper = 45,
                      .look = [](const WeaponPalette& c) {
                          Sprite s;
                          s.polygon({{0.0f, 0.22f}, {0.0f, -0.2f}, {0.55f, -0.3f}, {0.62f, 0.05f}, {0.45f, 0.12f},
