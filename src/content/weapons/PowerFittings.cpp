@@ -1,5 +1,6 @@
 #include "content/weapons/PowerFittings.h"
 
+#include <cmath>
 #include <string>
 #include "arena/DestroyInTime.h"
 #include "arena/MeteoreApparition.h"
@@ -57,6 +58,7 @@ constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
 constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
 constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
 constexpr EffectLook kNotes{{1.0f, 0.3f, 1.0f, 0.5f}, 2.0f, 0, 0.09f, 30};
+constexpr Color kNoteColour{0.55f, 0.05f, 0.6f};
 constexpr EffectLook kShockWave{{0.9f, 0.9f, 1.0f, 0.75f}, 1.6f, 0.35f, 0.08f, 40};
 constexpr EffectLook kProtection{{1.0f, 0.2f, 0.2f, 0.35f}, 2.2f, 0, 0, 100};
 constexpr EffectLook kBlackHole{{0.15f, 0.0f, 0.25f, 0.9f}, 0.5f, 0, 0.02f, 120};
@@ -68,23 +70,26 @@ constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
 constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
 constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
 constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.24f, 40};
-constexpr EffectLook kFlame{{1.0f, 0.55f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr Color kFlameCore{1.0f, 0.9f, 0.3f, 0.9f};
 constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
 constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
 constexpr float kArrowMass = 0.2f, kCrateMass = 0.6f, kTeleporterMass = 0.2f, kShockMass = 0.5f;
-constexpr float kRayMass = 6, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 1, kPuffMass = 0.1f;
+constexpr float kRayMass = 6, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 1, kPuffMass = 2;
 constexpr float kBlackHoleMass = 1, kBlackHolePull = -400, kUpBlastPush = 900, kNotesPush = 500;
 constexpr float kSlowDownPull = -60, kProtectionPush = 700, kForcePushPush = 1500;
 constexpr int kArrows = 3, kCrates = 2;
-// The gauntlet's own meteor shower: quicker and lower than an arena's sky, over the middle of
-// the fight, so that a shower called for three seconds lands in them.
+// The gauntlet's own meteor shower: quicker than an arena's sky and from just above the view,
+// over the middle of the fight, so that a shower called for three seconds lands in it.
 struct MeteorShower {
     float halfRange = 12;
     float everySeconds = 0.45f;
     int pool = 6;
-    float startHeight = 24;
+    float startHeight = 13;
 };
 constexpr MeteorShower kShower;
+constexpr Color kConfusionStar{1.0f, 0.9f, 0.2f}, kConfusionSwirl{1.0f, 1.0f, 0.6f, 0.25f};
+constexpr float kConfusionRadius = 0.55f;
 constexpr float kScepterSpeed = 14;
 // Where the double blade leaves the hilt (behind the grip), and its length and thickness.
 constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
@@ -214,15 +219,48 @@ void fitScepter(Baguette& w, const MeleeContext& c) {
     w.PowerAbilityTeleport = AbilitySounds::clip("BaguetteTeleport", AbilitySound::Chime, 990, 53);
 }
 
+// The note attack reads as notes: a ring of quavers in the burst's faint disc.
+SpritePtr notesLook() {
+    Sprite s;
+    s.circle(kNotes.size, kNotes.colour.withAlpha(0.25f));
+    constexpr int kCount = 6;
+    for (int i = 0; i < kCount; ++i) {
+        float a = static_cast<float>(i) * 6.2832f / kCount;
+        Vec2 at = Vec2{std::cos(a), std::sin(a)} * (kNotes.size * 0.62f);
+        s.circle(0.17f, kNoteColour, {at});
+        s.stroke({at + Vec2{0.14f, 0}, at + Vec2{0.14f, 0.55f}}, 0.06f, kNoteColour);
+        s.stroke({at + Vec2{0.14f, 0.55f}, at + Vec2{0.36f, 0.34f}}, 0.06f, kNoteColour);
+    }
+    return std::make_shared<const Sprite>(std::move(s));
+}
+
 void fitGuitar(Guitarre& w, const MeleeContext& c) {
     w.Laser = &standing(c, sided("Laser", c.red), kGuitarLaser);
     w.UpSouffle = &blast(c, sided("UpSouffle", c.red), kUpBlast, kUpBlastPush);
-    w.RandomAttackNote = &blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
+    GameObject& notes = blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
+    notes.getComponent<SpriteRenderer>()->sprite = notesLook();
+    w.RandomAttackNote = &notes;
 }
 
 void fitShield(Bouclier& w, const MeleeContext& c) {
     w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
     w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
+}
+
+// Three yellow stars round a faint swirl, turning over the confused fighter's head.
+GameObject& confusionStars(const MeleeContext& c) {
+    GameObject& o = c.scene.createObject(sided("Confusion", c.red));
+    Sprite s;
+    s.circle(kConfusionRadius, kConfusionSwirl);
+    for (int i = 0; i < 3; ++i) {
+        float a = static_cast<float>(i) * 2.0944f;
+        weapon_art::star(s, Vec2{std::cos(a), std::sin(a) * 0.45f} * kConfusionRadius, 0.2f, 0.09f, 5, kConfusionStar);
+    }
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(s));
+    r.sortingOrder = kOrder + 2;
+    o.setActive(false);
+    return o;
 }
 
 void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
@@ -237,6 +275,7 @@ void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
     w.Ralentissement = &slow;
     w.Rayon = &thrown(c, sided("Rayon", c.red), kRay, kRayMass);
     w.DirCode = c.fighter.playerDirection;
+    w.Confusion = &confusionStars(c);
     // Most arenas have no sky of meteors, and the two that have keep theirs running.
     GameObject& sky = c.scene.createObject(sided("MeteorLOL", c.red));
     auto& shower = sky.addComponent<MeteoreApparition>();
@@ -296,8 +335,23 @@ void fitPickaxe(Pioche& w, const MeleeContext& c) {
     }
 }
 
+// A jet of fire widening away from the hand: a red-orange tongue round a yellow core.
+SpritePtr flameLook() {
+    const float l = kFlame.size, w = kFlame.width;
+    Sprite s;
+    s.polygon({{0, -w * 0.2f}, {l * 0.55f, -w * 0.5f}, {l, -w * 0.25f}, {l * 1.05f, 0}, {l, w * 0.25f},
+               {l * 0.55f, w * 0.5f}, {0, w * 0.2f}},
+              kFlame.colour);
+    s.polygon({{0, -w * 0.1f}, {l * 0.5f, -w * 0.28f}, {l * 0.8f, 0}, {l * 0.5f, w * 0.28f}, {0, w * 0.1f}},
+              kFlameCore);
+    return std::make_shared<const Sprite>(std::move(s));
+}
+
 void fitIronHand(IronHand& w, const MeleeContext& c) {
-    w.Flamme = &standing(c, sided("Flamme", c.red), kFlame);
+    GameObject& flame = standing(c, sided("Flamme", c.red), kFlame);
+    flame.getComponent<SpriteRenderer>()->sprite = flameLook();
+    flame.getComponent<SpriteRenderer>()->outline = nullptr;
+    w.Flamme = &flame;
     w.FlammeEffect = &thrown(c, sided("FlammeEffect", c.red), kPuff, kPuffMass);
     w.Propulsion = &effect(c, "Propulsion", kJet, &c.objects.front()->transform());
     w.Laser = &thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);

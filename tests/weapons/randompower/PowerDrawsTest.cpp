@@ -86,7 +86,10 @@ Effect meteors() {
 }
 
 Effect confusion() {
-    return {[](Fight& f) { return f.red() && (f.red()->Devx != 0 || f.red()->Devy != 0); },
+    // Red's stick is offset, and stars turn over its head.
+    return {[](Fight& f) {
+                return f.red() && (f.red()->Devx != 0 || f.red()->Devy != 0) && f.on("Confusion Bleu");
+            },
             [](Fight& f) {
                 if (auto* g = dynamic_cast<InfinityGauntlet*>(f.held)) g->ChangePlayer = false;
                 if (PlayerDirection* d = f.red()) d->Devx = d->Devy = 0;
