@@ -66,6 +66,7 @@ void CollisionWeapon::findGame() {
     Manager = scene().find("GameManager");
     if (Manager) gManag = Manager->getComponent<GameManager>();
     tally = WeaponTally::of(gManag.get());
+    if (PlayerBout) holder_ = PlayerBout->getComponent<PlayerDirection>();
 }
 
 void CollisionWeapon::physicsStep() {
@@ -94,7 +95,7 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
 
 void CollisionWeapon::damage(const std::string& tag) {
     barre* bar = AutreJoueur.get();
-    float taken = damageFor(tag, DAMAGE);
+    float taken = damageFor(tag, DAMAGE) * (holder_ ? holder_->blowShare() : 1.0f);
     if (!bar || taken <= 0) return;
     if (WeaponTally* t = tally.get()) {
         WeaponTally::Side& side = t->side(RedObject);

@@ -10,6 +10,7 @@ namespace ka {
 class AudioSource;
 class GameManager;
 class GameObject;
+class PlayerDirection;
 class RigidBody;
 class Scene;
 class barre;
@@ -81,6 +82,9 @@ private:
     float knockBack(const Contact& contact, Vec2 point, float strength);
     void showImpact(Vec2 at);
     void play(const AudioClipPtr& a, const AudioClipPtr& b, const AudioClipPtr& c);
+
+    // The own fighter's controller, from PlayerBout: its level decides how hard a blow lands.
+    Ref<PlayerDirection> holder_;
 };
 
 }  // namespace ka

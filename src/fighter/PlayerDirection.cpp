@@ -61,6 +61,11 @@ void PlayerDirection::applyLevelOverrides() {
     }
 }
 
+float PlayerDirection::blowShare() const {
+    if (!AI || !IsHuman) return 1;
+    return kBlowShareByLevel[std::clamp(Level, kLowestLevel, kHighestLevel) - kLowestLevel];
+}
+
 int PlayerDirection::decisionWeightSum() const { return R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire; }
 
 // Each bound is included, in the table's order; the draw never reaches the sum, so the last

@@ -85,6 +85,10 @@ public:
     Decision decisionFor(int a) const;
     int decisionWeightSum() const;
 
+    // The share of its weapon's damage a blow of this fighter deals: 1 for a human and for the
+    // strongest computer; a lower computer level pulls its blows.
+    float blowShare() const;
+
 private:
     static constexpr float kStunDecay = 1.4f;
     static constexpr float kHoldUp = 0.7f;
@@ -114,6 +118,8 @@ private:
     // An offset that dwarfs the unit chase direction: the stick held straight down or up.
     static constexpr float kHoldOffset = 30;
     static constexpr float kCreatureBend = 0.7f;
+    // Blow share by computer level 1..9.
+    static constexpr float kBlowShareByLevel[] = {0.25f, 0.33f, 0.42f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
     static constexpr int kCreatureRethinkHold = 2;
 
     void setDecisionWeights();

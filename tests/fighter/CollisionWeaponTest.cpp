@@ -155,6 +155,35 @@ TEST_F(CollisionWeaponTest, OnePointClashRecoilsFromTheUncappedStrength) {
     EXPECT_NEAR(pushed(*target).x, 80 * 2 * kDt, 1e-4f);
 }
 
+struct Holder {
+    const char* name;
+    bool ai;
+    bool duelFighter;
+    int level;
+    float share;
+};
+
+class BlowByHolder : public CollisionWeaponTest, public ::testing::WithParamInterface<Holder> {};
+
+// A computer duel fighter pulls its blows the more, the lower its level; a human, a creature and
+// the strongest computer deal the weapon's whole damage.
+INSTANTIATE_TEST_SUITE_P(Holders, BlowByHolder,
+                         ::testing::Values(Holder{"Human", false, true, 1, 1}, Holder{"Level9", true, true, 9, 1},
+                                           Holder{"Level5", true, true, 5, 0.6f},
+                                           Holder{"Level1", true, true, 1, 0.25f},
+                                           Holder{"Creature", true, false, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BlowByHolder, ALimbBlowTakesTheHoldersShareOfTheDamage) {
+    const Holder& c = GetParam();
+    build("membre");
+    fighter->AI = c.ai;
+    fighter->IsHuman = c.duelFighter;
+    fighter->Level = c.level;
+    strike(3);
+    EXPECT_NEAR(bar->Hp, 1 - kDamage * 0.5f * c.share, 1e-6f);
+}
+
 struct SideCase {
     bool blue, red;
     int layer;
