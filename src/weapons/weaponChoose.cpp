@@ -119,6 +119,11 @@ void weaponChoose::removeUnchosenPools(const GameManager& state) {
         if (!WeaponCatalogue::chosen(pool.weapon, state.weaponB, Choose1)) destroyAll(this->*pool.blue);
         if (!WeaponCatalogue::chosen(pool.weapon, state.weaponR, Choose2)) destroyAll(this->*pool.red);
     }
+    for (const OwnedObjects& owned : WeaponObjects) {
+        const bool chosen = owned.red ? WeaponCatalogue::chosen(owned.weapon, state.weaponR, Choose2)
+                                      : WeaponCatalogue::chosen(owned.weapon, state.weaponB, Choose1);
+        if (!chosen) destroyAll(owned.objects);
+    }
 }
 
 int weaponChoose::chosenIndex(const GameManager& state, bool red) const {

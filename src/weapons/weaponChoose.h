@@ -27,6 +27,15 @@ public:
     std::vector<Ref<GameObject>> LightSaberBleu, LightSaberRouge;
     std::vector<Ref<GameObject>> EncreBleu, EncreRouge;
 
+    // What else one side's weapon placed in the scene (more pools, their effects): removed with
+    // the weapon when that side did not get it.
+    struct OwnedObjects {
+        int weapon = 0;
+        bool red = false;
+        std::vector<Ref<GameObject>> objects;
+    };
+    std::vector<OwnedObjects> WeaponObjects;
+
     std::vector<Ref<SkinBleu>> array;
     std::vector<Ref<SkinRouge>> array2;
 

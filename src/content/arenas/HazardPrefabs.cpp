@@ -12,7 +12,9 @@
 #include "arena/MovibleObject.h"
 #include "arena/Parralax.h"
 #include "arena/PropulseurPosition.h"
+#include "arena/TimeBomb.h"
 #include "arena/Trap.h"
+#include "arena/banana.h"
 #include "arena/blockrepul.h"
 #include "arena/chutebloc.h"
 #include "arena/waveModulation.h"
@@ -22,6 +24,7 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/weapons/AbilitySounds.h"
 #include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
 #include "platform/Log.h"
@@ -29,10 +32,12 @@
 #include "platform/physics/AreaEffector.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
 
 namespace ka {
 namespace {
@@ -95,6 +100,37 @@ struct Mine {
     Color blast{1.0f, 0.75f, 0.25f, 0.75f};
 };
 constexpr Mine kMine;
+
+// --- the countdown bomb: knocked about until its seconds run out ---
+struct CountdownBomb {
+    float radius = 0.45f;
+    float mass = 3;
+    float friction = 0.6f;
+    int blastSteps = 10;
+    float blastRadius = 1.8f;
+    float blastForce = 900;
+    Color fireCore{1.0f, 0.85f, 0.35f, 0.9f};
+    Color fireRim{1.0f, 0.4f, 0.1f, 0.7f};
+    float fontSize = 0.42f;
+    Color shell{0.16f, 0.16f, 0.2f};
+    Color face{0.95f, 0.93f, 0.85f};
+    Color band{0.85f, 0.15f, 0.12f};
+    Color digits{0.85f, 0.1f, 0.08f};
+    Color fuse{0.55f, 0.4f, 0.25f};
+    Color spark{1.0f, 0.8f, 0.2f};
+};
+constexpr CountdownBomb kCountdownBomb;
+
+// --- the banana peel: thin, lying on the ground where it was dropped ---
+struct Peel {
+    Vec2 size{1.0f, 0.1f};
+    // The victim's torso is spun this hard (a torque), one way or the other.
+    float spin = 500;
+    Color skin{1.0f, 0.86f, 0.2f};
+    Color inside{1.0f, 0.96f, 0.7f};
+    Color tip{0.35f, 0.25f, 0.1f};
+};
+constexpr Peel kPeel;
 
 // --- moving platforms ---
 struct Shuttle {
@@ -296,6 +332,94 @@ void buildMine(Scene& scene, GameObject& at) {
     trap.Explose = &blast;
 }
 
+// A ball of fire that throws every fighter, weapon and thrown thing in it away from its centre
+// for a few steps.
+GameObject& countdownBlast(Scene& scene, GameObject& at) {
+    const CountdownBomb& c = kCountdownBomb;
+    GameObject& blast = scene.createObject("explosion", &at.transform());
+    blast.setActive(false);
+    auto& area = blast.addComponent<CircleCollider>();
+    area.setTrigger(true);
+    area.setRadius(c.blastRadius);
+    auto& push = blast.addComponent<PointEffector>();
+    push.forceMagnitude = c.blastForce;
+    push.colliderMask = kMovableMask;
+    Sprite flash;
+    flash.circle(c.blastRadius, c.fireRim);
+    flash.circle(c.blastRadius * 0.65f, c.fireCore);
+    auto& r = blast.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(flash));
+    r.sortingLayer = kEffectLayer;
+    auto& smoke = blast.addComponent<Particles>();
+    smoke.startColor = c.fireCore;
+    smoke.trailColor = {0.3f, 0.3f, 0.3f, 0};
+    smoke.rate = 250;
+    smoke.lifetime = 0.5f;
+    smoke.startSize = 0.5f;
+    smoke.speed = 7;
+    smoke.spread = 180;
+    smoke.sortingLayer = kEffectLayer;
+    blast.addComponent<DestroyInTime>().timeToDesactive = c.blastSteps;
+    return blast;
+}
+
+void buildCountdownBomb(Scene& scene, GameObject& at) {
+    const CountdownBomb& c = kCountdownBomb;
+    GameObject& bomb = scene.createObject("Bombe", &at.transform());
+    bomb.setLayer(layer::kGround);
+    bomb.transform().setLocalPosition(Vec2{0, c.radius});
+    bomb.addComponent<RigidBody>().setMass(c.mass);
+    auto& shape = bomb.addComponent<CircleCollider>();
+    shape.setRadius(c.radius);
+    shape.setFriction(c.friction);
+    Sprite look;
+    look.circle(c.radius, c.shell);
+    look.capsule({-c.radius * 0.95f, -c.radius * 0.35f}, {c.radius * 0.95f, -c.radius * 0.35f}, c.radius * 0.12f, c.band);
+    look.circle(c.radius * 0.55f, c.face, {{0, c.radius * 0.08f}});
+    look.roundedBox({c.radius * 0.35f, c.radius * 0.3f}, 0.03f, arenas::shade(c.shell, -0.4f), {{0, c.radius}});
+    look.stroke({{0, c.radius * 1.1f}, {c.radius * 0.25f, c.radius * 1.35f}, {c.radius * 0.5f, c.radius * 1.3f}},
+                0.05f, c.fuse);
+    look.circle(0.08f, c.spark, {{c.radius * 0.55f, c.radius * 1.3f}});
+    auto& timer = bomb.addComponent<TimeBomb>();
+    timer.look = &drawn(bomb, std::move(look), kHazardLayer, arenas::shade(c.shell, 0.5f));
+    GameObject& count = scene.createObject("TimeBombe", &bomb.transform());
+    count.transform().setLocalPosition(Vec3{0, c.radius * 0.08f, -0.01f});
+    auto& label = count.addComponent<TextLabel>();
+    label.fontSize = c.fontSize;
+    label.bold = true;
+    label.color = c.digits;
+    label.sortingLayer = kHazardLayer;
+    label.sortingOrder = 1;
+    timer.TimeBombe = &label;
+    timer.Explosion = &countdownBlast(scene, at);
+    timer.PowerAbility = AbilitySounds::clip("TimeBombBang", AbilitySound::Boom, 60, 431);
+}
+
+void buildPeel(Scene& scene, GameObject& at) {
+    const Peel& p = kPeel;
+    GameObject& peel = scene.createObject("Peau", &at.transform());
+    peel.setLayer(layer::kGround);
+    peel.tag = "sol";
+    peel.transform().setLocalPosition(Vec2{0, p.size.y / 2});
+    peel.addComponent<BoxCollider>().setSize(p.size);
+    const float w = p.size.x / 2;
+    Sprite look;
+    // Two flaps splayed flat on the ground, a third curling up over the stalk end.
+    for (float side : {-1.0f, 1.0f}) {
+        look.polygon({{0, 0.02f}, {side * w * 0.55f, 0.12f}, {side * w, 0.02f}, {side * w * 0.9f, -0.05f},
+                      {side * w * 0.3f, -0.05f}},
+                     p.skin);
+        look.polygon({{side * w * 0.15f, -0.02f}, {side * w * 0.55f, 0.06f}, {side * w * 0.8f, -0.02f}}, p.inside);
+        look.circle(0.035f, p.tip, {{side * w * 0.93f, -0.01f}});
+    }
+    look.polygon({{-w * 0.25f, 0}, {-w * 0.12f, 0.3f}, {w * 0.05f, 0.36f}, {w * 0.1f, 0.2f}, {w * 0.25f, 0}}, p.skin);
+    look.polygon({{-w * 0.12f, 0.03f}, {-w * 0.04f, 0.24f}, {w * 0.06f, 0.16f}, {w * 0.12f, 0.03f}}, p.inside);
+    look.capsule({w * 0.05f, 0.34f}, {w * 0.14f, 0.44f}, 0.035f, p.tip);
+    // In front of the fighters' feet and the bushes, so that it is seen where it lies.
+    drawn(peel, std::move(look), kEffectLayer, arenas::shade(p.skin, 0.5f));
+    peel.addComponent<banana>().spin = p.spin;
+}
+
 void buildShuttle(Scene& scene, Transform& hazards, const HazardAnchor& h, const Palette& palette) {
     GameObject& o = ArenaBuilder::buildBlock(scene, hazards, blockAt(Surface::Ledge, h), palette);
     o.name = h.name;
@@ -479,6 +603,8 @@ const Kind kKinds[] = {
     {"Createrrain", true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
     {"MeteoreApparition", true, [](Place& p) { buildMeteors(*p.at); }},
     {"Trap", true, [](Place& p) { buildMine(p.scene, *p.at); }},
+    {"TimeBomb", true, [](Place& p) { buildCountdownBomb(p.scene, *p.at); }},
+    {"banana", true, [](Place& p) { buildPeel(p.scene, *p.at); }},
     {"Parralax", true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
     {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
     {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},

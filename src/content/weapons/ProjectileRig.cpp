@@ -56,13 +56,18 @@ struct ShotTable {
     int arrowLife = 200;
     int starLife = 110;
     int bombFuse = 150;
-    // The bow's ghost dash and its drawing arms.
-    float bowDash = 9;
+    // The fighter's speed along the aim in the bow's and the shuriken's ghost dashes, and the
+    // bow's drawing arms.
+    float bowDash = 11;
+    float shurikenDash = 12;
     float bowDrawForce = 0.25f;
-    // The boomerang: the throw's speed, the homing strength and the catch.
+    // The boomerang: the throw's speed, the homing strength and the catch. It glides (little
+    // gravity, a little drag), so that the pull home carries it back from wherever it flew.
     float boomerangThrow = 17;
-    float boomerangHoming = 0.5f;
-    float boomerangCatch = 1.2f;
+    float boomerangHoming = 1.5f;
+    float boomerangCatch = 2;
+    float boomerangGlide = 0.2f;
+    float boomerangDrag = 0.3f;
     // Explosions push the opponent's parts away.
     float blastRadius = 1.6f;
     float blastForce = 260;
@@ -119,8 +124,9 @@ Particles& emitter(GameObject& o, Color start, Color end, float rate, float life
 }
 
 // A short burst of sparks, shown where a projectile ends.
-GameObject& popEffect(Scene& scene, const char* name, float size) {
+GameObject& popEffect(Scene& scene, std::vector<GameObject*>& made, const char* name, float size) {
     GameObject& o = scene.createObject(name);
+    made.push_back(&o);
     o.setActive(false);
     emitter(o, kFlameStart, kFlameEnd, 400, 0.2f, size, 4, 180);
     o.addComponent<DestroyInTime>().timeToDesactive = 9;
@@ -128,8 +134,9 @@ GameObject& popEffect(Scene& scene, const char* name, float size) {
 }
 
 // A blast: a ring of fire and smoke, and for a few steps a push on the opponent's parts.
-GameObject& blast(Scene& scene, const char* name, bool red) {
+GameObject& blast(Scene& scene, std::vector<GameObject*>& made, const char* name, bool red) {
     GameObject& flash = scene.createObject(std::string(name) + " Effet");
+    made.push_back(&flash);
     flash.setActive(false);
     auto& look = flash.addComponent<SpriteRenderer>();
     Sprite s;
@@ -142,6 +149,7 @@ GameObject& blast(Scene& scene, const char* name, bool red) {
 
     // Off before its trigger exists, so that an unused blast never reaches the physics world.
     GameObject& o = scene.createObject(name);
+    made.push_back(&o);
     o.setActive(false);
     o.setLayer(red ? layer::kRedWeapon : layer::kBlueWeapon);
     auto& area = o.addComponent<CircleCollider>();
@@ -173,13 +181,13 @@ struct Rig {
     const std::vector<GameObject*>& pools;
     FighterParts& fighter;
     bool red;
-    std::vector<ProjectileHit> hurting;
+    ProjectileRigging rigged;
 
     const char* side(const char* blue, const char* redName) const { return red ? redName : blue; }
     // The pooled objects of that name, hurting with `damage` through the weapons' hit path.
     std::vector<GameObject*> pool(std::string_view blue, std::string_view redName, float damage) {
         std::vector<GameObject*> found = named(pools, blue, redName);
-        for (GameObject* o : found) hurting.push_back({o, damage, kShots.projectilePush});
+        for (GameObject* o : found) rigged.hurting.push_back({o, damage, kShots.projectilePush});
         return found;
     }
     GameObject& child(GameObject& parent, const char* name, Vec2 at) {
@@ -192,7 +200,7 @@ struct Rig {
         g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> all = pool("BalleBleu", "BalleRouge", kShots.bulletDamage);
         std::vector<GameObject*> big = pool("SuperBalleBleu", "SuperBalleRouge", kShots.heavyDamage);
-        GameObject& pop = popEffect(scene, side("Impact Balle Bleu", "Impact Balle Rouge"), 0.12f);
+        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Balle Bleu", "Impact Balle Rouge"), 0.12f);
         fitBullets(all, pop, kShots.bulletLife);
         fitBullets(big, pop, kShots.bulletLife);
         g.shots.arrow = refs(all);
@@ -214,7 +222,7 @@ struct Rig {
         g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> all = pool("BalleSniperBleu", "BalleSniperRouge", Sniper::kShotDamage);
         std::vector<GameObject*> big = pool("SuperBalleSniperBleu", "SuperBalleSniperRouge", kShots.sniperHeavyDamage);
-        GameObject& pop = popEffect(scene, side("Impact Sniper Bleu", "Impact Sniper Rouge"), 0.14f);
+        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Sniper Bleu", "Impact Sniper Rouge"), 0.14f);
         fitBullets(all, pop, kShots.bulletLife);
         fitBullets(big, pop, kShots.bulletLife);
         g.shots.arrow = refs(all);
@@ -232,10 +240,10 @@ struct Rig {
         std::vector<GameObject*> all = pool("RoquetteBleu", "RoquetteRouge", Bazouka::kRocketDamage);
         std::vector<GameObject*> big = pool("SuperRoquetteBleu", "SuperRoquetteRouge", kShots.heavyDamage);
         for (GameObject* rocket : all) {
-            GameObject& boom = blast(scene, side("Explosion Roquette Bleu", "Explosion Roquette Rouge"), red);
+            GameObject& boom = blast(scene, rigged.effects, side("Explosion Roquette Bleu", "Explosion Roquette Rouge"), red);
             fitBullets({rocket}, boom, kShots.bulletLife);
         }
-        GameObject& bigBoom = blast(scene, side("Explosion SuperRoquette Bleu", "Explosion SuperRoquette Rouge"), red);
+        GameObject& bigBoom = blast(scene, rigged.effects, side("Explosion SuperRoquette Bleu", "Explosion SuperRoquette Rouge"), red);
         bigBoom.transform().setLocalScale(Vec2{1.4f, 1.4f});
         fitBullets(big, bigBoom, kShots.bulletLife);
         g.shots.arrow = refs(all);
@@ -248,6 +256,7 @@ struct Rig {
         flash.setActive(false);
         // Loose, so that it stays where the rocket left even as the tube recoils.
         flash.transform().setParent(nullptr);
+        rigged.effects.push_back(&flash);
         g.SuperShootParticle = &flash;
         g.mainHing = pieces.front()->getComponent<HingeJoint>();
         g.PowerAbility = shotSound("RocketShot", AbilitySound::Jet, 120, 426);
@@ -257,7 +266,7 @@ struct Rig {
     void bow(Arc& g) {
         g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> arrows = pool("FlecheBleu", "FlecheRouge", kShots.arrowDamage);
-        GameObject& pop = popEffect(scene, side("Impact Fleche Bleu", "Impact Fleche Rouge"), 0.12f);
+        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Fleche Bleu", "Impact Fleche Rouge"), 0.12f);
         for (GameObject* a : arrows) {
             auto& flight = a->addComponent<arrow>();
             flight.shootExplosion = &pop;
@@ -282,8 +291,7 @@ struct Rig {
         g.Bras = fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
         g.AvantBras2 = fighter.root->findChild("BrasHaut 2")->getComponent<RigidBody>();
         g.drawForce = kShots.bowDrawForce;
-        g.Corps = fighter.upperTorso;
-        g.dash = kShots.bowDash * fighter.upperTorso->mass();
+        g.dash = kShots.bowDash;
         g.PlayerParent = fighter.root;
         g.PowerAbility = shotSound("BowDraw", AbilitySound::Twang, 140, 407);
     }
@@ -295,7 +303,7 @@ struct Rig {
             auto& fuse = b->addComponent<DestroyInTime>();
             fuse.timeToDesactive = kShots.bombFuse;
             auto& explode = b->addComponent<BombExplosion>();
-            explode.Explosion = &blast(scene, side("Explosion Bombe Bleu", "Explosion Bombe Rouge"), red);
+            explode.Explosion = &blast(scene, rigged.effects, side("Explosion Bombe Bleu", "Explosion Bombe Rouge"), red);
             explode.fuse = &fuse;
             explode.PowerAbilityEXPLOSE = bang;
         }
@@ -322,6 +330,7 @@ struct Rig {
         indicator.setActive(false);
         g.FireCooldownIndic = &indicator;
         g.PlayerParent = fighter.root;
+        g.dashSpeed = kShots.shurikenDash;
         g.PowerAbilityUltime = shotSound("ShurikenDash", AbilitySound::Flame, 180, 428);
     }
 
@@ -332,15 +341,17 @@ struct Rig {
         piece.addComponent<BoomerangPiece>().owner = &g;
         g.bras = fighter.frontHand;
         g.retrunspeed = kShots.boomerangHoming;
+        g.Boom->setGravityScale(kShots.boomerangGlide);
+        g.Boom->setLinearDrag(kShots.boomerangDrag);
         g.catchDistance = kShots.boomerangCatch;
         g.control.speed = kShots.boomerangThrow * mass(piece);
-        g.explosion = &popEffect(scene, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
+        g.explosion = &popEffect(scene, rigged.effects, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
     }
 };
 
 }  // namespace
 
-std::vector<ProjectileHit> rigProjectiles(WeaponBehaviour& weapon, const std::vector<GameObject*>& pieces,
+ProjectileRigging rigProjectiles(WeaponBehaviour& weapon, const std::vector<GameObject*>& pieces,
                                         const std::vector<GameObject*>& pools, FighterParts& fighter) {
     Rig rig{weapon.scene(), pieces, pools, fighter, fighter.playerDirection->PlayerOneOrTwo, {}};
     if (auto* w = dynamic_cast<Gun*>(&weapon)) rig.gun(*w);
@@ -350,7 +361,7 @@ std::vector<ProjectileHit> rigProjectiles(WeaponBehaviour& weapon, const std::ve
     if (auto* w = dynamic_cast<bomb*>(&weapon)) rig.thrownBomb(*w);
     if (auto* w = dynamic_cast<Shuriken*>(&weapon)) rig.shuriken(*w);
     if (auto* w = dynamic_cast<Boomerang*>(&weapon)) rig.boomerang(*w);
-    return rig.hurting;
+    return rig.rigged;
 }
 
 }  // namespace ka

@@ -7,17 +7,22 @@ struct FighterParts;
 class GameObject;
 class WeaponBehaviour;
 
-// The launchers and thrown weapons around their behaviours: their pools wired in, the behaviour
-// of each projectile (bullet, arrow, bomb, star) with its lifetime and explosion, the smoke,
-// flashes and flames, and the scene values they fire with. Returns the pooled projectiles that
-// hurt with what each takes and pushes, for the hit path every weapon goes through (none for
-// other weapons).
 struct ProjectileHit {
     GameObject* shot = nullptr;
     float damage = 0;
     float push = 0;
 };
-std::vector<ProjectileHit> rigProjectiles(WeaponBehaviour& weapon, const std::vector<GameObject*>& pieces,
+struct ProjectileRigging {
+    // The pooled projectiles that hurt, with what each takes and pushes.
+    std::vector<ProjectileHit> hurting;
+    // The impacts, blasts and flashes placed loose in the scene, which go with the weapon.
+    std::vector<GameObject*> effects;
+};
+// The launchers and thrown weapons around their behaviours: their pools wired in, the behaviour
+// of each projectile (bullet, arrow, bomb, star) with its lifetime and explosion, the smoke,
+// flashes and flames, and the scene values they fire with. Returns the projectiles for the hit
+// path every weapon goes through and the effects it placed (none for other weapons).
+ProjectileRigging rigProjectiles(WeaponBehaviour& weapon, const std::vector<GameObject*>& pieces,
                                         const std::vector<GameObject*>& pools, FighterParts& fighter);
 
 }  // namespace ka

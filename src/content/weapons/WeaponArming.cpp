@@ -150,8 +150,16 @@ void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& ob
     if (auto* brush = dynamic_cast<Pinceau*>(&behaviour)) rigPaintBrush(*brush, objects, pools, fighter);
 }
 
+// The pools weaponChoose keeps a list of by name; every other weapon's objects go in its general one.
+bool hasNamedPools(int index) {
+    for (int named : {7, 15, 16, 25, 27, 30}) {
+        if (index == named) return true;
+    }
+    return false;
+}
+
 void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterParts& opponent, barre* opponentBar,
-                    bool red, const JoystickSets& sticks, GameObject& effect) {
+                    bool red, const JoystickSets& sticks, GameObject& effect, weaponChoose& choose) {
     for (int index = 1; index <= kWeaponCount; ++index) {
         const std::vector<GameObject*>& objects = weapons.weapons[static_cast<size_t>(index)];
         const WeaponEntry* entry = WeaponCatalogue::find(index);
@@ -180,8 +188,13 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.maniment = weaponMass(objects) * kHandlingPerKilogram;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
+        const std::vector<GameObject*>& pools = weapons.pools[static_cast<size_t>(index)];
+        ProjectileRigging projectiles = rigProjectiles(*behaviour, objects, pools, fighter);
+        weaponChoose::OwnedObjects owned{index, red, {projectiles.effects.begin(), projectiles.effects.end()}};
+        if (!hasNamedPools(index)) owned.objects.insert(owned.objects.end(), pools.begin(), pools.end());
+        if (!owned.objects.empty()) choose.WeaponObjects.push_back(std::move(owned));
         // Bullets, arrows, bombs and stars hurt through the same path as the weapon itself.
-        for (const ProjectileHit& shot : rigProjectiles(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter)) {
+        for (const ProjectileHit& shot : projectiles.hurting) {
             WeaponFitting shotFitting = fitting;
             shotFitting.damage = shot.damage;
             shotFitting.push = shotFitting.clashPush = shot.push;
@@ -202,10 +215,10 @@ std::vector<Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
 
 void armFighters(Scene& scene, FighterParts& blue, FighterParts& red, const JoystickSets& sticks, FightBars bars) {
     WeaponSet set = buildWeapons(scene, blue, red);
-    giveBehaviours(set.blue, blue, red, bars.red, false, sticks, impactEffect(scene, "Impact Bleu"));
-    giveBehaviours(set.red, red, blue, bars.blue, true, sticks, impactEffect(scene, "Impact Rouge"));
-
     auto& choose = scene.createObject("WeaponChoose").addComponent<weaponChoose>();
+    giveBehaviours(set.blue, blue, red, bars.red, false, sticks, impactEffect(scene, "Impact Bleu"), choose);
+    giveBehaviours(set.red, red, blue, bars.blue, true, sticks, impactEffect(scene, "Impact Rouge"), choose);
+
     auto pools = [&](const SideWeapons& side, int index) { return refs(side.pools[static_cast<size_t>(index)]); };
     choose.FlecheBLeu = pools(set.blue, 7);
     choose.FlecheRouge = pools(set.red, 7);

@@ -6,7 +6,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
 #include "platform/render/SpriteRenderer.h"
-#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
 #include "weapons/projectile/ProjectileLauncher.h"
 
@@ -17,7 +16,7 @@ Arc::Arc() : WeaponBehaviour(ControlTable::row("Arc")) {}
 void Arc::start() {
     WeaponBehaviour::start();
     if (!gunsprite) gunsprite = gameObject().getComponent<SpriteRenderer>();
-    if (GameObject* root = PlayerParent.get()) ghost_.gather(*root, false);
+    if (GameObject* root = PlayerParent.get()) dash_.gather(*root);
 }
 
 void Arc::physicsStep() {
@@ -54,12 +53,11 @@ void Arc::shoot() {
 }
 
 void Arc::ability(Vec2 power) {
-    ghost_.enter(kGhostAlpha);
-    if (RigidBody* body = Corps.get()) body->addImpulse(power * dash);
+    dash_.start(control, power * dash, kGhostAlpha);
 }
 
 void Arc::timedPhases() {
-    if (control.CooldownUlt == kGhostEndsAt) leaveGhost();
+    if (control.CooldownUlt == kGhostEndsAt) dash_.end(control);
 }
 
 void Arc::frame() {
@@ -72,11 +70,6 @@ void Arc::frame() {
     const bool drawn = control.Cooldown <= 0 && control.direction.length() > kStringDrawnAbove;
     const RigidBody* hand = Bras.get();
     string->points[1] = drawn && hand ? hand->position() : string->points[0];
-}
-
-void Arc::leaveGhost() {
-    const GameManager* state = control.gManag.get();
-    ghost_.leave(control.PlayerOneOrTwo, state && state->TwoPlayerSurvival);
 }
 
 }  // namespace ka

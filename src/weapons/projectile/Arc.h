@@ -2,8 +2,8 @@
 #include <vector>
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
-#include "weapons/GhostMode.h"
 #include "weapons/WeaponBehaviour.h"
+#include "weapons/projectile/GhostDash.h"
 
 namespace ka {
 
@@ -33,7 +33,7 @@ public:
     Vec2 SecondBrasDirection;
     // Scales the drawing forces to the rag doll's arms.
     float drawForce = 1;
-    Ref<RigidBody> Corps;
+    // The fighter's speed along the aim when it dashes.
     float dash = 0;
     Ref<GameObject> PlayerParent;
     // The string's ends on the bow, and the string itself.
@@ -61,9 +61,7 @@ private:
     void drawPose();
     void shoot();
 
-    void leaveGhost();
-
-    GhostMode ghost_;
+    GhostDash dash_;
 };
 
 }  // namespace ka

@@ -5,7 +5,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
 #include "weapons/projectile/ProjectileLauncher.h"
 
@@ -16,7 +15,7 @@ Shuriken::Shuriken() : WeaponBehaviour(ControlTable::row("Shuriken")) {}
 void Shuriken::start() {
     WeaponBehaviour::start();
     if (!ownCollider) ownCollider = gameObject().getComponent<Collider>();
-    if (GameObject* root = PlayerParent.get()) ghost_.gather(*root, false);
+    if (GameObject* root = PlayerParent.get()) dash_.gather(*root);
 }
 
 void Shuriken::physicsStep() {
@@ -58,21 +57,16 @@ void Shuriken::dash(Vec2 power) {
     control.maniment *= kDashHandling;
     if (GameObject* flame = fire.get()) flame->setActive(true);
     if (Collider* c = ownCollider.get()) c->setEnabled(false);
-    ghost_.enter(0);
     if (RigidBody* body = control.rb.get()) body->addImpulse(power * kDashSpeed * body->mass());
+    dash_.start(control, power * dashSpeed, 0);
     NumberShuriken = 0;
 }
 
 void Shuriken::endDash() {
     control.maniment /= kDashHandling;
     if (GameObject* flame = fire.get()) flame->setActive(false);
-    leaveGhost();
+    dash_.end(control);
     if (Collider* c = ownCollider.get()) c->setEnabled(true);
-}
-
-void Shuriken::leaveGhost() {
-    const GameManager* state = control.gManag.get();
-    ghost_.leave(control.PlayerOneOrTwo, state && state->TwoPlayerSurvival);
 }
 
 }  // namespace ka

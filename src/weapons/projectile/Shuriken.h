@@ -2,8 +2,8 @@
 #include <vector>
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
-#include "weapons/GhostMode.h"
 #include "weapons/WeaponBehaviour.h"
+#include "weapons/projectile/GhostDash.h"
 
 namespace ka {
 
@@ -25,6 +25,8 @@ public:
     Ref<GameObject> fire;
     Ref<Collider> ownCollider;
     Ref<GameObject> PlayerParent;
+    // The fighter's speed along the aim when it dashes behind the shuriken.
+    float dashSpeed = 0;
     AudioClipPtr PowerAbilityUltime;
 
     static constexpr int kStars = 3;
@@ -47,9 +49,7 @@ private:
     void dash(Vec2 power);
     void endDash();
 
-    void leaveGhost();
-
-    GhostMode ghost_;
+    GhostDash dash_;
 };
 
 }  // namespace ka

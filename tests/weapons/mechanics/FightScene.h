@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "Harness.h"
 #include "content/FighterPrefab.h"
@@ -15,8 +16,9 @@ namespace ka::test {
 // sticks are written as a finger leaves them.
 class FightScene {
 public:
-    // Arena 14: a long flat floor, platforms high up on both sides.
-    FightScene(int weaponB, int weaponR, int map = 14) {
+    // Arena 14: a long flat floor, platforms high up on both sides. `setUp` changes more of the
+    // game state before the fight starts.
+    FightScene(int weaponB, int weaponR, int map = 14, const std::function<void(GameManager&)>& setUp = {}) {
         registerGameScenes(h.registry());
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
         GameManager& state = *GameManager::instance;
@@ -24,6 +26,7 @@ public:
         state.map = map;
         state.weaponB = weaponB;
         state.weaponR = weaponR;
+        if (setUp) setUp(state);
         // The start-up keeps the chosen weapons and removes the others.
         h.steps(1);
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "../mechanics/FightScene.h"
+#include "LauncherFight.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "weapons/WeaponBehaviour.h"
@@ -25,50 +25,7 @@ namespace ka {
 namespace {
 
 using test::FightScene;
-
-// Blue holds the weapon on the real fight scene; red stands across the floor with a sword.
-class LauncherFight : public FightScene {
-public:
-    explicit LauncherFight(int weapon) : FightScene(weapon, 1) {
-        for (WeaponBehaviour* w : scene().findAll<WeaponBehaviour>()) {
-            if (!w->control.PlayerOneOrTwo) stick = w->control.leftJoystick.get();
-        }
-    }
-
-    // Blue's pooled objects whose names start with `prefix`, active or not.
-    std::vector<GameObject*> pool(std::string_view prefix) {
-        std::vector<GameObject*> found;
-        for (const auto& o : scene().objects()) {
-            if (!o->destroyPending() && o->name.rfind(prefix, 0) == 0) found.push_back(o.get());
-        }
-        return found;
-    }
-    static int active(const std::vector<GameObject*>& objects) {
-        int n = 0;
-        for (GameObject* o : objects) n += o->activeInHierarchy();
-        return n;
-    }
-    // Steps in which one of the objects was switched on, over `steps` steps.
-    std::vector<int> launches(const std::vector<GameObject*>& objects, int steps) {
-        std::vector<bool> was(objects.size());
-        std::vector<int> at;
-        for (int step = 1; step <= steps; ++step) {
-            for (size_t i = 0; i < objects.size(); ++i) was[i] = objects[i]->activeInHierarchy();
-            h.steps(1);
-            for (size_t i = 0; i < objects.size(); ++i) {
-                if (!was[i] && objects[i]->activeInHierarchy()) at.push_back(step);
-            }
-        }
-        return at;
-    }
-    static std::vector<int> gaps(const std::vector<int>& at) {
-        std::vector<int> out;
-        for (size_t i = 1; i < at.size(); ++i) out.push_back(at[i] - at[i - 1]);
-        return out;
-    }
-
-    TouchJoystick* stick = nullptr;
-};
+using test::LauncherFight;
 
 struct FireCase {
     const char* name;
@@ -190,6 +147,81 @@ TEST(LauncherPool, AnEmptyPoolFiresNothingAndRestartsTheInterval) {
     fight.h.steps(1);
     EXPECT_EQ(rifle->shots.CoolDownShoot, 0);
 }
+
+struct KeptCase {
+    const char* name;
+    int weaponB;
+    int weaponR;
+    // Objects of the launchers that stay in the scene after the fight start, and those that go.
+    std::vector<const char*> kept;
+    std::vector<const char*> gone;
+};
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.name; }
+
+class LauncherObjects : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(LauncherObjects, OnlyTheChosenLaunchersKeepTheirPoolsAndEffects) {
+    const KeptCase& c = GetParam();
+    LauncherFight fight(c.weaponB, c.weaponR);
+    fight.h.steps(1);
+    for (const char* name : c.kept) EXPECT_FALSE(fight.pool(name).empty()) << name;
+    for (const char* name : c.gone) EXPECT_TRUE(fight.pool(name).empty()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FightStart, LauncherObjects,
+    testing::Values(KeptCase{"SwordAgainstSword", 1, 1, {},
+                             {"Balle", "SuperBalle", "Roquette", "SuperRoquette", "Etoile", "Impact Balle",
+                              "Impact Sniper", "Impact Fleche", "Impact Boomerang", "Explosion Roquette",
+                              "Explosion SuperRoquette", "Explosion Bombe", "SuperShootParticle"}},
+                    KeptCase{"GunAgainstBazooka", 4, 26,
+                             {"BalleBleu", "SuperBalleBleu", "Impact Balle Bleu", "RoquetteRouge", "SuperRoquetteRouge",
+                              "Explosion Roquette Rouge", "Explosion SuperRoquette Rouge", "SuperShootParticle"},
+                             {"BalleRouge", "SuperBalleRouge", "RoquetteBleu", "Explosion Roquette Bleu", "BalleSniper",
+                              "Etoile", "Impact Balle Rouge", "Impact Fleche"}},
+                    KeptCase{"ShurikenAgainstBomb", 28, 15, {"EtoileBleu", "BombRouge", "Explosion Bombe Rouge"},
+                             {"EtoileRouge", "BombBleu", "Explosion Bombe Bleu", "Balle", "Roquette"}}),
+    [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+struct ComputerCase {
+    const char* name;
+    int weapon;
+    const char* pool;
+};
+void PrintTo(const ComputerCase& c, std::ostream* out) { *out << c.name; }
+
+class ComputerLauncher : public testing::TestWithParam<ComputerCase> {};
+
+// Red is the computer at the top level, holding the launcher; blue stands with a sword.
+TEST_P(ComputerLauncher, TheComputerFiresAtBlueThroughTheSharedModel) {
+    const ComputerCase& c = GetParam();
+    LauncherFight fight(1, c.weapon, [](GameManager& state) {
+        state.ComputerR = true;
+        state.AiLevelR = 9;
+    });
+    std::vector<GameObject*> shots = fight.pool(c.pool);
+    ASSERT_FALSE(shots.empty());
+    RigidBody& blue = fight.torso(FighterSide::blue());
+    int towardBlue = 0;
+    std::vector<bool> was(shots.size());
+    for (int step = 0; step < 900; ++step) {
+        for (size_t i = 0; i < shots.size(); ++i) was[i] = shots[i]->activeInHierarchy();
+        fight.h.steps(1);
+        for (size_t i = 0; i < shots.size(); ++i) {
+            if (was[i] || !shots[i]->activeInHierarchy()) continue;
+            const Vec2 v = shots[i]->getComponent<RigidBody>()->velocity();
+            const Vec2 toBlue = blue.position() - shots[i]->transform().position().xy();
+            towardBlue += dot(v, toBlue) > 0;
+        }
+    }
+    EXPECT_GE(towardBlue, 2) << "shots leave toward blue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, ComputerLauncher,
+                         testing::Values(ComputerCase{"Gun", 4, "BalleRouge"}, ComputerCase{"Bow", 7, "FlecheRouge"},
+                                         ComputerCase{"Sniper", 21, "BalleSniperRouge"},
+                                         ComputerCase{"Bazooka", 26, "RoquetteRouge"}),
+                         [](const testing::TestParamInfo<ComputerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ka
