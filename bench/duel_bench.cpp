@@ -81,6 +81,9 @@ std::string duelScript(int steps) {
 // Both fighters stand and fire at each other; every so often both sticks are let go for a step,
 // which releases the abilities.
 constexpr int kVolleySteps = 230;
+// Long enough for every projectile and effect of both pools to have flown once: a pooled object's
+// first launch sets up its body, fixtures and particles, which later launches reuse.
+constexpr int kFiringWarmUpSteps = 700;
 std::string firingScript(int steps) {
     std::string text;
     for (int volley = 0; volley < steps; volley += kVolleySteps) {
@@ -96,8 +99,8 @@ double gRawNanoseconds = 0, gDuelNanoseconds = 0, gDuelAllocations = -1;
 double gFiringAllocations = -1;
 
 template <class StepFn>
-void measure(benchmark::State& state, StepFn step, double& nanoseconds) {
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+void measure(benchmark::State& state, StepFn step, double& nanoseconds, int warmUpSteps = kWarmUpSteps) {
+    for (int i = 0; i < warmUpSteps; ++i) step();
     long allocationsBefore = allocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) step();
@@ -139,7 +142,7 @@ struct Duel {
     // Weapons by catalogue index; 0 draws them at random.
     explicit Duel(int weaponB = 0, int weaponR = 0)
         : engine(options(scenes)),
-          script(InputScript::parse(weaponB > 0 ? firingScript(kWarmUpSteps + kMeasuredSteps)
+          script(InputScript::parse(weaponB > 0 ? firingScript(kFiringWarmUpSteps + kMeasuredSteps)
                                                 : duelScript(kWarmUpSteps + kMeasuredSteps),
                                     "duel", error)),
           feeder(script) {
@@ -176,7 +179,7 @@ void BM_DuelFiring(benchmark::State& state) {
         return;
     }
     double nanoseconds = 0;
-    measure(state, [&] { duel.engine.runSteps(1); }, nanoseconds);
+    measure(state, [&] { duel.engine.runSteps(1); }, nanoseconds, kFiringWarmUpSteps);
     if (gRawNanoseconds > 0) state.counters["ratio_to_raw"] = nanoseconds / gRawNanoseconds;
     gFiringAllocations = std::max(gFiringAllocations, state.counters["allocations_per_step"].value);
     countWorld(state, duel.engine.physics().world().box2d);
@@ -209,7 +212,7 @@ int stepsOnly(const char* which) {
         if (raw) rawWorld.step();
         else duel.engine.runSteps(1);
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+    for (int i = 0; i < (firing ? kFiringWarmUpSteps : kWarmUpSteps); ++i) step();
     measuredSteps(step, kMeasuredSteps);
     return 0;
 }
