@@ -41,6 +41,8 @@ sleep 8
 shot 0-offline
 click 640 440          # Start
 sleep 3
+shot 1-loading
+sleep 5                # the loading card, then the menu
 shot 1-mode-choice
 click 415 370          # 1 PLAYER
 sleep 2

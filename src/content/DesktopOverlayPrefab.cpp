@@ -9,6 +9,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "fighter/framePers.h"
 #include "state/DesktopOverlay.h"
 
 namespace ka {
@@ -97,6 +98,10 @@ void buildDiagnostics(Scene& scene, Transform& canvas, DesktopOverlay& overlay) 
     UiText& stats = line(scene, diag.transform(), {kDiagSize.x - 30, kDiagLine}, {0, -22}, "", kInk, kDiagFont);
     stats.alignment = TextAlign::Left;
     overlay.diagnosticsText = &stats;
+    // The device's language, at the end of the figures' line.
+    UiText& language = line(scene, diag.transform(), {kDiagSize.x - 30, kDiagLine}, {0, -22}, "", kMutedInk, kDiagFont);
+    language.alignment = TextAlign::Right;
+    language.gameObject().addComponent<framePers>();
     for (size_t i = 0; i < overlay.logLines.size(); ++i) {
         UiText& log = line(scene, diag.transform(), {kDiagSize.x - 30, kDiagLine},
                            {0, -56 - kDiagLine * static_cast<float>(i)}, "", kMutedInk, kDiagFont);
@@ -112,7 +117,8 @@ void buildDiagnostics(Scene& scene, Transform& canvas, DesktopOverlay& overlay) 
 DesktopOverlay& DesktopOverlayPrefab::build(Scene& scene, const std::vector<std::string>& helpLines) {
     GameObject& root = scene.createObject("DesktopOverlay");
     auto& overlay = root.addComponent<DesktopOverlay>();
-    GameObject& canvasObject = scene.createObject("Canvas", &root.transform());
+    // Named apart from the scenes' own canvases, which scene builders find by name.
+    GameObject& canvasObject = scene.createObject("DesktopOverlay Canvas", &root.transform());
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
     buildHelp(scene, canvas, overlay, helpLines);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include "content/GameLayers.h"
+#include "fighter/makeview.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +25,16 @@ constexpr float kArrowRadiusPx = 32;
 constexpr Color kArrowInk{0.10f, 0.11f, 0.16f};
 
 Color darker(Color c) { return {c.r * kLipDarkening, c.g * kLipDarkening, c.b * kLipDarkening, c.a}; }
+
+// A button's look: the rounded face over its darker lip, and its caption.
+void buttonFace(Scene& scene, GameObject& o, Vec2 px, Vec2 sizePx, Color fill, const std::string& key, float fontPx,
+                Color ink) {
+    Sprite face;
+    face.roundedBox(units(sizePx), units(kButtonCornerPx), darker(fill), {{0, -units(kLipPx)}});
+    face.roundedBox(units(sizePx), units(kButtonCornerPx), fill);
+    look(o, std::move(face), 2);
+    if (!key.empty()) label(scene, o.transform(), px, key, fontPx, ink, 3);
+}
 
 }  // namespace
 
@@ -77,12 +88,19 @@ Sprite roundedRect(Vec2 sizePx, float cornerPx, Color color) {
 GameObject& button(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, Color fill,
                    const std::string& key, float fontPx, Color ink) {
     GameObject& o = node(scene, name, &parent, px);
-    Sprite face;
-    face.roundedBox(units(sizePx), units(kButtonCornerPx), darker(fill), {{0, -units(kLipPx)}});
-    face.roundedBox(units(sizePx), units(kButtonCornerPx), fill);
-    look(o, std::move(face), 2);
-    if (!key.empty()) label(scene, o.transform(), px, key, fontPx, ink, 3);
+    buttonFace(scene, o, px, sizePx, fill, key, fontPx, ink);
     pressArea(o, sizePx + Vec2{0, kLipPx});
+    return o;
+}
+
+GameObject& pulsingButton(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, Color fill,
+                          const std::string& key, float fontPx, Color ink) {
+    GameObject& o = node(scene, name, &parent, px);
+    pressArea(o, sizePx + Vec2{0, kLipPx});
+    // The face pulses on a child, so that the press area keeps its size.
+    GameObject& face = node(scene, name + " Face", &o.transform(), px);
+    buttonFace(scene, face, px, sizePx, fill, key, fontPx, ink);
+    face.addComponent<makeview>();
     return o;
 }
 

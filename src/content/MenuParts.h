@@ -41,6 +41,9 @@ void pressArea(GameObject& object, Vec2 sizePx);
 // A rounded button with a darker lip under it and a caption.
 GameObject& button(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, Color fill,
                    const std::string& key, float fontPx, Color ink);
+// The same, its face pulsing gently: the button that leads on.
+GameObject& pulsingButton(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, Color fill,
+                          const std::string& key, float fontPx, Color ink);
 // A round arrow button pointing left or right.
 GameObject& arrow(Scene& scene, const std::string& name, Transform& parent, Vec2 px, bool right, Color fill);
 // A dark card behind a group of controls, found by name through its MenuType.

@@ -1,10 +1,12 @@
 #include "content/MenuScene.h"
 
+#include <memory>
 #include <string>
 #include "content/GamePlayScene.h"
 #include "content/MenuParts.h"
 #include "content/MenuPreviews.h"
 #include "content/SceneBasics.h"
+#include "content/UiParts.h"
 #include "fighter/cameraDualJoystick.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -12,6 +14,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiImage.h"
+#include "sound/AudioControl.h"
+#include "sound/buttongSoundControl.h"
 #include "state/CopieSprite.h"
 #include "state/MenuClick.h"
 #include "state/MenuType.h"
@@ -121,6 +127,12 @@ constexpr Vec2 kPrivacySize{180, 56};
 constexpr float kPrivacyFont = 22;
 constexpr Vec2 kConsentSize{760, 340};
 constexpr float kConsentFont = 28;
+
+// --- the button clicks switch, under the sound button in the upper right corner (pixels) ---
+constexpr Vec2 kClicksSize{88, 88};
+constexpr Vec2 kClicksAt{-64, -170};
+constexpr Color kClicksColor{0.98f, 0.78f, 0.25f};
+constexpr Color kIconInk{0.12f, 0.13f, 0.18f};
 
 // --- the fades ---
 constexpr float kFlashSpeed = 0.15f;
@@ -277,7 +289,7 @@ void buildCentre(Scene& scene, Transform& root) {
     option(scene, c, kOptionY[1], "randomSame Button", "randomSame On", "randomSame Off", "menu_same_weapon",
            "menu_on", "menu_off");
     option(scene, c, kOptionY[2], "Left Handed Option", "Lefty", "Righty", "menu_hand", "menu_left", "menu_right");
-    button(scene, "Go", c, kGoAt, kGoSize, kGreen, "menu_go", kGoFont, kWhite);
+    pulsingButton(scene, "Go", c, kGoAt, kGoSize, kGreen, "menu_go", kGoFont, kWhite);
     centre.setActive(false);
 }
 
@@ -314,6 +326,35 @@ void buildConsent(Scene& scene, Transform& root) {
     consent.setActive(false);
 }
 
+// A pointer pressing, with the click's rays around its tip when the menu's buttons sound and a
+// stroke through it when they are silent.
+SpritePtr clicksIcon(bool on) {
+    auto icon = std::make_shared<Sprite>();
+    icon->roundedBox(kClicksSize, 22, kClicksColor);
+    icon->polygon({{-8, 18}, {-8, -22}, {2, -13}, {10, -32}, {18, -28}, {10, -10}, {22, -10}}, kIconInk);
+    if (on) {
+        icon->stroke({{-17, 27}, {-25, 35}}, 5, kIconInk);
+        icon->stroke({{-8, 29}, {-8, 38}}, 5, kIconInk);
+        icon->stroke({{-19, 18}, {-28, 18}}, 5, kIconInk);
+    } else {
+        icon->stroke({{-30, 30}, {30, -30}}, 6, kIconInk);
+    }
+    return icon;
+}
+
+// The switch of the menu's button sounds, and the switch's state, kept for the run. The switch
+// belongs to the mode choice and goes with it.
+void buildClickSounds(Scene& scene, GameObject& modeChoice) {
+    if (!AudioControl::Instance) scene.createObject("AudioControl").addComponent<AudioControl>();
+    GameObject& screen = scene.createObject("Menu Canvas", &modeChoice.transform());
+    screen.addComponent<Canvas>();
+    GameObject& clicks = ui_parts::element(scene, "ButtonSounds", screen.transform(), {1, 1}, kClicksSize, kClicksAt);
+    clicks.addComponent<UiImage>();
+    auto& toggle = clicks.addComponent<buttongSoundControl>();
+    toggle.sprOn = clicksIcon(true);
+    toggle.sprOff = clicksIcon(false);
+}
+
 // A short dim between the menu's screens (the fight scene under the menu brings the fade to black).
 void buildFlash(Scene& scene) {
     GameObject& flash = scene_basics::screenCover(scene, "Flash", kFlash);
@@ -347,6 +388,7 @@ void buildMenuScene(Scene& scene) {
     buildCentre(scene, root.transform());
     click.quitPrompt = &buildQuitPrompt(scene, root.transform());
     buildConsent(scene, root.transform());
+    buildClickSounds(scene, *click.menuView);
     buildFlash(scene);
 }
 

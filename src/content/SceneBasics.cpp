@@ -2,6 +2,7 @@
 
 #include <memory>
 #include "content/GameLayers.h"
+#include "fighter/screenFit.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -44,6 +45,7 @@ GameObject& screenCover(Scene& scene, const std::string& name, Color color) {
     image.color = color;
     image.raycastTarget = false;
     image.sortingOrder = kCoverOrder;
+    o.addComponent<screenFit>();
     return o;
 }
 

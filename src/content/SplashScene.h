@@ -4,7 +4,7 @@ namespace ka {
 
 class Scene;
 
-// The first scene: it only leads on to the menu (the publisher's start-up goes in front of it).
+// A development shortcut: it only leads on to the menu, with no start-up in front of it.
 void buildSplashScene(Scene& scene);
 
 }  // namespace ka

@@ -10,6 +10,7 @@
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
 #include "fighter/RightJoystick.h"
+#include "fighter/camerafollow.h"
 #include "fighter/suiveur.h"
 #include "platform/render/Line.h"
 #include "platform/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "text/LoadXmlData.h"
 
 namespace ka {
 namespace {
@@ -29,7 +31,8 @@ namespace {
 constexpr Vec2 kCameraAt{0, 4.5f};
 constexpr float kCameraSize = 7.0f;
 constexpr float kCameraAboveHead = 1.6f;
-constexpr float kCameraGlide = 3;
+// The focus point keeps close to the head; the camera glides after it more slowly.
+constexpr float kFocusGlide = 12;
 constexpr Color kSkyLow{0.98f, 0.90f, 0.74f};
 constexpr Color kSkyHigh{0.42f, 0.64f, 0.90f};
 constexpr Color kRim{0.15f, 0.17f, 0.21f};
@@ -54,11 +57,18 @@ constexpr float kPickupRadius = 0.6f;
 constexpr Color kPickupColor{1.0f, 0.82f, 0.20f};
 constexpr Color kPickupShine{1.0f, 0.97f, 0.75f};
 
+// The practice levels' document.
+constexpr const char* kLevels = "Levels/levels";
+
 void buildSky(Scene& s) {
-    // The camera glides after the fighter's head, keeping some ground in view.
-    auto& follow = scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh).gameObject().addComponent<suiveur>();
-    follow.delay = kCameraAboveHead;
-    follow.speed = kCameraGlide;
+    // The camera glides after a point above the fighter's head, keeping some ground in view.
+    GameObject& focus = s.createObject("CameraFocus");
+    focus.transform().setPosition(kCameraAt);
+    auto& aboveHead = focus.addComponent<suiveur>();
+    aboveHead.delay = kCameraAboveHead;
+    aboveHead.speed = kFocusGlide;
+    auto& follow = scene_basics::mainCamera(s, kCameraAt, kCameraSize, kSkyHigh).gameObject().addComponent<camerafollow>();
+    follow.Joueur = &focus;
     // The sky travels with the camera.
     Line& sky = scene_basics::gradientSky(s, "SwordCharge", {0, 0}, kCameraSize * 2.2f, kCameraSize * 4, kSkyLow, kSkyHigh);
     sky.worldSpace = false;
@@ -93,6 +103,7 @@ void buildTrainingScene(Scene& scene) {
     scene.engine().physics().setLayers(gameLayerMatrix());
     GameManagerPrefab::build(scene);
     scene.createObject("SoundEffect").addComponent<AudioSource>();
+    scene.createObject("LoadXmlData").addComponent<LoadXmlData>().GameAsset = kLevels;
     buildSky(scene);
     buildBlocks(scene);
     buildPickup(scene);

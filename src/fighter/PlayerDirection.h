@@ -119,7 +119,7 @@ private:
     static constexpr float kHoldOffset = 30;
     static constexpr float kCreatureBend = 0.7f;
     // Blow share by computer level 1..9.
-    static constexpr float kBlowShareByLevel[] = {0.25f, 0.33f, 0.42f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    static constexpr float kBlowShareByLevel[] = {0.25f, 0.3f, 0.35f, 0.4f, 0.5f, 0.6f, 0.72f, 0.85f, 1.0f};
     static constexpr int kCreatureRethinkHold = 2;
 
     void setDecisionWeights();

@@ -3,8 +3,8 @@
 #include <string_view>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/render/TextLabel.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiText.h"
 
 namespace ka {
 
@@ -56,8 +56,8 @@ const RegionName* findRegion(std::string_view code) {
 }  // namespace
 
 void framePers::start() {
-    TextFps = gameObject().getComponent<TextLabel>();
-    TextFps->text = shownText();
+    TextFps = gameObject().getComponent<UiText>();
+    if (TextFps) TextFps->text = shownText();
 }
 
 std::string framePers::shownText() const {

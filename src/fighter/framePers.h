@@ -5,12 +5,13 @@
 
 namespace ka {
 
-class TextLabel;
+class UiText;
 
 // Diagnostic label: shows, once at start, the device's language or region in one of a few forms.
 class framePers : public Behaviour {
 public:
-    Ref<TextLabel> TextFps;
+    // Its own label, taken at start.
+    Ref<UiText> TextFps;
     // 0 the device language, 1 "English", 2 the region code, 3 the region's English name,
     // 4 the region's three-letter code.
     int numAffichage = 0;

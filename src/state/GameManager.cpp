@@ -20,6 +20,7 @@
 #include "publisher/AdsManager.h"
 #include "publisher/ConstantSdk.h"
 #include "publisher/checkInstall.h"
+#include "sound/AudioControl.h"
 #include "state/ArenaTable.h"
 #include "state/GameManagerFields.h"
 #include "state/MenuClick.h"
@@ -264,6 +265,8 @@ void GameManager::OnSoundClick() {
 namespace ka {
 
 void GameManager::playOnSource(const AudioClipPtr& clip, float volume) {
+    // The menu's buttons sound only while their switch is on.
+    if (!AudioControl::enbaleSound) return;
     if (!source) {
         GameObject* camera = scene().find("Main Camera");
         source = camera ? camera->getComponent<AudioSource>() : nullptr;
@@ -272,6 +275,7 @@ void GameManager::playOnSource(const AudioClipPtr& clip, float volume) {
 }
 
 void GameManager::playOnCamera(const AudioClipPtr& clip) {
+    if (!AudioControl::enbaleSound) return;
     GameObject* camera = scene().find("Main Camera");
     source = camera ? camera->getComponent<AudioSource>() : nullptr;
     if (source && clip) source->playOneShot(*clip, 1.0f);

@@ -10,6 +10,7 @@
 #include "fighter/PlayerDirection.h"
 #include "platform/Scene.h"
 #include "platform/physics/RigidBody.h"
+#include "text/LoadXmlData.h"
 
 namespace ka {
 namespace {
@@ -112,6 +113,29 @@ TEST_F(TrainingFighter, KnockedFlatItIsUprightAgainWithinThreeSeconds) {
     }
     EXPECT_LT(lowestHead, 0.5f * fighterHeight()) << "the shove really laid it down";
     EXPECT_GT(up, 0) << "standing again within 3 s";
+}
+
+TEST_F(TrainingFighter, TheCameraGlidesAfterAPointAboveTheWalkingFightersHead) {
+    const Transform& camera = rig.engine().scene().find("Main Camera")->transform();
+    const Transform& focus = rig.engine().scene().find("CameraFocus")->transform();
+    rig.hold({1, 0});
+    rig.steps(100);
+    Vec2 head = rig.head().position();
+    Vec2 at = camera.position().xy();
+    ASSERT_GT(head.x, 5) << "it walked well away from where the camera started";
+    EXPECT_NEAR(focus.position().y, head.y + 1.6f, 0.5f) << "the focus hovers above the head";
+    EXPECT_LT(at.x, head.x) << "the camera trails the walk";
+    EXPECT_GT(at.x, head.x - 5) << "and keeps up with it";
+    EXPECT_NEAR(at.y, focus.position().y, 0.5f);
+    rig.release();
+    rig.steps(150);
+    EXPECT_NEAR(camera.position().x, rig.head().position().x, 0.3f) << "it settles on a fighter that stops";
+}
+
+TEST_F(TrainingFighter, TheTrainingGroundReadsThePracticeLevels) {
+    const LoadXmlData& levels = *rig.engine().scene().findComponent<LoadXmlData>();
+    ASSERT_EQ(levels.levels.size(), 2u);
+    EXPECT_EQ(levels.levels.front().at("name"), "First steps");
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ class BlowByHolder : public CollisionWeaponTest, public ::testing::WithParamInte
 // the strongest computer deal the weapon's whole damage.
 INSTANTIATE_TEST_SUITE_P(Holders, BlowByHolder,
                          ::testing::Values(Holder{"Human", false, true, 1, 1}, Holder{"Level9", true, true, 9, 1},
-                                           Holder{"Level5", true, true, 5, 0.6f},
+                                           Holder{"Level5", true, true, 5, 0.5f},
                                            Holder{"Level1", true, true, 1, 0.25f},
                                            Holder{"Creature", true, false, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });

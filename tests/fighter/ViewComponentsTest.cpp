@@ -5,8 +5,8 @@
 #include "fighter/framePers.h"
 #include "fighter/makeview.h"
 #include "platform/render/Camera.h"
-#include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
+#include "platform/ui/UiText.h"
 
 namespace ka {
 namespace {
@@ -108,10 +108,10 @@ TEST(ViewComponentsTest, framePersShowsTheLanguageOrARegionFormAtStart) {
         services->language = c.language;
         services->region = c.region;
         h.engine().setServices(std::move(services));
-        TextLabel* label = nullptr;
+        UiText* label = nullptr;
         h.build([&](Scene& s) {
             GameObject& o = s.createObject("Fps");
-            label = &o.addComponent<TextLabel>();
+            label = &o.addComponent<UiText>();
             o.addComponent<framePers>().numAffichage = c.numAffichage;
         });
         h.frame();

@@ -33,6 +33,7 @@
 #include "publisher/RateGameCallColtrol.h"
 #include "publisher/starControl.h"
 #include "state/GameManager.h"
+#include "state/LoadingScenesControll.h"
 #include "state/barre.h"
 
 namespace ka {
@@ -79,8 +80,8 @@ TEST_F(PublisherTest, HouseStartUpShowsTheStartInterstitialAndGoesOnWithThePromo
     ASSERT_TRUE(h.engine().loadSceneNow("SplashPage"));
     seconds(0.2);
     EXPECT_TRUE(Log::contains("Finish init sdk 1  house"));
-    EXPECT_EQ(h.scene().name(), "Menu1")
-        << "the splash leaves as soon as the interstitial has loaded, through build position 1 to the menu";
+    EXPECT_EQ(h.scene().name(), "Loading")
+        << "the splash leaves for build position 1 as soon as the interstitial has loaded";
     ASSERT_TRUE(ConstantSdk::listMoreApp.has_value());
     ASSERT_EQ(ConstantSdk::listMoreApp->size(), 3u);
     EXPECT_EQ(ConstantSdk::listMoreApp->front().name, "Paper Plane Rally");
@@ -90,6 +91,8 @@ TEST_F(PublisherTest, HouseStartUpShowsTheStartInterstitialAndGoesOnWithThePromo
     EXPECT_FALSE(shown("popupNetwork"));
     seconds(panels.countdownSeconds + 0.1);
     EXPECT_FALSE(panels.interstitialShown()) << "headless, the panel closes itself after its countdown";
+    seconds(LoadingScenesControll::kWaitSeconds);
+    EXPECT_EQ(h.scene().name(), "Menu1") << "the loading card leads on to the menu";
 }
 
 TEST_F(PublisherTest, SplashCallsThePlugInInTheOrderItExpects) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include "Harness.h"
@@ -11,7 +12,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 #include "publisher/PublisherBridge.h"
 #include "publisher/RewardedScript.h"
 #include "publisher/SDKClientFactory.h"
@@ -19,6 +22,8 @@
 #include "state/ArmeBleu.h"
 #include "state/MenuClick.h"
 #include "state/MenuRefresh.h"
+#include "sound/AudioControl.h"
+#include "sound/buttongSoundControl.h"
 #include "weapons/accessories/FaceAccessory.h"
 
 namespace ka {
@@ -34,7 +39,10 @@ public:
         PublisherBridge::instance().setClient(h.engine(), SDKClientFactory::create());
         registerGameScenes(h.registry());
     }
-    ~MenuTest() override { SDKClientFactory::choose(publisher); }
+    ~MenuTest() override {
+        SDKClientFactory::choose(publisher);
+        AudioControl::enbaleSound = true;
+    }
 
     GameManager& open(const char* scene = "Menu1") {
         EXPECT_TRUE(h.engine().loadSceneNow(scene));
@@ -355,6 +363,66 @@ TEST_F(MenuTest, SoundButtonAndLockButtonAnswerThroughTheDispatch) {
     EXPECT_TRUE(Log::contains("Skin déverrouillé")) << "skin bit of accessory 8 is not owned";
     press("accessB-");
     EXPECT_TRUE(Log::contains("00000000"));
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// The menu's button sounds played so far (clicks, presses, the locked buzz).
+int menuSounds(Engine& engine) {
+    int n = 0;
+    for (const SilentAudio::Play& p : dynamic_cast<SilentAudio&>(engine.audio()).plays()) {
+        n += p.clip == "menu-click" || p.clip == "button-press" || p.clip == "wrong";
+    }
+    return n;
+}
+
+TEST_F(MenuTest, TheButtonSoundsSwitchSilencesTheMenusButtonsAndGoesWithTheModeChoice) {
+    AudioControl::enbaleSound = true;
+    open();
+    ASSERT_TRUE(shown("ButtonSounds"));
+    auto& toggle = *h.scene().find("ButtonSounds")->getComponent<buttongSoundControl>();
+    const UiImage& picture = *toggle._img;
+    EXPECT_EQ(picture.sprite, toggle.sprOn);
+
+    press("ButtonSounds");
+    EXPECT_FALSE(AudioControl::enbaleSound);
+    EXPECT_EQ(picture.sprite, toggle.sprOff);
+    int before = menuSounds(h.engine());
+    press("One Player");
+    press("WeaponBlue+");
+    EXPECT_EQ(menuSounds(h.engine()), before) << "switched off, the buttons are silent";
+    EXPECT_EQ(state().Volume, state().VolumeMax) << "the game's sound level is the sound button's";
+    EXPECT_FALSE(shown("ButtonSounds")) << "the customisation screen has no switch";
+
+    AudioControl::enbaleSound = true;
+    press("WeaponBlue+");
+    EXPECT_EQ(menuSounds(h.engine()), before + 1);
+    EXPECT_EQ(h.scene().findAll<AudioControl>(true).size(), 1u);
+    state().CharCustomize = false;
+    open();
+    EXPECT_EQ(h.scene().findAll<AudioControl>(true).size(), 1u) << "one switch state for the run";
+}
+
+TEST_F(MenuTest, GoPulsesGentlyWhileItsPressAreaKeepsItsSize) {
+    open();
+    press("One Player");
+    Transform& face = h.scene().find("Go Face")->transform();
+    const Transform& pressed = h.scene().find("Go")->transform();
+    float smallest = 2, largest = 0;
+    for (int i = 0; i < 80; ++i) {
+        h.steps(1);
+        smallest = std::min(smallest, face.localScale().x);
+        largest = std::max(largest, face.localScale().x);
+    }
+    EXPECT_NEAR(smallest, 1 / 1.1f, 0.01f);
+    EXPECT_NEAR(largest, 1.1f, 0.01f);
+    EXPECT_EQ(pressed.localScale(), (Vec3{1, 1, 1}));
+    press("Go");
+    EXPECT_GT(state().TransitionTimerFight, 0) << "the pulsing button still leads on";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "weapons/flail/Knife.h"
 #include "weapons/flail/Yoyo.h"
 #include "weapons/mechanics/teleport.h"
+#include "weapons/mechanics/rebondLaser.h"
 #include "weapons/mechanics/teleportKnife.h"
 #include "weapons/randompower/Baguette.h"
 #include "weapons/randompower/Bouclier.h"
@@ -234,7 +235,10 @@ void fitIronHand(IronHand& w, const MeleeContext& c) {
     w.Flamme = &standing(c, sided("Flamme", c.red), kFlame);
     w.FlammeEffect = &thrown(c, sided("FlammeEffect", c.red), kPuff, kPuffMass);
     w.Propulsion = &effect(c, "Propulsion", kJet, &c.objects.front()->transform());
-    w.Laser = &thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
+    GameObject& laser = thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
+    // The laser rings where it strikes the arena.
+    laser.addComponent<rebondLaser>().ColisionSound = AbilitySounds::clip("LaserMainImpact", AbilitySound::Zap, 1250, 293);
+    w.Laser = &laser;
     w.Corps = c.fighter.upperTorso;
 }
 
