@@ -209,6 +209,9 @@ void fitScepter(Baguette& w, const MeleeContext& c) {
     for (int i = 0; i < kArrows; ++i) w.arrow.emplace_back(&thrown(c, sided("MagicArrow", c.red), kArrow, kArrowMass, 0.2f));
     for (int i = 0; i < kCrates; ++i) w.caisse.emplace_back(&thrown(c, sided("Caisse", c.red), kCrate, kCrateMass, 1));
     GameObject& gate = thrown(c, sided("Teleportation", c.red), kTeleporter, kTeleporterMass);
+    // The gate stops on the arena's floors and walls: without a body of its own it flew through
+    // them and took its fighter under the arena, past every fall-out zone.
+    gate.addComponent<CircleCollider>().setRadius(kTeleporter.size);
     auto& pull = gate.addComponent<teleport>();
     pull.Corps = &c.fighter.upperTorso->gameObject();
     pull.PointToChange = c.fighter.root;
