@@ -1,7 +1,8 @@
 #pragma once
-// Counting replacements of the global allocator, for the benchmarks and the test that report heap
-// allocations per step. Include from exactly one file of a program. Every form of operator new and
-// delete is replaced, so that each pair meets (the sanitizers check that it does).
+// Counting replacements of the global allocator, for the benchmarks and tests that count heap
+// allocations per step. Weak, so that several files of one program (the test suite) may include
+// it. Every form of operator new and delete is replaced, so that each pair meets (the sanitizers
+// check that it does).
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -25,31 +26,31 @@ inline void* orThrow(void* p) {
 // GCC takes the malloc inside for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-void* operator new(std::size_t size) { return ka::bench::orThrow(ka::bench::countedAllocation(size, 0)); }
-void* operator new[](std::size_t size) { return ka::bench::orThrow(ka::bench::countedAllocation(size, 0)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return ka::bench::countedAllocation(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return ka::bench::countedAllocation(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) {
+[[gnu::weak]] void* operator new(std::size_t size) { return ka::bench::orThrow(ka::bench::countedAllocation(size, 0)); }
+[[gnu::weak]] void* operator new[](std::size_t size) { return ka::bench::orThrow(ka::bench::countedAllocation(size, 0)); }
+[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return ka::bench::countedAllocation(size, 0); }
+[[gnu::weak]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return ka::bench::countedAllocation(size, 0); }
+[[gnu::weak]] void* operator new(std::size_t size, std::align_val_t a) {
     return ka::bench::orThrow(ka::bench::countedAllocation(size, static_cast<std::size_t>(a)));
 }
-void* operator new[](std::size_t size, std::align_val_t a) {
+[[gnu::weak]] void* operator new[](std::size_t size, std::align_val_t a) {
     return ka::bench::orThrow(ka::bench::countedAllocation(size, static_cast<std::size_t>(a)));
 }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+[[gnu::weak]] void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return ka::bench::countedAllocation(size, static_cast<std::size_t>(a));
 }
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+[[gnu::weak]] void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return ka::bench::countedAllocation(size, static_cast<std::size_t>(a));
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }

@@ -1,9 +1,8 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+#include "platform/SettingsText.h"
 
 namespace ka {
 
@@ -36,15 +35,11 @@ public:
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 private:
-    // Damaged lines past this many are counted, not each logged.
-    static constexpr int kLoggedSkippedLines = 100;
-    static constexpr std::size_t kQuotedLineBytes = 120;
-    using Value = std::variant<int, float, std::string>;
     void load();
     void save() const;
 
     std::filesystem::path file_;
-    std::map<std::string, Value, std::less<>> values_;
+    SettingsText::Values values_;
     mutable bool saveFailing_ = false;
 };
 

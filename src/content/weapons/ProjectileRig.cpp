@@ -7,6 +7,7 @@
 #include "content/GameLayers.h"
 #include "content/SceneBasics.h"
 #include "content/weapons/AbilitySounds.h"
+#include "content/weapons/WeaponArt.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
@@ -45,7 +46,7 @@ struct ShotTable {
     float bombSpeed = 9;
     // Where the muzzles sit along each weapon, from the grip.
     float gunMuzzle = 0.68f;
-    float sniperMuzzle = 1.45f;
+    float sniperMuzzle = 1.95f;
     float bazookaMuzzle = 1.15f;
     // How far the launcher is nudged along the aim by a shot (metres per step at the move's speed).
     float launcherNudge = 6;
@@ -251,7 +252,13 @@ struct Rig {
         g.SpeedBull = kShots.rocketSpeed * mass(*all.front());
         g.SuperBullet = big.front();
         GameObject& flash = child(*pieces.front(), "SuperShootParticle", {kShots.bazookaMuzzle, 0.15f});
-        emitter(flash, kFlameStart, kSmokeEnd, 250, 0.35f, 0.3f, 5, 35);
+        emitter(flash, kFlameStart, kSmokeEnd, 450, 0.45f, 0.55f, 6, 40);
+        auto& burst = flash.addComponent<SpriteRenderer>();
+        Sprite fire;
+        weapon_art::star(fire, {}, 0.55f, 0.22f, 7, kBlastRim);
+        weapon_art::star(fire, {}, 0.32f, 0.14f, 7, kBlastCore);
+        burst.sprite = std::make_shared<const Sprite>(std::move(fire));
+        burst.sortingOrder = kEffectOrder;
         flash.addComponent<DestroyInTime>().timeToDesactive = 12;
         flash.setActive(false);
         // Loose, so that it stays where the rocket left even as the tube recoils.
@@ -281,7 +288,7 @@ struct Rig {
         GameObject& stringObject = child(bowPiece, "Fil", {});
         auto& string = stringObject.addComponent<Line>();
         string.points = {{}, {}, {}};
-        string.startWidth = string.endWidth = 0.025f;
+        string.startWidth = string.endWidth = 0.045f;
         string.startColor = string.endColor = kString;
         string.sortingOrder = kEffectOrder - 5;
         g.AttachFil1 = &top;

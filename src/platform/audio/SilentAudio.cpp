@@ -11,6 +11,7 @@ SilentAudio::SilentAudio() {
 }
 
 void SilentAudio::remember(const AudioClip& clip, float volume, bool loop) {
+    // The older half makes room: moved within the kept room, nothing is allocated.
     if (plays_.size() == kRemembered) plays_.erase(plays_.begin(), plays_.begin() + kRemembered / 2);
     plays_.push_back({clip.name(), volume, loop});
 }

@@ -6,11 +6,14 @@
 
 namespace ka {
 
-// Plays nothing and remembers what it was asked to play, so tests can read it: the last
-// kRemembered plays at most, so that a long silent run neither grows nor allocates as it plays.
+// Plays nothing and remembers what it was asked to play, so tests can read it: the last few
+// thousand plays, in room kept from the start, so that a long headless run neither grows nor
+// allocates when a sound plays.
 class SilentAudio : public AudioBackend {
 public:
-    static constexpr size_t kRemembered = 4096;
+    static constexpr std::size_t kRemembered = 4096;
+
+    SilentAudio();
 
     struct Play {
         std::string_view clip;
@@ -24,19 +27,17 @@ public:
     void stopVoice(VoiceId voice) override;
     bool voicePlaying(VoiceId voice) const override;
 
-    SilentAudio();
-
     const std::vector<Play>& plays() const { return plays_; }
     // Volume of a looping voice, or a negative value when it is not playing.
     float voiceVolume(VoiceId voice) const;
 
 private:
+    void remember(const AudioClip& clip, float volume, bool loop);
+
     struct Voice {
         VoiceId id;
         float volume;
     };
-
-    void remember(const AudioClip& clip, float volume, bool loop);
 
     std::vector<Play> plays_;
     std::vector<Voice> voices_;

@@ -20,9 +20,6 @@ void Particles::emitOne() {
     alive_.push_back({transform().position().xy(), velocity, 0});
 }
 
-// Room for the most there can be, taken when the emitter is made rather than at its first spark.
-Particles::Particles() { alive_.reserve(static_cast<size_t>(maxParticles)); }
-
 void Particles::burst(int n) {
     alive_.reserve(static_cast<size_t>(maxParticles));
     for (int i = 0; i < n; ++i) emitOne();

@@ -27,13 +27,15 @@ public:
     Vec2 gravity{0, 0};
     int maxParticles = 200;
 
+    // Room for maxParticles from the start: an effect shown for the first time mid-fight
+    // allocates nothing.
+    Particles() { alive_.reserve(static_cast<std::size_t>(maxParticles)); }
+
     // Emits n particles at once.
     void burst(int n);
     int aliveCount() const { return static_cast<int>(alive_.size()); }
     // Advances the particles by dt; frame() calls it with the frame's time.
     void advance(float dt);
-
-    Particles();
 
     void frame() override;
     void draw(Painter& painter, const Camera& camera) override;
