@@ -288,8 +288,9 @@ TEST_F(MenuTest, GoStartsTheFightWithTheChoicesAndHomeComesBackWithThemKept) {
 }
 
 // Between the end of a bout and the reload for the next one, the dark backdrop lies over the
-// fight; home and the sound switch stay live above it, and a home press always ends in the menu,
-// even when its own load falls due in the very step the bout reload does.
+// fight; home, the weapon choice, the sound switch and the rate prompt stay live above it, and a
+// home press always ends in the menu, even when its own load falls due in the very step the bout
+// reload does.
 TEST_F(MenuTest, HomeWorksWhileTheBoutEndsAndTheFightReloads) {
     for (int stepsAfterTheEnd : {0, 1, 80, 157, 158, 159, 160, 196, 197}) {
         SCOPED_TRACE(stepsAfterTheEnd);
@@ -320,11 +321,13 @@ TEST_F(MenuTest, HomeWorksWhileTheBoutEndsAndTheFightReloads) {
         bool soundOn = state().Volume == state().VolumeMax;
         press("SoundStop");
         EXPECT_NE(state().Volume == state().VolumeMax, soundOn) << "the sound switch answers";
-        press("home");
-        EXPECT_GT(state().TransitionTimerHome, 0) << "the home press landed";
+        // One case goes back to the weapon choice, the button under home.
+        bool weaponChoice = stepsAfterTheEnd == 80;
+        press(weaponChoice ? "Weaponize" : "home");
+        EXPECT_GT(state().TransitionTimerHome, 0) << "the press landed";
         h.steps(GameManager::kTransitionSteps + 2);
         EXPECT_EQ(h.scene().name(), "Menu1");
-        EXPECT_FALSE(state().CharCustomize);
+        EXPECT_EQ(state().CharCustomize, weaponChoice);
         state().CharCustomize = false;
     }
 }
