@@ -39,7 +39,7 @@ namespace {
 // Launch speeds in metres per second; a shot's impulse is its projectile's mass times its speed.
 struct ShotTable {
     float gunSpeed = 26;
-    float sniperSpeed = 42;
+    float sniperSpeed = 34;
     float sniperHeavySpeed = 48;
     float rocketSpeed = 16;
     float arrowSpeed = 22;
@@ -74,11 +74,11 @@ struct ShotTable {
     float blastForce = 260;
     int blastSteps = 6;
     float heavyDamage = 0.22f;
-    float sniperHeavyDamage = 0.3f;
-    float arrowDamage = 0.09f;
+    float sniperHeavyDamage = 0.16f;
+    float arrowDamage = 0.065f;
     float bulletDamage = 0.06f;
     float starDamage = 0.07f;
-    float bombDamage = 0.1f;
+    float bombDamage = 0.17f;
     float projectilePush = 4;
 };
 constexpr ShotTable kShots{};
