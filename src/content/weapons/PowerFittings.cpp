@@ -94,7 +94,6 @@ constexpr float kConfusionRadius = 0.55f;
 constexpr float kScepterSpeed = 14;
 // Where the double blade leaves the hilt (behind the grip), and its length and thickness.
 constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
-constexpr float kSaberHandling = 2.4f;
 
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
@@ -317,9 +316,6 @@ GameObject& secondBlade(const MeleeContext& c, GameObject& hilt, const GameObjec
 
 void fitLightsaber(lightsab& w, const MeleeContext& c) {
     GameObject& blade = *c.objects.back();
-    // A sabre weighs next to nothing: a quicker wrist keeps its light blade in the fight.
-    w.control.maniment *= kSaberHandling;
-    w.control.speed = w.control.maniment;
     w.doubleSabreApp = &secondBlade(c, *c.objects.front(), blade);
     w.saberStat = blade.getComponent<CollisionWeapon>();
     w.forceEclair = &trail(blade, {1.0f, 0}, kLightning.colour).gameObject();

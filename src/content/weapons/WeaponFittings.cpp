@@ -12,10 +12,12 @@ using S = AbilitySound;
 constexpr IndicatorPlace kOwnSprite{.ownSprite = true};
 
 // Heavy heads take the most health and push hardest; quick blades take a fair share and push
-// little; launchers are poor clubs. The ability sound tells the ability's kind.
+// little; launchers are poor clubs. The ability sound tells the ability's kind. Damage, push and
+// handling are tuned with tools/balance so that, computer against computer at level 9, every
+// weapon wins 35-65 % of its bouts against the field.
 const std::array<WeaponFitting, kWeaponCount> kFittings{{
     {.index = 1, .damage = 0.085f, .push = 25, .clashPush = 25, .sound = S::Jet, .soundPitch = 90},
-    {.index = 2, .damage = 0.18f, .push = 25, .clashPush = 30, .sound = S::Jet, .soundPitch = 60,
+    {.index = 2, .damage = 0.17f, .push = 25, .clashPush = 30, .sound = S::Jet, .soundPitch = 60,
      .repelRadius = 1.1f},
     {.index = 3, .damage = 0.07f, .push = 20, .clashPush = 20, .indicators = {{0, {0.3f, 0.12f}}},
      .sound = S::Twang, .soundPitch = 180},
@@ -27,10 +29,10 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Boom, .soundPitch = 90},
     {.index = 7, .damage = 0.05f, .push = 15, .clashPush = 15, .indicators = {{0, {0.12f, 0.45f}}},
      .sound = S::Twang, .soundPitch = 220},
-    {.index = 8, .damage = 0.145f, .push = 22, .clashPush = 20, .indicators = {{1, {0.35f, 0.12f}}},
+    {.index = 8, .damage = 0.145f, .push = 30, .clashPush = 20, .indicators = {{1, {0.35f, 0.12f}}},
      .sound = S::Whoosh, .soundPitch = 260,
      .grabPiece = 1},
-    {.index = 9, .damage = 0.065f, .push = 35, .clashPush = 25,
+    {.index = 9, .damage = 0.06f, .push = 35, .clashPush = 25,
      .indicators = {{0, {0.22f, 0.02f}, 0.18f}, {1, {0.22f, 0.02f}, 0.18f}}, .sound = S::Jet, .soundPitch = 120,
      .repelRadius = 1.1f, .grabPiece = 0},
     {.index = 10, .damage = 0.06f, .push = 18, .clashPush = 18, .indicators = {{0, {0.42f, 0}}},
@@ -39,7 +41,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Whoosh, .soundPitch = 200, .behaviourPiece = 1},
     {.index = 12, .damage = 0.08f, .push = 15, .clashPush = 15, .indicators = {kOwnSprite}, .sound = S::Whoosh,
      .soundPitch = 520},
-    {.index = 13, .damage = 0.05f, .push = 30, .clashPush = 25, .indicators = {{0, {1.3f, 0}, 0.2f}},
+    {.index = 13, .damage = 0.047f, .push = 30, .clashPush = 25, .indicators = {{0, {1.3f, 0}, 0.2f}},
      .sound = S::Chime, .soundPitch = 330},
     {.index = 14, .damage = 0.075f, .push = 20, .clashPush = 20, .indicators = {{0, {0.24f, 0}, 0.14f}},
      .sound = S::Flame, .soundPitch = 150},
@@ -47,11 +49,11 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .soundPitch = 70},
     {.index = 16, .damage = 0.07f, .push = 15, .clashPush = 15, .indicators = {kOwnSprite}, .sound = S::Zap,
      .soundPitch = 300},
-    {.index = 17, .damage = 0.07f, .push = 22, .clashPush = 20, .indicators = {{0, {1.93f, 0}, 0.14f}},
+    {.index = 17, .damage = 0.065f, .push = 22, .clashPush = 20, .indicators = {{0, {1.93f, 0}, 0.14f}},
      .sound = S::Chime, .soundPitch = 200},
     {.index = 18, .damage = 0.10f, .push = 18, .clashPush = 20, .indicators = {{1, {0, 0}, 0.14f}},
      .sound = S::Zap, .soundPitch = 110},
-    {.index = 19, .damage = 0.06f, .push = 26, .clashPush = 30,
+    {.index = 19, .damage = 0.05f, .push = 26, .clashPush = 30,
      .indicators = {{0, {0.45f, 0}, 0.12f}, {0, {0.75f, 0}, 0.12f}, {0, {1.05f, 0}, 0.12f}}, .sound = S::Slam,
      .soundPitch = 70},
     {.index = 20, .damage = 0.095f, .push = 28, .clashPush = 25, .indicators = {{0, {0.6f, 0}}},
@@ -64,7 +66,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Chime, .soundPitch = 440},
     {.index = 24, .damage = 0.13f, .push = 24, .clashPush = 22, .indicators = {{0, {1.4f, 0}}},
      .sound = S::Whoosh, .soundPitch = 160},
-    {.index = 25, .damage = 0.068f, .push = 20, .clashPush = 7, .indicators = {{0, {0.2f, 0.05f}, 0.1f}},
+    {.index = 25, .damage = 0.068f, .push = 20, .clashPush = 7, .handling = 2.4f, .indicators = {{0, {0.2f, 0.05f}, 0.1f}},
      .sound = S::Zap, .soundPitch = 180},
     {.index = 26, .damage = 0.06f, .push = 20, .clashPush = 20, .indicators = {{0, {0.25f, 0.36f}}},
      .sound = S::Boom, .soundPitch = 55},
@@ -72,7 +74,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Slam, .soundPitch = 90},
     {.index = 28, .damage = 0.07f, .push = 18, .clashPush = 18, .indicators = {{0, {0.3f, 0}, 0.14f}},
      .sound = S::Whoosh, .soundPitch = 600},
-    {.index = 29, .damage = 0.085f, .push = 35, .clashPush = 30, .indicators = {{0, {0.66f, 0.05f}, 0.18f}},
+    {.index = 29, .damage = 0.07f, .push = 35, .clashPush = 30, .indicators = {{0, {0.66f, 0.05f}, 0.18f}},
      .sound = S::Jet, .soundPitch = 140},
     {.index = 30, .damage = 0.11f, .push = 20, .clashPush = 20, .indicators = {{0, {0.9f, 0}}},
      .sound = S::Whoosh, .soundPitch = 350},
