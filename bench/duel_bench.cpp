@@ -3,10 +3,14 @@
 // fighters close in, swing their weapon sticks and back off again. Beside it, the raw Box2D
 // baseline of two bare rag dolls; prints both per-step costs, their ratio and the heap
 // allocations of a steady duel step. BM_BoutReload is the next bout's load and first step.
-//   duel_bench --steps_only=raw|duel   warm up, then run the measured steps inside measuredSteps()
-//                                       and nothing else (for callgrind's --toggle-collect)
+// BM_DuelFiring is a duel of two launchers, both weapon sticks held out at the other fighter for
+// sustained fire and let go now and then for the ability.
+//   duel_bench --steps_only=raw|duel|firing   warm up, then run the measured steps inside
+//                                       measuredSteps() and nothing else (for callgrind's
+//                                       --toggle-collect); firing is the gun against the bazooka
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -74,11 +78,29 @@ std::string duelScript(int steps) {
     return text;
 }
 
+// Both fighters stand and fire at each other; every so often both sticks are let go for a step,
+// which releases the abilities.
+constexpr int kVolleySteps = 230;
+// Long enough for every projectile and effect of both pools to have flown once: a pooled object's
+// first launch sets up its body, fixtures and particles, which later launches reuse.
+constexpr int kFiringWarmUpSteps = 700;
+std::string firingScript(int steps) {
+    std::string text;
+    for (int volley = 0; volley < steps; volley += kVolleySteps) {
+        text += std::to_string(volley) + " blue-weapon 0.24 0.03\n";
+        text += std::to_string(volley) + " red-weapon -0.24 0.03\n";
+        text += std::to_string(volley + kVolleySteps - 1) + " blue-weapon up\n";
+        text += std::to_string(volley + kVolleySteps - 1) + " red-weapon up\n";
+    }
+    return text;
+}
+
 double gRawNanoseconds = 0, gDuelNanoseconds = 0, gDuelAllocations = -1;
+double gFiringAllocations = -1;
 
 template <class StepFn>
-void measure(benchmark::State& state, StepFn step, double& nanoseconds) {
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+void measure(benchmark::State& state, StepFn step, double& nanoseconds, int warmUpSteps = kWarmUpSteps) {
+    for (int i = 0; i < warmUpSteps; ++i) step();
     long allocationsBefore = allocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) step();
@@ -117,12 +139,17 @@ struct Duel {
         o.dataDir = std::filesystem::temp_directory_path() / "knockabout-duel-bench";
         return o;
     }
-    Duel()
+    // Weapons by catalogue index; 0 draws them at random.
+    explicit Duel(int weaponB = 0, int weaponR = 0)
         : engine(options(scenes)),
-          script(InputScript::parse(duelScript(kWarmUpSteps + kMeasuredSteps), "duel", error)),
+          script(InputScript::parse(weaponB > 0 ? firingScript(kFiringWarmUpSteps + kMeasuredSteps)
+                                                : duelScript(kWarmUpSteps + kMeasuredSteps),
+                                    "duel", error)),
           feeder(script) {
         GameManagerFields::registerAll(fields);
         fields.set(engine, "map", kArena);
+        fields.set(engine, "weaponB", std::to_string(weaponB));
+        fields.set(engine, "weaponR", std::to_string(weaponR));
         engine.loadSceneNow("GamePlay");
         engine.setFrontEnd(&feeder);
     }
@@ -142,6 +169,28 @@ void BM_Duel(benchmark::State& state) {
 }
 BENCHMARK(BM_Duel)->Iterations(kMeasuredSteps);
 
+// Launchers by catalogue index: gun 4, bow 7, sniper 21, bazooka 26.
+constexpr int kGun = 4, kBow = 7, kSniper = 21, kBazooka = 26;
+
+void BM_DuelFiring(benchmark::State& state) {
+    Duel duel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!duel.error.empty()) {
+        state.SkipWithError(duel.error.c_str());
+        return;
+    }
+    double nanoseconds = 0;
+    measure(state, [&] { duel.engine.runSteps(1); }, nanoseconds, kFiringWarmUpSteps);
+    if (gRawNanoseconds > 0) state.counters["ratio_to_raw"] = nanoseconds / gRawNanoseconds;
+    gFiringAllocations = std::max(gFiringAllocations, state.counters["allocations_per_step"].value);
+    countWorld(state, duel.engine.physics().world().box2d);
+}
+BENCHMARK(BM_DuelFiring)
+    ->Iterations(kMeasuredSteps)
+    ->Args({kGun, kBazooka})
+    ->Args({kBow, kSniper})
+    ->Args({kGun, kGun})
+    ->ArgNames({"blue", "red"});
+
 // The next bout: the fight scene loaded again over a running one, up to its first step.
 void BM_BoutReload(benchmark::State& state) {
     Duel duel;
@@ -155,14 +204,15 @@ BENCHMARK(BM_BoutReload)->Unit(benchmark::kMillisecond);
 
 int stepsOnly(const char* which) {
     bool raw = std::strcmp(which, "raw") == 0;
-    if (!raw && std::strcmp(which, "duel") != 0) return 2;
+    bool firing = std::strcmp(which, "firing") == 0;
+    if (!raw && !firing && std::strcmp(which, "duel") != 0) return 2;
     RawWorld rawWorld;
-    Duel duel;
+    Duel duel(firing ? kGun : 0, firing ? kBazooka : 0);
     std::function<void()> step = [&] {
         if (raw) rawWorld.step();
         else duel.engine.runSteps(1);
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+    for (int i = 0; i < (firing ? kFiringWarmUpSteps : kWarmUpSteps); ++i) step();
     measuredSteps(step, kMeasuredSteps);
     return 0;
 }
@@ -182,5 +232,8 @@ int main(int argc, char** argv) {
                     gRawNanoseconds / 1000, gDuelNanoseconds / 1000, gDuelNanoseconds / gRawNanoseconds);
     }
     if (gDuelAllocations >= 0) std::printf("heap allocations per steady duel step: %.3f\n", gDuelAllocations);
+    if (gFiringAllocations >= 0) {
+        std::printf("heap allocations per step of sustained fire (worst pair): %.3f\n", gFiringAllocations);
+    }
     return 0;
 }

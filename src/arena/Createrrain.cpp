@@ -6,7 +6,7 @@
 namespace ka {
 
 void Createrrain::start() {
-    blocs.fill(scene(), bloc, pooledAmount, {transform().position(), transform().rotation()});
+    fillPool();
     every(TimeDepartBloc, fireTime, [this] { spawn(); });
 }
 

@@ -6,7 +6,7 @@
 namespace ka {
 
 void MeteoreApparition::start() {
-    blocs.fill(scene(), bloc, pooledAmount, {transform().position(), transform().rotation()});
+    fillPool();
     every(fireTime, fireTime, [this] { spawn(); });
 }
 

@@ -36,18 +36,12 @@ constexpr Vec2 kScoreSize{120, 80};
 constexpr Vec2 kScoreAt{90, -60};  // from the top middle, mirrored for the red side
 constexpr float kScoreFont = 64;
 
-constexpr Vec2 kRateSize{640, 330};
-constexpr Color kRatePanel{0.13f, 0.15f, 0.22f, 0.97f};
-constexpr float kRateCorner = 28;
-constexpr Vec2 kQuestionAt{0, 70};
-constexpr float kQuestionFont = 40;
-constexpr Vec2 kButtonSize{220, 90};
-constexpr Vec2 kYesAt{-130, -85};
-constexpr Vec2 kNoAt{130, -85};
+// Size, panel, corner; the question's line (y, height, font); the buttons (size, the right one's
+// place, corner, font).
+constexpr ui_parts::DialogLook kRate{
+    {640, 330}, {0.13f, 0.15f, 0.22f, 0.97f}, 28, 70, 120, 40, {220, 90}, {130, -85}, 24, 44};
 constexpr Color kYes{0.30f, 0.75f, 0.40f};
 constexpr Color kNo{0.55f, 0.57f, 0.62f};
-constexpr float kButtonCorner = 24;
-constexpr float kButtonFont = 44;
 
 constexpr Vec2 kWeaponizeSize{88, 88};
 constexpr Vec2 kWeaponizeAt{64, -170};  // from the upper left corner, under the home button
@@ -111,19 +105,13 @@ GameObject& score(Scene& scene, const char* name, Transform& canvas, bool red) {
 }
 
 GameObject& ratePrompt(Scene& scene, Transform& canvas) {
-    GameObject& panel = element(scene, "_rate", canvas, {0.5f, 0.5f}, kRateSize, {});
-    picture(panel, kRatePanel, kRateCorner);
-    Transform& inside = panel.transform();
-    ui_parts::localisedCaption(element(scene, "Question", inside, {0.5f, 0.5f}, {kRateSize.x, 120}, kQuestionAt),
-                               "fight_rate", kWhite, kQuestionFont);
-    GameObject& yes = element(scene, "Yes", inside, {0.5f, 0.5f}, kButtonSize, kYesAt);
-    picture(yes, kYes, kButtonCorner);
-    ui_parts::localisedCaption(element(scene, "Text", yes.transform(), {0.5f, 0.5f}, kButtonSize, {}), "menu_yes", kWhite,
-                               kButtonFont);
-    GameObject& no = element(scene, "No", inside, {0.5f, 0.5f}, kButtonSize, kNoAt);
-    picture(no, kNo, kButtonCorner);
-    ui_parts::localisedCaption(element(scene, "Text", no.transform(), {0.5f, 0.5f}, kButtonSize, {}), "menu_no", kInk,
-                               kButtonFont);
+    GameObject& panel = ui_parts::dialog(scene, "_rate", canvas, kRate);
+    ui_parts::localisedCaption(ui_parts::dialogTitle(scene, "Question", panel, kRate), "fight_rate", kWhite,
+                               kRate.titleFont);
+    GameObject& yes = ui_parts::dialogButton(scene, "Yes", panel, kRate, false, kYes);
+    ui_parts::localisedCaption(*yes.findChild("Text"), "menu_yes", kWhite, kRate.buttonFont);
+    GameObject& no = ui_parts::dialogButton(scene, "No", panel, kRate, true, kNo);
+    ui_parts::localisedCaption(*no.findChild("Text"), "menu_no", kInk, kRate.buttonFont);
     panel.setActive(false);
     return panel;
 }

@@ -42,6 +42,14 @@ constexpr Color kGrey{0.42f, 0.45f, 0.54f};
 constexpr Color kArrow{0.95f, 0.96f, 1.0f};
 constexpr Color kTitleShadow{0.05f, 0.06f, 0.12f, 0.55f};
 
+// A captioned piece of the menu: where its centre stands (the side panels' pieces take their x
+// from the panel), its size and its caption's font, in pixels.
+struct Piece {
+    Vec2 at;
+    Vec2 size;
+    float font;
+};
+
 // --- the mode choice ---
 constexpr Vec2 kTitleAt{640, 590};
 constexpr float kTitleFont = 104;
@@ -89,18 +97,12 @@ constexpr float kRowValueBelow = 8;
 constexpr float kRowValueFont = 26;
 constexpr Vec2 kLockAt{70, 520};  // from the panel's centre x
 constexpr Vec2 kLockSize{52, 52};
-constexpr Vec2 kUnlockSize{300, 56};
-constexpr float kUnlockY = 140;
-constexpr float kUnlockFont = 19;
-constexpr Vec2 kToggleSize{300, 56};
+constexpr Piece kUnlock{{0, 140}, {300, 56}, 19};
+constexpr Piece kOutlineToggle{{0, 72}, {300, 56}, 24};
 constexpr float kCheckReach = 105;
 constexpr Vec2 kCheckSize{36, 36};
-constexpr float kOutlineY = 72;
-constexpr float kToggleFont = 24;
 constexpr Vec2 kLevelSize{240, 56};
-constexpr Vec2 kAddPlayerAt{1000, 656};
-constexpr Vec2 kAddPlayerSize{280, 58};
-constexpr float kAddPlayerFont = 26;
+constexpr Piece kAddPlayer{{1000, 656}, {280, 58}, 26};
 
 constexpr Vec2 kCentrePanelSize{440, 560};
 constexpr float kCentreX = 640;
@@ -111,22 +113,16 @@ constexpr Vec2 kOptionSize{390, 58};
 constexpr float kOptionInset = 18;
 constexpr float kOptionFont = 21;
 constexpr Vec2 kBadgeSize{92, 40};
-constexpr Vec2 kGoAt{640, 92};
-constexpr Vec2 kGoSize{300, 88};
-constexpr float kGoFont = 54;
+constexpr Piece kGo{{640, 92}, {300, 88}, 54};
 
-// --- the quit prompt ---
-constexpr Vec2 kQuitSize{560, 300};
-constexpr float kQuitFont = 44;
-constexpr Vec2 kQuitButtonSize{200, 84};
-constexpr float kQuitButtonFont = 38;
-
+// --- the prompts: quit, and the consent with the privacy button that opens it again ---
+constexpr Piece kQuit{{640, 360}, {560, 300}, 44};
+constexpr Piece kQuitYes{{520, 300}, {200, 84}, 38};
+constexpr Piece kQuitNo{{760, 300}, {200, 84}, 38};
 constexpr int kPromptOrder = 20;
-constexpr Vec2 kPrivacyAt{110, 50};
-constexpr Vec2 kPrivacySize{180, 56};
-constexpr float kPrivacyFont = 22;
-constexpr Vec2 kConsentSize{760, 340};
-constexpr float kConsentFont = 28;
+constexpr Piece kPrivacy{{110, 50}, {180, 56}, 22};
+constexpr Piece kConsent{{640, 360}, {760, 340}, 28};
+constexpr Piece kConsentOk{{640, 290}, {200, 84}, 38};
 
 // --- the button clicks switch, under the sound button in the upper right corner (pixels) ---
 constexpr Vec2 kClicksSize{88, 88};
@@ -229,32 +225,34 @@ void buildSidePanel(Scene& scene, Transform& root, MenuClick& click, bool red) {
     GameObject& lock = node(scene, n.lock, &p, {x + kLockAt.x, kLockAt.y});
     look(lock, menu_previews::padlock(kLockSize), 6);
     pressArea(lock, kLockSize);
-    GameObject& unlock = button(scene, n.unlock, p, {x, kUnlockY}, kUnlockSize, kPurple, "menu_unlock", kUnlockFont, kWhite);
+    GameObject& unlock = button(scene, n.unlock, p, {x, kUnlock.at.y}, kUnlock.size, kPurple, "menu_unlock", kUnlock.font,
+                                kWhite);
     (red ? click._lockRight : click._lockLeft) = &lock;
     (red ? click._btLockRight : click._btLockLeft) = &unlock;
     lock.setActive(false);
     unlock.setActive(false);
 
     // The outline toggle: its name is the outline's, its look a checkbox of its own.
-    GameObject& toggle = node(scene, n.outline, &p, {x, kOutlineY});
-    pressArea(toggle, kToggleSize);
-    GameObject& face = node(scene, "Outline Toggle", &toggle.transform(), {x, kOutlineY});
-    look(face, roundedRect(kToggleSize, 20, Color{1, 1, 1, 0.10f}), 2);
-    label(scene, toggle.transform(), {x - kCheckReach / 3, kOutlineY}, "menu_outline", kToggleFont, kWhite, 3);
-    GameObject& box = node(scene, "Outline Box", &toggle.transform(), {x + kCheckReach, kOutlineY});
+    const float y = kOutlineToggle.at.y;
+    GameObject& toggle = node(scene, n.outline, &p, {x, y});
+    pressArea(toggle, kOutlineToggle.size);
+    GameObject& face = node(scene, "Outline Toggle", &toggle.transform(), {x, y});
+    look(face, roundedRect(kOutlineToggle.size, 20, Color{1, 1, 1, 0.10f}), 2);
+    label(scene, toggle.transform(), {x - kCheckReach / 3, y}, "menu_outline", kOutlineToggle.font, kWhite, 3);
+    GameObject& box = node(scene, "Outline Box", &toggle.transform(), {x + kCheckReach, y});
     look(box, roundedRect(kCheckSize, 8, kSoftWhite), 3);
-    GameObject& check = node(scene, "Outline Check", &box.transform(), {x + kCheckReach, kOutlineY});
+    GameObject& check = node(scene, "Outline Check", &box.transform(), {x + kCheckReach, y});
     look(check, menu_previews::checkMark(kCheckSize, kGreen), 4);
     check.addComponent<CopieSprite>().SpriteCopie = figure.outline;
     panel.setActive(false);
 }
 
 void buildAddPlayer(Scene& scene, Transform& root) {
-    GameObject& activation = node(scene, "Player Droite activation", &root, kAddPlayerAt);
+    GameObject& activation = node(scene, "Player Droite activation", &root, kAddPlayer.at);
     activation.addComponent<MenuType>();
-    button(scene, "AddPlayer", activation.transform(), kAddPlayerAt, kAddPlayerSize, kRed, "menu_add_player",
-           kAddPlayerFont, kWhite);
-    GameObject& joined = node(scene, "Deuxieme Joueur", &activation.transform(), kAddPlayerAt + Vec2{170, 0});
+    button(scene, "AddPlayer", activation.transform(), kAddPlayer.at, kAddPlayer.size, kRed, "menu_add_player",
+           kAddPlayer.font, kWhite);
+    GameObject& joined = node(scene, "Deuxieme Joueur", &activation.transform(), kAddPlayer.at + Vec2{170, 0});
     joined.addComponent<skip>();
     look(joined, Sprite().circle(units(14), kGreen), 4);
     joined.setActive(false);
@@ -289,7 +287,7 @@ void buildCentre(Scene& scene, Transform& root) {
     option(scene, c, kOptionY[1], "randomSame Button", "randomSame On", "randomSame Off", "menu_same_weapon",
            "menu_on", "menu_off");
     option(scene, c, kOptionY[2], "Left Handed Option", "Lefty", "Righty", "menu_hand", "menu_left", "menu_right");
-    pulsingButton(scene, "Go", c, kGoAt, kGoSize, kGreen, "menu_go", kGoFont, kWhite);
+    pulsingButton(scene, "Go", c, kGo.at, kGo.size, kGreen, "menu_go", kGo.font, kWhite);
     centre.setActive(false);
 }
 
@@ -300,13 +298,13 @@ void raiseAbove(GameObject& b) {
 }
 
 GameObject& buildQuitPrompt(Scene& scene, Transform& root) {
-    GameObject& prompt = menu_parts::panel(scene, "Quit", root, {640, 360}, kQuitSize);
+    GameObject& prompt = menu_parts::panel(scene, "Quit", root, kQuit.at, kQuit.size);
     for (auto* drawn : prompt.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
-    label(scene, prompt.transform(), {640, 420}, "menu_quit", kQuitFont, kWhite, kPromptOrder + 1);
-    raiseAbove(button(scene, "Quit Yes", prompt.transform(), {520, 300}, kQuitButtonSize, kRed, "menu_yes",
-                      kQuitButtonFont, kWhite));
-    raiseAbove(button(scene, "Quit No", prompt.transform(), {760, 300}, kQuitButtonSize, kGrey, "menu_no",
-                      kQuitButtonFont, kWhite));
+    label(scene, prompt.transform(), {640, 420}, "menu_quit", kQuit.font, kWhite, kPromptOrder + 1);
+    raiseAbove(button(scene, "Quit Yes", prompt.transform(), kQuitYes.at, kQuitYes.size, kRed, "menu_yes", kQuitYes.font,
+                      kWhite));
+    raiseAbove(
+        button(scene, "Quit No", prompt.transform(), kQuitNo.at, kQuitNo.size, kGrey, "menu_no", kQuitNo.font, kWhite));
     prompt.setActive(false);
     return prompt;
 }
@@ -314,14 +312,14 @@ GameObject& buildQuitPrompt(Scene& scene, Transform& root) {
 // The consent panel shown once to players in the languages that need it, and the privacy button
 // that opens it again once answered.
 void buildConsent(Scene& scene, Transform& root) {
-    GameObject& privacy = button(scene, "PrivacyButton", root, kPrivacyAt, kPrivacySize, kGrey, "menu_privacy",
-                                 kPrivacyFont, kWhite);
+    GameObject& privacy = button(scene, "PrivacyButton", root, kPrivacy.at, kPrivacy.size, kGrey, "menu_privacy",
+                                 kPrivacy.font, kWhite);
     privacy.setActive(false);
-    GameObject& consent = menu_parts::panel(scene, "Gdp", root, {640, 360}, kConsentSize);
+    GameObject& consent = menu_parts::panel(scene, "Gdp", root, kConsent.at, kConsent.size);
     for (auto* drawn : consent.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
-    label(scene, consent.transform(), {640, 430}, "menu_consent", kConsentFont, kWhite, kPromptOrder + 1);
-    GameObject& ok = button(scene, "Gdp OK", consent.transform(), {640, 290}, kQuitButtonSize, kGreen, "menu_ok",
-                            kQuitButtonFont, kWhite);
+    label(scene, consent.transform(), {640, 430}, "menu_consent", kConsent.font, kWhite, kPromptOrder + 1);
+    GameObject& ok = button(scene, "Gdp OK", consent.transform(), kConsentOk.at, kConsentOk.size, kGreen, "menu_ok",
+                            kConsentOk.font, kWhite);
     raiseAbove(ok);
     consent.setActive(false);
 }

@@ -77,15 +77,14 @@ constexpr float kKnobForce = 45;
 constexpr Color kPadColor{0.10f, 0.12f, 0.18f, 0.45f};
 constexpr Color kKnobColor{0.95f, 0.96f, 1.0f, 0.95f};
 
+// A falling knock over a short noise burst. The layers: wave, start and end Hz, level, start and
+// length in seconds, envelope, low-pass Hz.
 const SynthRecipe& knockRecipe() {
-    static const SynthRecipe r{
-        "sandbox-knock",
-        {
-            {Waveform::Sine, 180, 70, 0.8f, 0, 0.05f, {0.002f, 0.05f, 0.3f, 0.08f}, 0},
-            {Waveform::WhiteNoise, 0, 0, 0.35f, 0, 0.02f, {0.001f, 0.02f, 0.1f, 0.04f}, 2500},
-        },
-        0.9f,
-        7};
+    static const SynthRecipe r{"sandbox-knock",
+                               {{Waveform::Sine, 180, 70, 0.8f, 0, 0.05f, {0.002f, 0.05f, 0.3f, 0.08f}, 0},
+                                {Waveform::WhiteNoise, 0, 0, 0.35f, 0, 0.02f, {0.001f, 0.02f, 0.1f, 0.04f}, 2500}},
+                               0.9f,
+                               7};
     return r;
 }
 

@@ -24,49 +24,40 @@ constexpr Vec2 kBestSize{360, 40};
 constexpr Vec2 kBestAt{0, -120};
 constexpr float kBestFont = 26;
 
-constexpr Vec2 kViewSize{640, 400};
-constexpr Color kViewPanel{0.13f, 0.15f, 0.22f, 0.97f};
-constexpr float kViewCorner = 28;
-constexpr Vec2 kTitleAt{0, 140};
-constexpr float kTitleFont = 52;
+// Size, panel, corner; the title's line (y, height, font); the buttons (size, the right one's
+// place, corner, font).
+constexpr ui_parts::DialogLook kView{
+    {640, 400}, {0.13f, 0.15f, 0.22f, 0.97f}, 28, 140, 80, 52, {260, 90}, {145, -110}, 24, 34};
 constexpr Vec2 kViewScoreAt{0, 60};
 constexpr Vec2 kViewBestAt{0, 10};
 constexpr float kViewTextFont = 34;
-constexpr Vec2 kButtonSize{260, 90};
-constexpr Vec2 kReplayAt{-145, -110};
-constexpr Vec2 kVideoAt{145, -110};
 constexpr Color kReplay{0.30f, 0.75f, 0.40f};
 constexpr Color kVideo{0.95f, 0.65f, 0.20f};
-constexpr float kButtonCorner = 24;
-constexpr float kButtonFont = 34;
 
 using ui_parts::caption;
 using ui_parts::element;
-using ui_parts::picture;
 
-GameObject& button(Scene& scene, Transform& parent, const char* name, const char* text, Vec2 at, Color colour) {
-    GameObject& b = element(scene, name, parent, {0.5f, 0.5f}, kButtonSize, at);
-    picture(b, colour, kButtonCorner);
-    caption(element(scene, "Text", b.transform(), {0.5f, 0.5f}, kButtonSize, {}), text, kInk, kButtonFont);
+GameObject& button(Scene& scene, GameObject& view, const char* name, const char* text, bool right, Color colour) {
+    GameObject& b = ui_parts::dialogButton(scene, name, view, kView, right, colour);
+    caption(*b.findChild("Text"), text, kInk, kView.buttonFont);
     return b;
 }
 
 void gameOverView(Scene& scene, Transform& canvas) {
     GameObject& holder = scene.createObject("GameOverClick", &canvas);
     auto& view = holder.addComponent<GameOverClick>();
-    GameObject& panel = element(scene, "GameOver", canvas, {0.5f, 0.5f}, kViewSize, {});
-    picture(panel, kViewPanel, kViewCorner);
+    GameObject& panel = ui_parts::dialog(scene, "GameOver", canvas, kView);
     Transform& inside = panel.transform();
-    caption(element(scene, "Title", inside, {0.5f, 0.5f}, {kViewSize.x, 80}, kTitleAt), "Game Over", kWhite, kTitleFont);
-    GameObject& score = element(scene, "textScore", inside, {0.5f, 0.5f}, {kViewSize.x, 50}, kViewScoreAt);
+    caption(ui_parts::dialogTitle(scene, "Title", panel, kView), "Game Over", kWhite, kView.titleFont);
+    GameObject& score = element(scene, "textScore", inside, {0.5f, 0.5f}, {kView.size.x, 50}, kViewScoreAt);
     caption(score, "", kWhite, kViewTextFont);
-    GameObject& best = element(scene, "textHighScore", inside, {0.5f, 0.5f}, {kViewSize.x, 50}, kViewBestAt);
+    GameObject& best = element(scene, "textHighScore", inside, {0.5f, 0.5f}, {kView.size.x, 50}, kViewBestAt);
     caption(best, "", kGold, kViewTextFont);
     Ref<GameOverClick> click = &view;
-    button(scene, inside, "Replay Survival", "Replay", kReplayAt, kReplay).addComponent<UiButton>().onClick = [click] {
+    button(scene, panel, "Replay Survival", "Replay", false, kReplay).addComponent<UiButton>().onClick = [click] {
         if (GameOverClick* v = click.get()) v->OnGameOverClick();
     };
-    GameObject& video = button(scene, inside, "Watch Video", "Revive", kVideoAt, kVideo);
+    GameObject& video = button(scene, panel, "Watch Video", "Revive", true, kVideo);
     video.addComponent<UiButton>().onClick = [click] {
         if (GameOverClick* v = click.get()) v->ClickRevival();
     };

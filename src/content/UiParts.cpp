@@ -51,4 +51,23 @@ UiText& caption(GameObject& element, std::string text, Color color, float fontSi
     return label;
 }
 
+GameObject& dialog(Scene& scene, const char* name, Transform& canvas, const DialogLook& look) {
+    GameObject& panel = element(scene, name, canvas, {0.5f, 0.5f}, look.size, {});
+    picture(panel, look.panel, look.corner);
+    return panel;
+}
+
+GameObject& dialogTitle(Scene& scene, const char* name, GameObject& dialog, const DialogLook& look) {
+    return element(scene, name, dialog.transform(), {0.5f, 0.5f}, {look.size.x, look.titleHeight}, {0, look.titleY});
+}
+
+GameObject& dialogButton(Scene& scene, const char* name, GameObject& dialog, const DialogLook& look, bool right,
+                         Color fill) {
+    Vec2 at{right ? look.rightButtonAt.x : -look.rightButtonAt.x, look.rightButtonAt.y};
+    GameObject& button = element(scene, name, dialog.transform(), {0.5f, 0.5f}, look.buttonSize, at);
+    picture(button, fill, look.buttonCorner);
+    element(scene, "Text", button.transform(), {0.5f, 0.5f}, look.buttonSize, {});
+    return button;
+}
+
 }  // namespace ka::ui_parts

@@ -51,10 +51,17 @@ void CollisionWeapon::onEnable() {
     Membre = gameObject().getComponent<RigidBody>();
     TimeReCollision = -1;
     TimeCollision = -1;
+    // An effect switched on by an ability can land its first hit in that very step, before its
+    // start(): it must sound and count for its side already.
+    if (!gManag) findGame();
 }
 
 void CollisionWeapon::start() {
     Membre = gameObject().getComponent<RigidBody>();
+    findGame();
+}
+
+void CollisionWeapon::findGame() {
     if (!source) source = sharedSource(scene());
     Manager = scene().find("GameManager");
     if (Manager) gManag = Manager->getComponent<GameManager>();

@@ -75,6 +75,7 @@ private:
     static constexpr float kMaxStrength = 200;
 
     bool reactsTo(int otherLayer) const;
+    void findGame();
     void damage(const std::string& tag);
     void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.

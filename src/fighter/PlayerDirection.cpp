@@ -128,7 +128,12 @@ void PlayerDirection::physicsStep() {
 
     // A computer's stand-still hold means a zero direction: its offsets do not move it either.
     bool holdsStill = AI && PowerWeapon >= 0;
-    direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * ability;
+    // A let-go releases the weapon's ability the way the weapon last pointed. Straight after a
+    // shield, a jump or a wander that is down, up or aside, so the computer first aims at the
+    // opponent for a step and lets go on the next.
+    bool aimsFirst = AI && ability == 0 && !aimedAtOpponent_;
+    direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * (aimsFirst ? 1 : ability);
+    aimedAtOpponent_ = AI && Devx == 0 && Devy == 0 && direction != Vec2{};
     // Without a recent ground contact the fighter cannot move upward.
     if (direction.y > 0) direction.y *= DirectionHaut;
 
@@ -144,7 +149,7 @@ void PlayerDirection::physicsStep() {
     if (stunBras <= 1) {
         rb->movePosition(rb->position() + movement() * speed * PauseCherche * Engine::fixedDeltaTime());
         // A zero ability set by the computer lasts until the fighter moves again.
-        ability = 1;
+        if (!aimsFirst) ability = 1;
     }
 }
 

@@ -139,6 +139,8 @@ private:
     void holdShieldStance();
     void hideBar();
 
+    // The last step's direction was the unbent chase: the weapon points at the opponent.
+    bool aimedAtOpponent_ = false;
     Ref<GameObject> blueTorso_;
     Ref<GameObject> redTorso_;
 };

@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
+#include "state/MenuButtons.h"
 
 namespace ka {
 
@@ -126,28 +127,7 @@ public:
     void OnSoundClick();
 
     // The menu's buttons.
-    void OnSinglePlayClick();
-    void OnMultiplayClick();
-    void OnSurvivalClick();
-    void OnHomeClick();
-    void OnWeaponNext();
-    void OnWeaponPrev();
-    void OnWeaponNextRed();
-    void OnWeaponPrevRed();
-    void OnColorNext();
-    void OnColorPrev();
-    void OnColorNextRed();
-    void OnColorPrevRed();
-    void OnCustomNext();
-    void OnCustomPrev();
-    void OnCustomNextRed();
-    void OnCustomPrevRed();
-    void OnHealthClick();
-    void OnGoClick();
-    void OnMapBack();
-    void OnMapNext();
-    void OnHandClick();
-    void OnRandomClick();
+    KA_MENU_BUTTONS(KA_DECLARE_MENU_BUTTON)
     // Two computers fight each other, watched.
     void OnWatchClick();
     // "AddPlayer": a second human joins survival, or leaves it.

@@ -41,29 +41,11 @@ void MenuClick::lockFacesOnFirstRun() {
     for (int n : _lockFace) settings.setInt(FaceAccessory::lockKey(n), 1);
 }
 
-void MenuClick::OnSinglePlayClick() { forward(&GameManager::OnSinglePlayClick); }
-void MenuClick::OnMultiplayClick() { forward(&GameManager::OnMultiplayClick); }
-void MenuClick::OnSurvivalClick() { forward(&GameManager::OnSurvivalClick); }
-void MenuClick::OnHomeClick() { forward(&GameManager::OnHomeClick); }
+#define KA_FORWARD_MENU_BUTTON(name) \
+    void MenuClick::name() { forward(&GameManager::name); }
+KA_MENU_BUTTONS(KA_FORWARD_MENU_BUTTON)
+#undef KA_FORWARD_MENU_BUTTON
 void MenuClick::OnSoundClick() { forward(&GameManager::OnSoundClick); }
-void MenuClick::OnWeaponNext() { forward(&GameManager::OnWeaponNext); }
-void MenuClick::OnWeaponPrev() { forward(&GameManager::OnWeaponPrev); }
-void MenuClick::OnWeaponNextRed() { forward(&GameManager::OnWeaponNextRed); }
-void MenuClick::OnWeaponPrevRed() { forward(&GameManager::OnWeaponPrevRed); }
-void MenuClick::OnColorNext() { forward(&GameManager::OnColorNext); }
-void MenuClick::OnColorPrev() { forward(&GameManager::OnColorPrev); }
-void MenuClick::OnColorNextRed() { forward(&GameManager::OnColorNextRed); }
-void MenuClick::OnColorPrevRed() { forward(&GameManager::OnColorPrevRed); }
-void MenuClick::OnCustomNext() { forward(&GameManager::OnCustomNext); }
-void MenuClick::OnCustomPrev() { forward(&GameManager::OnCustomPrev); }
-void MenuClick::OnCustomNextRed() { forward(&GameManager::OnCustomNextRed); }
-void MenuClick::OnCustomPrevRed() { forward(&GameManager::OnCustomPrevRed); }
-void MenuClick::OnHealthClick() { forward(&GameManager::OnHealthClick); }
-void MenuClick::OnGoClick() { forward(&GameManager::OnGoClick); }
-void MenuClick::OnMapBack() { forward(&GameManager::OnMapBack); }
-void MenuClick::OnMapNext() { forward(&GameManager::OnMapNext); }
-void MenuClick::OnHandClick() { forward(&GameManager::OnHandClick); }
-void MenuClick::OnRandomClick() { forward(&GameManager::OnRandomClick); }
 void MenuClick::ClickAiLevel() { forward(&GameManager::OnAiLevelClick); }
 
 void MenuClick::UnlockSkinFace(int isLeft) {

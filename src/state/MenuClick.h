@@ -2,6 +2,7 @@
 #include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "state/MenuButtons.h"
 
 namespace ka {
 
@@ -27,29 +28,9 @@ public:
 
     void start() override;
 
-    void OnSinglePlayClick();
-    void OnMultiplayClick();
-    void OnSurvivalClick();
-    void OnHomeClick();
+    // Each calls the game state's handler of the same name.
+    KA_MENU_BUTTONS(KA_DECLARE_MENU_BUTTON)
     void OnSoundClick();
-    void OnWeaponNext();
-    void OnWeaponPrev();
-    void OnWeaponNextRed();
-    void OnWeaponPrevRed();
-    void OnColorNext();
-    void OnColorPrev();
-    void OnColorNextRed();
-    void OnColorPrevRed();
-    void OnCustomNext();
-    void OnCustomPrev();
-    void OnCustomNextRed();
-    void OnCustomPrevRed();
-    void OnHealthClick();
-    void OnGoClick();
-    void OnMapBack();
-    void OnMapNext();
-    void OnHandClick();
-    void OnRandomClick();
 
     // isLeft 1 = the blue side asks; the rewarded video's finish unlocks the accessory.
     void UnlockSkinFace(int isLeft);

@@ -130,6 +130,8 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["Pioche"] = byPower(150, {kTntLogo, kRockLogo, kPistonLogo}, V::kWhite);
     t["Guitarre"] = byPower(150, {kRed, kGreen, kMagenta}, V::kWhite);
     t["Baguette"] = byPower(100, {kRed, kGreen, kMagenta}, V::kWhite);
+    // Each of the scepter's powers plays its own sound.
+    t["Baguette"].soundAtRelease = false;
     t["IronHand"] = byPower(140,
                             {kRed.withAlpha(kIronHandReadyAlpha), kGreen.withAlpha(kIronHandReadyAlpha),
                              kMagenta.withAlpha(kIronHandReadyAlpha)},

@@ -9,12 +9,20 @@
 #include "app/Launcher.h"
 #include "content/GameScenes.h"
 #include "content/report/FightersReport.h"
+#include "platform/Behaviour.h"
 #include "platform/GameFieldRegistry.h"
+#include "platform/GameObject.h"
 #include "platform/ReportSections.h"
+#include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 #include "state/GameManagerFields.h"
+#include "weapons/WeaponBehaviour.h"
 #include "weapons/WeaponCatalogue.h"
 #include "weapons/WeaponTally.h"
+#include "weapons/randompower/Baguette.h"
+#include "weapons/randompower/Guitarre.h"
+#include "weapons/randompower/InfinityGauntlet.h"
+#include "weapons/randompower/IronHand.h"
 
 namespace ka {
 namespace {
@@ -25,14 +33,19 @@ namespace {
 struct MeleeCase {
     int index;
     int releaseStep;  // the sword and hammer wait for their gauge to fill
+    // The power a weapon that draws one fires (its other powers do not aim at red), or -1.
+    int power = -1;
 };
 
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
 
 constexpr MeleeCase kMelee[] = {
-    {1, 240}, {2, 240}, {9, 150}, {10, 150}, {14, 150}, {17, 150}, {19, 150}, {24, 150},
+    {1, 240}, {2, 240}, {9, 150}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
     // Weapons that draw a power, and the lance.
-    {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150},
+    {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150, IronHand::kLaser},
+    {5, 150, Baguette::kCrate}, {13, 150, Guitarre::kLaser}, {23, 150, InfinityGauntlet::kRay},
+    // The flail family.
+    {6, 150}, {11, 150}, {12, 150}, {30, 150},
 };
 constexpr int kWalkSteps = 118;
 constexpr int kArmSteps = 20;
@@ -58,12 +71,34 @@ struct Outcome {
     int released = 0;
 };
 
+// Holds blue's drawn power at the case's while the weapon is ready.
+class PowerPick : public Behaviour {
+public:
+    int power = 0;
+    void physicsStep() override {
+        for (WeaponBehaviour* w : scene().findAll<WeaponBehaviour>()) {
+            if (!w->control.PlayerOneOrTwo && w->control.Cooldown <= 0) w->control.StatePower = power;
+        }
+    }
+};
+
+// The fight scene, with blue's draws held at the case's power when it names one.
+void registerScenes(SceneRegistry& scenes, const MeleeCase& c) {
+    registerGameScenes(scenes);
+    if (c.power < 0) return;
+    const SceneRegistry::Entry& fight = *scenes.byName("GamePlay");
+    scenes.add(fight.name, fight.buildIndex, [build = fight.build, power = c.power](Scene& s) {
+        build(s);
+        s.createObject("PowerPick").addComponent<PowerPick>().power = power;
+    });
+}
+
 Outcome play(const MeleeCase& c, bool release) {
     test::Harness scratch;
     std::filesystem::path file = scratch.dataDir() / "melee.input";
     std::ofstream(file) << script(c, release);
     SceneRegistry scenes;
-    registerGameScenes(scenes);
+    registerScenes(scenes, c);
     GameFieldRegistry fields;
     GameManagerFields::registerAll(fields);
     ReportSections sections;

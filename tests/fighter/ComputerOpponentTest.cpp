@@ -131,6 +131,28 @@ TEST(ComputerOpponentTest, AZeroAbilityLetsGoOfTheWeaponForOneStepThenTheChaseRe
     EXPECT_EQ(pd.direction, chase);
 }
 
+// Right after a shield hold the weapon points down: the let-go waits for one step aimed at the
+// opponent, so the ability goes off toward it.
+TEST(ComputerOpponentTest, ALetGoAfterAShieldHoldFirstAimsAtTheOpponent) {
+    ComputerRig rig(9);
+    PlayerDirection& pd = rig.pd();
+    rig.h.steps(1);
+    Vec2 chase = pd.direction;
+    pd.Devy = -30;
+    rig.h.steps(2);
+    ASSERT_LT(pd.direction.y, -0.99f);
+    pd.Devy = 0;
+    pd.ability = 0;
+    // The rig sways a little, so the chase is compared by its angle.
+    std::string seen;
+    for (int i = 0; i < 3; ++i) {
+        rig.h.steps(1);
+        seen += pd.direction == Vec2{} ? '0' : dot(pd.direction, chase) > 0.99f ? 'C' : '?';
+    }
+    EXPECT_EQ(seen, "C0C") << "C: at the opponent, 0: let go";
+    EXPECT_EQ(pd.ability, 1);
+}
+
 TEST(ComputerOpponentTest, ACreaturePausesForItsDrawnStepsAndSometimesRethinksWhomToChase) {
     ComputerRig rig(5, true);
     PlayerDirection& pd = rig.pd();

@@ -1,39 +1,40 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "app/InputScript.h"
+#include "app/InputScriptFeeder.h"
+#include "content/FighterPrefab.h"
 #include "content/GameScenes.h"
 #include "fighter/EpeDoublePlayer.h"
 #include "fighter/LeftJoystick.h"
+#include "platform/GameFieldRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "state/GameManager.h"
+#include "state/GameManagerFields.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
 namespace {
 
-// The fight scene with blue's sword handed over to a twin sword: the catalogue's behaviour is
-// switched off and the twin sword drives the same body from blue's stick.
+// The fight scene with both fighters holding the sword: with two people playing each sword
+// carries its twin in the back hand, driven straight from that side's weapon stick.
 struct TwinSwordFight {
-    explicit TwinSwordFight(bool active) {
+    explicit TwinSwordFight(bool active = true) {
         registerGameScenes(h.registry());
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
         GameManager::instance->weaponB = 1;
         GameManager::instance->weaponR = 1;
+        for (EpeDoublePlayer* t : h.scene().findAll<EpeDoublePlayer>(true)) {
+            if (!t->PlayerOneOrTwo) twin = t;
+        }
+        twin->active = active;
         h.steps(1);
         for (WeaponBehaviour* w : h.scene().findAll<WeaponBehaviour>()) {
-            (w->control.PlayerOneOrTwo ? red : blue) = w;
+            if (w->control.PlayerOneOrTwo) red = w;
         }
-        blue->setEnabled(false);
-        stick = blue->control.leftJoystick.get();
-        twin = &blue->gameObject().addComponent<EpeDoublePlayer>();
-        twin->active = active;
-        twin->rb = blue->control.rb;
-        twin->leftJoystick = stick;
-        twin->speed = 20;
-        twin->speed2 = 30;
-        twin->chocpower = 2;
+        stick = twin->leftJoystick.get();
     }
     void push(Vec2 at) {
         stick->inputVector = Vec3{at};
@@ -50,11 +51,42 @@ struct TwinSwordFight {
     }
 
     test::Harness h;
-    WeaponBehaviour* blue = nullptr;
     WeaponBehaviour* red = nullptr;
     LeftJoystick* stick = nullptr;
     EpeDoublePlayer* twin = nullptr;
 };
+
+// Which twins the fight keeps: a side played by a person in a fight of two people; a side with
+// the computer, a one-player fight or another weapon leaves them out.
+TEST(EpeDoublePlayer, TheSwordCarriesItsTwinWhenTwoPeoplePlay) {
+    struct Case {
+        const char* name;
+        bool onePlayer, computerRed;
+        int blueWeapon;
+        bool blueTwin, redTwin;
+    };
+    for (const Case& c : {Case{"two people", false, false, 1, true, true}, Case{"one player", true, false, 1, false, false},
+                          Case{"red computer", false, true, 1, true, false}, Case{"hammer", false, false, 2, false, true}}) {
+        SCOPED_TRACE(c.name);
+        test::Harness h;
+        registerGameScenes(h.registry());
+        ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        GameManager& state = *GameManager::instance;
+        state.weaponB = c.blueWeapon;
+        state.weaponR = 1;
+        state.OnePlayer = c.onePlayer;
+        state.ComputerR = c.computerRed;
+        h.steps(2);
+        bool blue = false, red = false;
+        for (EpeDoublePlayer* t : h.scene().findAll<EpeDoublePlayer>(true)) {
+            EXPECT_TRUE(t->gameObject().activeInHierarchy());
+            EXPECT_TRUE(t->active);
+            (t->PlayerOneOrTwo ? red : blue) = true;
+        }
+        EXPECT_EQ(blue, c.blueTwin);
+        EXPECT_EQ(red, c.redTwin);
+    }
+}
 
 TEST(EpeDoublePlayer, DoesNothingWhileInactiveNotEvenRefill) {
     TwinSwordFight fight(false);
@@ -120,6 +152,37 @@ TEST(EpeDoublePlayer, ContactsPushByTheirSpeedAndClashesStallTheHandling) {
         EXPECT_EQ(fight.twin->choctime, c.stalled);
         EXPECT_EQ(fight.twin->rbautre.get(), redSword);
     }
+}
+
+// Played from the sticks as touches: blue walks up to a red that stands still and swings, then
+// dashes; the twin's strikes shove red's parts and take none of red's health of their own.
+TEST(EpeDoublePlayer, TheTwinsStrikeShovesAStandingRed) {
+    test::Harness h;
+    registerGameScenes(h.registry());
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    fields.set(h.engine(), "map", "14");
+    fields.set(h.engine(), "weaponB", "1");
+    fields.set(h.engine(), "weaponR", "12");
+    std::string error;
+    InputScript input = InputScript::parse(
+            "0 blue-move 0.25 0\n118 blue-move up\n130 blue-weapon 0.24 0.05\n142 blue-weapon -0.24 0.05\n"
+            "154 blue-weapon 0.24 0.05\n166 blue-weapon -0.24 0.05\n220 blue-weapon 0.24 0.05\n240 blue-weapon up\n",
+            "twin", error);
+    ASSERT_TRUE(error.empty()) << error;
+    InputScriptFeeder feeder(input);
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.engine().setFrontEnd(&feeder);
+    h.steps(300);
+    h.engine().setFrontEnd(nullptr);
+    EpeDoublePlayer* twin = nullptr;
+    for (EpeDoublePlayer* t : h.scene().findAll<EpeDoublePlayer>()) {
+        if (!t->PlayerOneOrTwo) twin = t;
+    }
+    ASSERT_NE(twin, nullptr);
+    EXPECT_GT(twin->RecupHit, 0) << "the release dashed";
+    ASSERT_TRUE(twin->rbautre) << "the twin met nothing";
+    EXPECT_EQ(twin->rbautre->gameObject().layer(), FighterSide::redSide().layer) << "what it shoved is red";
 }
 
 }  // namespace

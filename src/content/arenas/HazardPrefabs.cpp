@@ -620,6 +620,8 @@ const Kind* kindNamed(std::string_view name) {
 
 }  // namespace
 
+GameObject& HazardPrefabs::fallingMeteor(Scene& scene, const Pose& pose) { return meteor(scene, pose); }
+
 bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
 
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {

@@ -7,6 +7,7 @@ namespace ka {
 class GameObject;
 class Scene;
 class Transform;
+struct Pose;
 
 // The hazards and moving pieces of an arena, one prefab per kind, built under the arena's
 // "Hazards" object from the arena's hazard list; each is named after the component it carries.
@@ -25,6 +26,8 @@ public:
         float climb;
     };
     static GameObject& thruster(Scene& scene, Transform* parent, const Thruster& thruster);
+    // One meteor of a meteor spawner's pool (the gauntlet calls its own shower too).
+    static GameObject& fallingMeteor(Scene& scene, const Pose& pose);
 };
 
 }  // namespace ka

@@ -77,8 +77,9 @@ const std::vector<WeaponDefinition>& heavyWeapons() {
                          s.circle(0.05f, Color{0.85f, 0.1f, 0.15f}, {{1.2f, 0}});
                          return s;
                      }}}},
-        {.index = 18,  // Circular saw: a motor arm and a toothed disc that spins freely
-         .gripAngle = 20,
+        {.index = 18,  // Circular saw: a motor arm and a toothed disc that spins freely, held level
+         // so that a raised arm points it at the opponent, not back over the shoulder
+         .gripAngle = 0,
          .pieces = {{.blueName = "Scie1", .redName = "Scie2",
                      .shapes = {{K::Box, {0.45f, 0}, {1.0f, 0.24f}}},
                      .mass = 0.9f, .lower = -25, .upper = 25, .hurts = false,

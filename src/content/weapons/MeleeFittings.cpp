@@ -3,10 +3,14 @@
 #include <cmath>
 #include <memory>
 #include "arena/DestroyInTime.h"
+#include "arena/Effacable.h"
 #include "arena/Montagne.h"
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
+#include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponBuilder.h"
 #include "fighter/CollisionWeapon.h"
+#include "fighter/EpeDoublePlayer.h"
 #include "fighter/Jambe.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
@@ -14,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PointEffector.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -46,14 +51,27 @@ struct GaugeLook {
     float from, to;  // along the piece
     float width;
 };
-constexpr GaugeLook kSwordGauge{0.45f, 1.95f, 0.1f};
+constexpr GaugeLook kSwordGauge{0.45f, 1.95f, 0.09f};
 constexpr GaugeLook kHammerGauge{0.35f, 1.5f, 0.09f};
-constexpr Color kGaugeEnd{1, 1, 1, 0.95f};
+constexpr Color kGaugeEnd{1.0f, 0.88f, 0.25f};
+constexpr Color kGroove{0.1f, 0.1f, 0.14f, 0.9f};
+constexpr float kGrooveWidening = 1.6f;
 constexpr int kGaugeOrder = 17;
-constexpr float kSwordDash = 45;      // speed2: units per second at a full stick
+constexpr float kSwordDash = 32;      // speed2: a full-stick dash runs about 16 m/s
 constexpr float kHammerSpin = 9000;   // speed2: the spin force
 constexpr Vec2 kSwordJetAt{0.1f, 0};  // the flame leaves from the guard, backwards
 constexpr Vec2 kHammerJetAt{1.65f, 0};
+
+// --- twin sword: a lighter blade in the back hand that shoves and does not cut ---
+constexpr float kTwinMass = 0.5f;
+constexpr float kTwinGripAngle = 40;
+constexpr float kTwinLower = -45, kTwinUpper = 45;
+constexpr float kTwinBladeFrom = 0.3f, kTwinBladeTo = 1.7f, kTwinBladeWidth = 0.18f;
+constexpr GaugeLook kTwinGauge{0.38f, 1.4f, 0.08f};
+constexpr float kTwinSpeed = 12;   // speed: units per second at a full stick
+constexpr float kTwinDash = 28;    // speed2
+constexpr float kTwinPush = 45;    // chocpower
+constexpr int kTwinOrder = 13;     // behind the fighter's front arm and its sword
 
 // --- katana ---
 constexpr float kKatanaFlameFrom = 0.35f, kKatanaFlameTo = 2.2f;
@@ -71,9 +89,13 @@ constexpr float kReapPull = -40;  // a pull toward the sickle on each part insid
 constexpr int kReapSteps = 100;
 constexpr int kRingPoints = 48;
 constexpr Color kRing{0.55f, 0.2f, 0.85f, 0.85f};
+constexpr float kRingWidth = 0.14f;  // in the world, whatever the circle's radius
 
 // --- saw ---
 constexpr float kSawBarLength = 0.8f, kSawBarWidth = 0.16f;
+// Light beside the motor arm, so that stretched five times it still swings in front of the hand
+// instead of dragging the arm's balance out along it.
+constexpr float kSawBarDensity = 0.15f;
 
 // --- thrown spear and scoop ---
 constexpr int kThrownSteps = 120;
@@ -145,20 +167,32 @@ GameObject& jet(const MeleeContext& c, GameObject& piece, Vec2 at, float length,
     return o;
 }
 
-Line& gaugeLine(const MeleeContext& c, GameObject& piece, const GaugeLook& g) {
-    GameObject& o = c.scene.createObject("SwordCharge", &piece.transform());
+// A line along the piece in the gauge's own frame: its -y runs along the piece, a full gauge
+// covers it. The frame's scale would thin the line with it: its width is given on the piece.
+Line& gaugeFrameLine(const MeleeContext& c, GameObject& piece, const GaugeLook& g, const char* name, float width) {
+    GameObject& o = c.scene.createObject(name, &piece.transform());
     o.transform().setLocalPosition(Vec3{g.from, 0, -0.03f});
-    // The gauge's -y runs along the piece; a full gauge covers it.
     o.transform().setLocalRotation(90);
     float scale = (g.to - g.from) / -ChargeGauge::kFull;
     o.transform().setLocalScale(Vec2{scale, scale});
     Line& line = o.addComponent<Line>();
     line.worldSpace = false;
+    line.startWidth = line.endWidth = width / scale;
+    return line;
+}
+
+// The gauge drawn bright over a dark groove the length of a full gauge, so that it reads on a
+// pale blade and its empty part shows as well as its full one.
+Line& gaugeLine(const MeleeContext& c, GameObject& piece, const GaugeLook& g) {
+    Line& groove = gaugeFrameLine(c, piece, g, "SwordChargeGroove", g.width * kGrooveWidening);
+    groove.points = {{0, 0}, {0, ChargeGauge::kFull}};
+    groove.startColor = groove.endColor = kGroove;
+    groove.sortingOrder = kGaugeOrder;
+    Line& line = gaugeFrameLine(c, piece, g, "SwordCharge", g.width);
     line.points = {{0, 0}, {0, 0}};
-    line.startWidth = line.endWidth = g.width;
-    line.startColor = FighterSide::blue().accent;
+    line.startColor = c.red ? FighterSide::redSide().accent : FighterSide::blue().accent;
     line.endColor = kGaugeEnd;
-    line.sortingOrder = kGaugeOrder;
+    line.sortingOrder = kGaugeOrder + 1;
     return line;
 }
 
@@ -166,15 +200,61 @@ void fitGauge(Sword& s, const MeleeContext& c, const GaugeLook& g, float speed2,
     GameObject& piece = *c.objects.front();
     s.rbSword = piece.getComponent<RigidBody>();
     s.speed2 = speed2;
-    Line& line = gaugeLine(c, piece, g);
-    line.startColor = c.red ? FighterSide::redSide().accent : FighterSide::blue().accent;
-    s.gauge.SwordCharge = &line;
+    s.gauge.SwordCharge = &gaugeLine(c, piece, g);
     s.Gaz = &jet(c, *c.objects.back(), jetAt, 1.0f, 0);
     std::vector<Jambe*> legs = c.fighter.root->getComponentsInChildren<Jambe>(true);
     if (legs.size() >= 2) {
         s.Jambe1 = &legs[0]->gameObject();
         s.Jambe2 = &legs[1]->gameObject();
     }
+}
+
+Sprite twinBlade(bool red) {
+    using namespace weapon_art;
+    constexpr Color metal{0.82f, 0.85f, 0.9f}, edge{0.97f, 0.98f, 1}, leather{0.32f, 0.2f, 0.12f};
+    const Color side = red ? Color{0.92f, 0.24f, 0.22f} : Color{0.18f, 0.5f, 0.98f};
+    Sprite s;
+    wrappedGrip(s, -0.12f, 0.22f, 0.12f, leather, side);
+    s.roundedBox({0.09f, 0.44f}, 0.04f, side, {{0.26f, 0}});
+    return blade(s, kTwinBladeFrom, kTwinBladeTo, kTwinBladeWidth, metal, edge);
+}
+
+// The twin blade hangs in the back hand, hidden with the sword it goes with; the sword shows it
+// when two people play.
+void fitTwinSword(Sword& sword, const MeleeContext& c) {
+    RigidBody& hand = *c.fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
+    GameObject& o = effectObject(c, c.red ? "EpeDouble Rouge" : "EpeDouble Bleu", nullptr);
+    // A weapon to the weapons it meets, so that they clash; it takes no health itself.
+    o.tag = "arme";
+    o.transform().setPosition(Vec3{handPoint(hand), -0.04f});
+    o.transform().setRotation(c.red ? 180 - kTwinGripAngle : kTwinGripAngle);
+    auto& body = o.addComponent<RigidBody>();
+    body.setMass(kTwinMass);
+    auto& shape = o.addComponent<CapsuleCollider>();
+    shape.setDirection(CapsuleCollider::Direction::Horizontal);
+    shape.setSize({kTwinBladeTo - kTwinBladeFrom + kTwinBladeWidth, kTwinBladeWidth});
+    shape.setOffset({(kTwinBladeFrom + kTwinBladeTo) / 2, 0});
+    look(o, twinBlade(c.red), kTwinOrder).setOutline(0.035f, kOutline);
+    auto& grip = o.addComponent<HingeJoint>();
+    grip.connectedBody = &hand;
+    grip.setUseLimits(true);
+    grip.setLimits(c.red ? -kTwinUpper : kTwinLower, c.red ? -kTwinLower : kTwinUpper);
+    o.addComponent<Effacable>();
+
+    auto& twin = o.addComponent<EpeDoublePlayer>();
+    twin.active = true;
+    twin.rb = &body;
+    twin.speed = kTwinSpeed;
+    twin.speed2 = kTwinDash;
+    twin.chocpower = kTwinPush;
+    twin.PlayerOneOrTwo = c.red;
+    twin.leftJoystick = sword.control.leftJoystick;
+    twin.rightJoystick = sword.control.rightJoystick;
+    twin.gauge.SwordCharge = &gaugeLine(c, o, kTwinGauge);
+    twin.Gaz = &jet(c, o, kSwordJetAt, 0.8f, 0);
+    twin.collision = c.scene.findIncludingInactive(c.red ? "Impact Rouge" : "Impact Bleu");
+    o.setActive(false);
+    sword.twin = &twin;
 }
 
 void fitKatana(katana& k, const MeleeContext& c) {
@@ -249,7 +329,7 @@ void fitSickle(Faux& sickle, const MeleeContext& c) {
     Line& edge = ring.addComponent<Line>();
     edge.worldSpace = false;
     for (int i = 0; i <= kRingPoints; ++i) edge.points.push_back(rotate({1, 0}, 360.0f * static_cast<float>(i) / kRingPoints));
-    edge.startWidth = edge.endWidth = 0.18f;
+    edge.startWidth = edge.endWidth = kRingWidth;
     edge.startColor = edge.endColor = kRing;
     edge.sortingOrder = kEffectOrder;
     circle.setActive(false);
@@ -268,6 +348,7 @@ void fitSaw(const MeleeContext& c) {
     auto& box = bar.addComponent<BoxCollider>();
     box.setSize({kSawBarWidth, kSawBarLength});
     box.setOffset({0, kSawBarLength / 2});
+    box.setDensity(kSawBarDensity);
     Sprite s;
     s.roundedBox({kSawBarWidth, kSawBarLength}, 0.05f, Color{0.4f, 0.43f, 0.5f}, {{0, kSawBarLength / 2}});
     for (int i = 0; i < 8; ++i) {
@@ -342,7 +423,10 @@ void fitGauntlet(Gauntlet& g, const MeleeContext& c) {
 
 void fitMeleeWeapon(int index, WeaponBehaviour& behaviour, const MeleeContext& c) {
     switch (index) {
-        case 1: fitGauge(static_cast<Sword&>(behaviour), c, kSwordGauge, kSwordDash, kSwordJetAt); break;
+        case 1:
+            fitGauge(static_cast<Sword&>(behaviour), c, kSwordGauge, kSwordDash, kSwordJetAt);
+            fitTwinSword(static_cast<Sword&>(behaviour), c);
+            break;
         case 2: fitGauge(static_cast<Hammer&>(behaviour), c, kHammerGauge, kHammerSpin, kHammerJetAt); break;
         case 9: fitGauntlet(static_cast<Gauntlet&>(behaviour), c); break;
         case 10: fitIceCream(static_cast<IceCream&>(behaviour), c); break;

@@ -1,16 +1,21 @@
 #include "content/weapons/PowerFittings.h"
 
+#include <cmath>
 #include <string>
 #include "arena/DestroyInTime.h"
+#include "arena/MeteoreApparition.h"
+#include "content/arenas/HazardPrefabs.h"
 #include "content/FighterPrefab.h"
 #include "content/GameLayers.h"
 #include "content/weapons/AbilitySounds.h"
+#include "content/weapons/WeaponArt.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/Jambe.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
@@ -54,32 +59,57 @@ constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
 constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
 constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
 constexpr EffectLook kNotes{{1.0f, 0.3f, 1.0f, 0.5f}, 2.0f, 0, 0.09f, 30};
+constexpr Color kNoteColour{0.55f, 0.05f, 0.6f};
 constexpr EffectLook kShockWave{{0.9f, 0.9f, 1.0f, 0.75f}, 1.6f, 0.35f, 0.08f, 40};
 constexpr EffectLook kProtection{{1.0f, 0.2f, 0.2f, 0.35f}, 2.2f, 0, 0, 100};
 constexpr EffectLook kBlackHole{{0.15f, 0.0f, 0.25f, 0.9f}, 0.5f, 0, 0.02f, 120};
 constexpr EffectLook kSlowDown{{0.3f, 1.0f, 0.4f, 0.3f}, 3.5f, 0, 0, 120};
-constexpr EffectLook kRay{{1.0f, 0.55f, 0.0f, 0.9f}, 1.6f, 0.25f, 0.12f, 40};
+constexpr EffectLook kRay{{1.0f, 0.55f, 0.0f, 0.9f}, 1.6f, 0.25f, 0.16f, 40};
 constexpr EffectLook kLightning{{0.6f, 0.85f, 1.0f, 0.85f}, 5, 0.4f, 0.1f, 15};
 constexpr EffectLook kForcePush{{0.85f, 0.85f, 1.0f, 0.5f}, 3, 1.2f, 0.05f, 20};
 constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
 constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
 constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
-constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.1f, 40};
-constexpr EffectLook kFlame{{1.0f, 0.55f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.24f, 40};
+constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr Color kFlameCore{1.0f, 0.9f, 0.3f, 0.9f};
 constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
 constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
 constexpr float kArrowMass = 0.2f, kCrateMass = 0.6f, kTeleporterMass = 0.2f, kShockMass = 0.5f;
-constexpr float kRayMass = 0.3f, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 0.3f, kPuffMass = 0.1f;
+constexpr float kRayMass = 6, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 1, kPuffMass = 2;
 constexpr float kBlackHoleMass = 1, kBlackHolePull = -400, kUpBlastPush = 900, kNotesPush = 500;
 constexpr float kSlowDownPull = -60, kProtectionPush = 700, kForcePushPush = 1500;
 constexpr int kArrows = 3, kCrates = 2;
+// The gauntlet's own meteor shower: quicker than an arena's sky and from just above the view,
+// over the middle of the fight, so that a shower called for three seconds lands in it.
+struct MeteorShower {
+    float halfRange = 12;
+    float everySeconds = 0.45f;
+    int pool = 6;
+    float startHeight = 13;
+};
+constexpr MeteorShower kShower;
+constexpr Color kConfusionStar{1.0f, 0.9f, 0.2f}, kConfusionSwirl{1.0f, 1.0f, 0.6f, 0.25f};
+constexpr float kConfusionRadius = 0.55f;
 constexpr float kScepterSpeed = 14;
+// Where the double blade leaves the hilt (behind the grip), and its length and thickness.
+constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
 
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
-constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 1.7f, 0, 0.12f, 20};
+// The kick swings the boot up and round: its blast reaches the opponent from wherever it goes off.
+constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.2f, 20};
 constexpr EffectLook kSlash{{0.9f, 0.95f, 1.0f, 0.9f}, 0.8f, 0.12f, 0.07f, 25};
-constexpr float kBlastPush = 1200, kSlashMass = 0.2f;
+constexpr float kBlastPush = 1200, kFlailBlastPush = 1900, kBootBlastPush = 2600;
+// The slash's fighter follows it eight steps after the throw: heavy enough to fly a few metres.
+constexpr float kSlashMass = 2.5f;
+// The flail's chain, drawn under the weapon from the hand to the ball, and the flash of its blast.
+constexpr Color kChainColour{0.30f, 0.32f, 0.38f};
+constexpr float kChainWidth = 0.07f;
+constexpr int kChainOrder = 13;
+constexpr Color kFlashOuter{1.0f, 0.85f, 0.3f, 0.95f}, kFlashInner{1.0f, 1.0f, 0.9f};
+constexpr float kFlashRadius = 0.95f;
+constexpr int kFlashSteps = 10;
 constexpr Color kTrailColour{0.9f, 0.95f, 1.0f, 0.8f};
 
 int weaponLayer(bool red) { return red ? layer::kRedWeapon : layer::kBlueWeapon; }
@@ -97,8 +127,10 @@ Sprite shapeOf(const EffectLook& e) {
 }
 
 // An effect object of the side: drawn, lasting a while, hurting the opponent when it does damage.
+// Loose in the scene unless given a parent: what moves its fighter's rag doll (a portal, a
+// teleport) must leave its shots and blasts where they are.
 GameObject& effect(const MeleeContext& c, const std::string& name, const EffectLook& e, Transform* parent = nullptr) {
-    GameObject& o = c.scene.createObject(name, parent ? parent : &c.fighter.root->transform());
+    GameObject& o = c.scene.createObject(name, parent);
     o.setLayer(weaponLayer(c.red));
     auto& r = o.addComponent<SpriteRenderer>();
     r.sprite = std::make_shared<const Sprite>(shapeOf(e));
@@ -127,6 +159,8 @@ GameObject& thrown(const MeleeContext& c, const std::string& name, const EffectL
     auto& body = o.addComponent<RigidBody>();
     body.setMass(mass);
     body.setGravityScale(gravity);
+    // Swept, so that a quick one meets a thin limb instead of passing it between two steps.
+    body.setFast(true);
     return o;
 }
 
@@ -183,17 +217,54 @@ void fitScepter(Baguette& w, const MeleeContext& c) {
     pull.PointToChange = c.fighter.root;
     w.Teleportation.emplace_back(&gate);
     w.TrailBaguette = &trail(*c.objects.back(), {0.2f, 0}, sideColour(c.red));
+    // A bright zap for the arrow, a low thud for the crate, a rising chime for the teleporter.
+    w.PowerAbilityAttack = AbilitySounds::clip("BaguetteAttack", AbilitySound::Zap, 760, 51);
+    w.PowerAbilityShield = AbilitySounds::clip("BaguetteShield", AbilitySound::Slam, 120, 52);
+    w.PowerAbilityTeleport = AbilitySounds::clip("BaguetteTeleport", AbilitySound::Chime, 990, 53);
+}
+
+// The note attack reads as notes: a ring of quavers in the burst's faint disc.
+SpritePtr notesLook() {
+    Sprite s;
+    s.circle(kNotes.size, kNotes.colour.withAlpha(0.25f));
+    constexpr int kCount = 6;
+    for (int i = 0; i < kCount; ++i) {
+        float a = static_cast<float>(i) * 6.2832f / kCount;
+        Vec2 at = Vec2{std::cos(a), std::sin(a)} * (kNotes.size * 0.62f);
+        s.circle(0.17f, kNoteColour, {at});
+        s.stroke({at + Vec2{0.14f, 0}, at + Vec2{0.14f, 0.55f}}, 0.06f, kNoteColour);
+        s.stroke({at + Vec2{0.14f, 0.55f}, at + Vec2{0.36f, 0.34f}}, 0.06f, kNoteColour);
+    }
+    return std::make_shared<const Sprite>(std::move(s));
 }
 
 void fitGuitar(Guitarre& w, const MeleeContext& c) {
     w.Laser = &standing(c, sided("Laser", c.red), kGuitarLaser);
     w.UpSouffle = &blast(c, sided("UpSouffle", c.red), kUpBlast, kUpBlastPush);
-    w.RandomAttackNote = &blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
+    GameObject& notes = blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
+    notes.getComponent<SpriteRenderer>()->sprite = notesLook();
+    w.RandomAttackNote = &notes;
 }
 
 void fitShield(Bouclier& w, const MeleeContext& c) {
     w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
     w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
+}
+
+// Three yellow stars round a faint swirl, turning over the confused fighter's head.
+GameObject& confusionStars(const MeleeContext& c) {
+    GameObject& o = c.scene.createObject(sided("Confusion", c.red));
+    Sprite s;
+    s.circle(kConfusionRadius, kConfusionSwirl);
+    for (int i = 0; i < 3; ++i) {
+        float a = static_cast<float>(i) * 2.0944f;
+        weapon_art::star(s, Vec2{std::cos(a), std::sin(a) * 0.45f} * kConfusionRadius, 0.2f, 0.09f, 5, kConfusionStar);
+    }
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(s));
+    r.sortingOrder = kOrder + 2;
+    o.setActive(false);
+    return o;
 }
 
 void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
@@ -208,10 +279,44 @@ void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
     w.Ralentissement = &slow;
     w.Rayon = &thrown(c, sided("Rayon", c.red), kRay, kRayMass);
     w.DirCode = c.fighter.playerDirection;
+    w.Confusion = &confusionStars(c);
+    // Most arenas have no sky of meteors, and the two that have keep theirs running.
+    GameObject& sky = c.scene.createObject(sided("MeteorLOL", c.red));
+    auto& shower = sky.addComponent<MeteoreApparition>();
+    shower.MinPosition = -kShower.halfRange;
+    shower.MaxPosition = kShower.halfRange;
+    shower.fireTime = kShower.everySeconds;
+    shower.pooledAmount = kShower.pool;
+    shower.startHeight = kShower.startHeight;
+    shower.bloc = HazardPrefabs::fallingMeteor;
+    sky.setActive(false);
+    w.MeteorLOL = &shower;
+}
+
+// The double blade: a second glowing blade out of the hilt's far end, the same as the first,
+// hurting with the double mode's hits.
+GameObject& secondBlade(const MeleeContext& c, GameObject& hilt, const GameObject& blade) {
+    GameObject& o = c.scene.createObject(sided("doubleSabreApp", c.red), &hilt.transform());
+    o.setLayer(weaponLayer(c.red));
+    o.tag = "arme";
+    o.transform().setLocalPosition(kBackBladeAt);
+    o.transform().setLocalRotation(180);
+    auto& look = o.addComponent<SpriteRenderer>();
+    const auto* front = blade.getComponent<SpriteRenderer>();
+    look.sprite = front->sprite;
+    look.sortingOrder = front->sortingOrder;
+    auto& edge = o.addComponent<CapsuleCollider>();
+    edge.setDirection(CapsuleCollider::Direction::Horizontal);
+    edge.setSize(kBackBladeSize);
+    edge.setOffset({kBackBladeSize.x / 2, 0});
+    c.hurts(o);
+    o.setActive(false);
+    return o;
 }
 
 void fitLightsaber(lightsab& w, const MeleeContext& c) {
     GameObject& blade = *c.objects.back();
+    w.doubleSabreApp = &secondBlade(c, *c.objects.front(), blade);
     w.saberStat = blade.getComponent<CollisionWeapon>();
     w.forceEclair = &trail(blade, {1.0f, 0}, kLightning.colour).gameObject();
     w.forceEclair->setActive(false);
@@ -234,8 +339,23 @@ void fitPickaxe(Pioche& w, const MeleeContext& c) {
     }
 }
 
+// A jet of fire widening away from the hand: a red-orange tongue round a yellow core.
+SpritePtr flameLook() {
+    const float l = kFlame.size, w = kFlame.width;
+    Sprite s;
+    s.polygon({{0, -w * 0.2f}, {l * 0.55f, -w * 0.5f}, {l, -w * 0.25f}, {l * 1.05f, 0}, {l, w * 0.25f},
+               {l * 0.55f, w * 0.5f}, {0, w * 0.2f}},
+              kFlame.colour);
+    s.polygon({{0, -w * 0.1f}, {l * 0.5f, -w * 0.28f}, {l * 0.8f, 0}, {l * 0.5f, w * 0.28f}, {0, w * 0.1f}},
+              kFlameCore);
+    return std::make_shared<const Sprite>(std::move(s));
+}
+
 void fitIronHand(IronHand& w, const MeleeContext& c) {
-    w.Flamme = &standing(c, sided("Flamme", c.red), kFlame);
+    GameObject& flame = standing(c, sided("Flamme", c.red), kFlame);
+    flame.getComponent<SpriteRenderer>()->sprite = flameLook();
+    flame.getComponent<SpriteRenderer>()->outline = nullptr;
+    w.Flamme = &flame;
     w.FlammeEffect = &thrown(c, sided("FlammeEffect", c.red), kPuff, kPuffMass);
     w.Propulsion = &effect(c, "Propulsion", kJet, &c.objects.front()->transform());
     GameObject& laser = thrown(c, sided("LaserMain", c.red), kHandLaser, kHandLaserMass);
@@ -245,11 +365,39 @@ void fitIronHand(IronHand& w, const MeleeContext& c) {
     w.Corps = c.fighter.upperTorso;
 }
 
+// A bright star burst on the ball, over everything, gone after a few steps.
+GameObject& flash(const MeleeContext& c, GameObject& on, Vec2 at) {
+    GameObject& o = c.scene.createObject(sided("ExplosionFlash", c.red), &on.transform());
+    o.transform().setLocalPosition(at);
+    Sprite s;
+    weapon_art::star(s, {}, kFlashRadius, kFlashRadius * 0.45f, 10, kFlashOuter);
+    s.circle(kFlashRadius * 0.35f, kFlashInner);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(s));
+    r.sortingOrder = kOrder + 2;
+    o.addComponent<DestroyInTime>().timeToDesactive = kFlashSteps;
+    o.setActive(false);
+    return o;
+}
+
+Line& chainLine(const MeleeContext& c) {
+    GameObject& o = c.scene.createObject(sided("filDuYoyo", c.red), &c.fighter.root->transform());
+    Line& line = o.addComponent<Line>();
+    line.points = {{0, 0}, {0, 0}};
+    line.startWidth = line.endWidth = kChainWidth;
+    line.startColor = line.endColor = kChainColour;
+    // Under the flail's links (drawn at 14), so that the links sit on it.
+    line.sortingOrder = kChainOrder;
+    return line;
+}
+
 void fitFlail(Yoyo& w, const MeleeContext& c) {
     GameObject& chain = *c.objects.front();
     w.ball = {1.25f, 0};
     w.Bras = &c.fighter.frontHand->gameObject().transform();
-    w.ExplosionYoyoCollider = &blast(c, sided("ExplosionYoyo", c.red), kFlailBlast, kBlastPush);
+    w.ExplosionYoyoCollider = &blast(c, sided("ExplosionYoyo", c.red), kFlailBlast, kFlailBlastPush);
+    w.ExplosionYoyo = &flash(c, chain, w.ball);
+    w.filDuYoyo = &chainLine(c);
     w.TrailYOYO = &trail(chain, w.ball, sideColour(c.red));
 }
 
@@ -262,14 +410,16 @@ void fitBoot(Boot& w, const MeleeContext& c) {
         w.vite = legs[0];
         w.vite2 = legs[1];
     }
-    w.ExplosionYoyo = &blast(c, sided("ExplosionBoot", c.red), kBootBlast, kBlastPush);
+    w.ExplosionYoyo = &blast(c, sided("ExplosionBoot", c.red), kBootBlast, kBootBlastPush);
     w.TrailYOYO = &trail(boot, {0.3f, 0}, sideColour(c.red));
     w.PowerAbilityExplosion = AbilitySounds::clip("BootExplosion", AbilitySound::Boom, 90, 111);
     endgame::carriesBoot = [](const GameObject& o) { return o.getComponent<Boot>() != nullptr; };
 }
 
 void fitDagger(Knife& w, const MeleeContext& c) {
-    GameObject& slash = thrown(c, sided("Slice", c.red), kSlash, kSlashMass);
+    // Named as the pull knows it: it keeps flying and cutting while its fighter's own colliders
+    // are off.
+    GameObject& slash = thrown(c, "Slice Teleportation", kSlash, kSlashMass);
     auto& pull = slash.addComponent<teleportKnife>();
     pull.Corps = &c.fighter.upperTorso->gameObject();
     pull.PointToChange = c.fighter.root;

@@ -7,6 +7,7 @@
 #include "content/GameLayers.h"
 #include "content/SceneBasics.h"
 #include "content/weapons/AbilitySounds.h"
+#include "content/weapons/WeaponArt.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
@@ -44,13 +45,15 @@ struct ShotTable {
     float arrowSpeed = 22;
     float bombSpeed = 9;
     // Where the muzzles sit along each weapon, from the grip.
-    float gunMuzzle = 0.68f;
-    float sniperMuzzle = 1.45f;
+    float gunMuzzle = 1.2f;
+    float sniperMuzzle = 1.95f;
     float bazookaMuzzle = 1.15f;
     // How far the launcher is nudged along the aim by a shot (metres per step at the move's speed).
     float launcherNudge = 6;
     // Aimed weapons are turned to the aim; the handling force only lifts the arm a little.
     float aimedHandling = 0.25f;
+    // Steps a muzzle flash lasts.
+    int flashSteps = 4;
     // Steps a projectile flies before it is taken back untouched.
     int bulletLife = 120;
     int arrowLife = 200;
@@ -195,6 +198,20 @@ struct Rig {
         o.transform().setLocalPosition(Vec3{at.x, red ? -at.y : at.y, -0.02f});
         return o;
     }
+    // The flash at a launcher's muzzle: on the weapon, so that it goes with it; each shot moves it
+    // to the muzzle and restarts it.
+    GameObject& muzzleFlash(GameObject& weapon, float size) {
+        GameObject& o = child(weapon, "Flash", {});
+        auto& look = o.addComponent<SpriteRenderer>();
+        Sprite fire;
+        weapon_art::star(fire, {size * 0.6f, 0}, size, size * 0.4f, 6, kBlastRim);
+        weapon_art::star(fire, {size * 0.6f, 0}, size * 0.55f, size * 0.25f, 6, kBlastCore);
+        look.sprite = std::make_shared<const Sprite>(std::move(fire));
+        look.sortingOrder = kEffectOrder;
+        o.addComponent<DestroyInTime>().timeToDesactive = kShots.flashSteps;
+        o.setActive(false);
+        return o;
+    }
 
     void gun(Gun& g) {
         g.control.maniment *= kShots.aimedHandling;
@@ -205,6 +222,7 @@ struct Rig {
         fitBullets(big, pop, kShots.bulletLife);
         g.shots.arrow = refs(all);
         g.shots.muzzle = kShots.gunMuzzle;
+        g.shots.flash = &muzzleFlash(*pieces.front(), 0.22f);
         g.Speed = kShots.gunSpeed * mass(*all.front());
         g.SuperBullet = big.at(0);
         g.SuperBullet1 = big.at(1);
@@ -227,6 +245,7 @@ struct Rig {
         fitBullets(big, pop, kShots.bulletLife);
         g.shots.arrow = refs(all);
         g.shots.muzzle = kShots.sniperMuzzle;
+        g.shots.flash = &muzzleFlash(*pieces.front(), 0.26f);
         g.Speed = kShots.sniperSpeed * mass(*all.front());
         // Turned end for end, so sent backwards along its own axis: out of the muzzle.
         g.SpeedUltime = -kShots.sniperHeavySpeed * mass(*big.front());
@@ -248,10 +267,17 @@ struct Rig {
         fitBullets(big, bigBoom, kShots.bulletLife);
         g.shots.arrow = refs(all);
         g.shots.muzzle = kShots.bazookaMuzzle;
+        g.shots.flash = &muzzleFlash(*pieces.front(), 0.36f);
         g.SpeedBull = kShots.rocketSpeed * mass(*all.front());
         g.SuperBullet = big.front();
         GameObject& flash = child(*pieces.front(), "SuperShootParticle", {kShots.bazookaMuzzle, 0.15f});
-        emitter(flash, kFlameStart, kSmokeEnd, 250, 0.35f, 0.3f, 5, 35);
+        emitter(flash, kFlameStart, kSmokeEnd, 450, 0.45f, 0.55f, 6, 40);
+        auto& burst = flash.addComponent<SpriteRenderer>();
+        Sprite fire;
+        weapon_art::star(fire, {}, 0.55f, 0.22f, 7, kBlastRim);
+        weapon_art::star(fire, {}, 0.32f, 0.14f, 7, kBlastCore);
+        burst.sprite = std::make_shared<const Sprite>(std::move(fire));
+        burst.sortingOrder = kEffectOrder;
         flash.addComponent<DestroyInTime>().timeToDesactive = 12;
         flash.setActive(false);
         // Loose, so that it stays where the rocket left even as the tube recoils.
@@ -281,7 +307,7 @@ struct Rig {
         GameObject& stringObject = child(bowPiece, "Fil", {});
         auto& string = stringObject.addComponent<Line>();
         string.points = {{}, {}, {}};
-        string.startWidth = string.endWidth = 0.025f;
+        string.startWidth = string.endWidth = 0.045f;
         string.startColor = string.endColor = kString;
         string.sortingOrder = kEffectOrder - 5;
         g.AttachFil1 = &top;

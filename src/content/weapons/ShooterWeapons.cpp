@@ -138,6 +138,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                     .look = PortalPrefab::look}}},
         {.index = 21,  // Sniper: a long rifle with a scope, held at its middle
          .gripAngle = 5,
+         .scale = 1.4f,
          .pieces = {{.blueName = "Sniper1", .redName = "Sniper2",
                      .shapes = {{K::Box, {0.4f, 0.08f}, {2.0f, 0.2f}}},
                      .mass = 0.9f, .lower = -8, .upper = 8,

@@ -45,13 +45,6 @@ struct GripFrame {
     float angle(float a) const { return mirrored ? 180.0f - (gripAngle + a) : gripAngle + a; }
 };
 
-Vec2 handPoint(const RigidBody& forearm) {
-    // The hand is the far end of the forearm's bone.
-    const auto* capsule = forearm.gameObject().getComponent<CapsuleCollider>();
-    float reach = (capsule->size().y - capsule->size().x) * 0.5f;
-    return forearm.gameObject().transform().transformPoint({0, -reach});
-}
-
 RigidBody* holderBody(const FighterParts& fighter, const WeaponPiece& piece, const std::vector<GameObject*>& built) {
     switch (piece.holder) {
         case Holder::FrontHand: return fighter.frontHand;
@@ -125,6 +118,12 @@ GameObject& weaponBody(Scene& scene, const char* name, const FighterParts& fight
 }
 
 }  // namespace
+
+Vec2 handPoint(const RigidBody& forearm) {
+    const auto* capsule = forearm.gameObject().getComponent<CapsuleCollider>();
+    float reach = (capsule->size().y - capsule->size().x) * 0.5f;
+    return forearm.gameObject().transform().transformPoint({0, -reach});
+}
 
 std::vector<GameObject*> buildWeaponPicture(Scene& scene, const WeaponDefinition& weapon, Transform& hand, bool red,
                                             int sortingLayer) {

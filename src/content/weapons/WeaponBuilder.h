@@ -2,11 +2,13 @@
 #include <array>
 #include <vector>
 #include "content/weapons/WeaponTables.h"
+#include "platform/Math.h"
 
 namespace ka {
 
 struct FighterParts;
 class GameObject;
+class RigidBody;
 class Scene;
 class Transform;
 
@@ -32,6 +34,9 @@ std::vector<GameObject*> buildWeaponPools(Scene& scene, const WeaponDefinition& 
 // looks only, active, as children of the hand, on the given sorting layer.
 std::vector<GameObject*> buildWeaponPicture(Scene& scene, const WeaponDefinition& weapon, Transform& hand, bool red,
                                             int sortingLayer);
+
+// Where a forearm's hand is: the far end of its bone, in the world.
+Vec2 handPoint(const RigidBody& forearm);
 
 // All thirty weapons and their pools for both fighters.
 WeaponSet buildWeapons(Scene& scene, FighterParts& blue, FighterParts& red);

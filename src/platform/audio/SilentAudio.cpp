@@ -5,10 +5,18 @@
 
 namespace ka {
 
-void SilentAudio::playOneShot(const AudioClip& clip, float volume) { plays_.push_back({clip.name(), volume, false}); }
+SilentAudio::SilentAudio() { plays_.reserve(kRemembered); }
+
+void SilentAudio::remember(const AudioClip& clip, float volume, bool loop) {
+    // The older half makes room: moved within the kept room, nothing is allocated.
+    if (plays_.size() == kRemembered) plays_.erase(plays_.begin(), plays_.begin() + kRemembered / 2);
+    plays_.push_back({clip.name(), volume, loop});
+}
+
+void SilentAudio::playOneShot(const AudioClip& clip, float volume) { remember(clip, volume, false); }
 
 VoiceId SilentAudio::playLoop(const AudioClip& clip, float volume) {
-    plays_.push_back({clip.name(), volume, true});
+    remember(clip, volume, true);
     voices_.push_back({nextVoice_, volume});
     return nextVoice_++;
 }

@@ -5,9 +5,15 @@
 
 namespace ka {
 
-// Plays nothing and remembers everything it was asked to play, so tests can read it.
+// Plays nothing and remembers what it was asked to play, so tests can read it: the last few
+// thousand plays, in room kept from the start, so that a long headless run neither grows nor
+// allocates when a sound plays.
 class SilentAudio : public AudioBackend {
 public:
+    static constexpr std::size_t kRemembered = 4096;
+
+    SilentAudio();
+
     struct Play {
         std::string clip;
         float volume;
@@ -25,6 +31,8 @@ public:
     float voiceVolume(VoiceId voice) const;
 
 private:
+    void remember(const AudioClip& clip, float volume, bool loop);
+
     struct Voice {
         VoiceId id;
         float volume;

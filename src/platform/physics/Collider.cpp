@@ -53,6 +53,11 @@ void Collider::setBounciness(float bounciness) {
     for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
 }
 
+void Collider::setDensity(float density) {
+    density_ = density;
+    if (isActiveAndEnabled()) rebuild();
+}
+
 bool Collider::overlapPoint(Vec2 worldPoint) const {
     for (b2Fixture* f : fixtures_) {
         if (f->TestPoint(b2Vec2(worldPoint.x, worldPoint.y))) return true;
@@ -110,7 +115,7 @@ void Collider::rebuild() {
 void Collider::addShape(const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1;  // the body's mass is explicit; density only shares it out
+    def.density = density_;  // the body's mass is explicit; density only shares it out
     def.friction = friction_;
     def.restitution = bounciness_;
     def.isSensor = trigger_;

@@ -32,6 +32,10 @@ public:
     void setSideFriction(float friction);
     float bounciness() const { return bounciness_; }
     void setBounciness(float bounciness);
+    // How much of its body's mass this collider carries beside the body's other colliders (1 by
+    // default): a light shape moves the body's centre of mass and inertia less.
+    float density() const { return density_; }
+    void setDensity(float density);
 
     // The body this collider rides on; null when it stands on its own static body.
     RigidBody* attachedBody() const;
@@ -65,6 +69,7 @@ private:
     float sideFriction_ = 0;
     bool hasSideFriction_ = false;
     float bounciness_ = 0;
+    float density_ = 1;
 
     Ref<RigidBody> attached_;
     b2Body* host_ = nullptr;     // the b2Body the fixtures are on

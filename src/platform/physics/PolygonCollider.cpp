@@ -35,20 +35,19 @@ void PolygonCollider::setPoints(std::vector<Vec2> points) {
 
 void PolygonCollider::createShapes(const Affine2& toBody) {
     if (points_.size() < 3) return;
-    std::vector<Vec2> ring;
-    ring.reserve(points_.size());
-    for (Vec2 p : points_) ring.push_back(toBody.apply(p + offset()));
-    if (signedArea2(ring) < 0) std::reverse(ring.begin(), ring.end());
+    ring_.clear();
+    for (Vec2 p : points_) ring_.push_back(toBody.apply(p + offset()));
+    if (signedArea2(ring_) < 0) std::reverse(ring_.begin(), ring_.end());
     b2PolygonShape whole;
-    if (ring.size() <= b2_maxPolygonVertices && isConvex(ring)) {
-        if (makeConvexPolygon(ring, whole)) addShape(whole);
+    if (ring_.size() <= b2_maxPolygonVertices && isConvex(ring_)) {
+        if (makeConvexPolygon(ring_, whole)) addShape(whole);
         return;
     }
-    addTriangles(std::move(ring));
+    addTriangles(ring_);
 }
 
 // Ear clipping: cut off a convex corner with no other point inside it, until a triangle is left.
-void PolygonCollider::addTriangles(std::vector<Vec2> ring) {
+void PolygonCollider::addTriangles(std::vector<Vec2>& ring) {
     while (ring.size() >= 3) {
         size_t n = ring.size();
         bool clipped = false;

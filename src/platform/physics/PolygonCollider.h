@@ -15,9 +15,12 @@ protected:
     void createShapes(const Affine2& toBody) override;
 
 private:
-    void addTriangles(std::vector<Vec2> ring);
+    void addTriangles(std::vector<Vec2>& ring);
 
     std::vector<Vec2> points_;
+    // The outline in the body's frame, kept between rebuilds so that a collider that grows every
+    // step (a mound rising) allocates nothing.
+    std::vector<Vec2> ring_;
 };
 
 }  // namespace ka

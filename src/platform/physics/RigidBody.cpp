@@ -16,6 +16,17 @@ namespace {
 // A move's vertical speed below this is rounding, not a climb or a descent.
 constexpr float kLevelSpeed = 1e-4f;
 
+// The active colliders of the subtree that ride on this body, walked in place: a body switched on
+// during a fight (an effect object) allocates nothing.
+void attachColliders(GameObject& o, RigidBody& body) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& component : o.components()) {
+        auto* c = componentCast<Collider>(component.get());
+        if (c && c->isActiveAndEnabled() && o.getComponentInParent<RigidBody>() == &body) c->rebuild();
+    }
+    for (Transform* child : o.transform().children()) attachColliders(child->gameObject(), body);
+}
+
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType box2dType(BodyType type) {
@@ -270,9 +281,7 @@ void RigidBody::create() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d.CreateBody(&def);
     world.bodies.push_back(this);
-    for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
-        if (c->isActiveAndEnabled() && c->gameObject().getComponentInParent<RigidBody>() == this) c->rebuild();
-    }
+    attachColliders(gameObject(), *this);
     applyConstraints();
     world.retryWaitingJoints();
 }

@@ -27,6 +27,10 @@ public:
     Vec2 gravity{0, 0};
     int maxParticles = 200;
 
+    // Room for maxParticles from the start: an effect shown for the first time mid-fight
+    // allocates nothing.
+    Particles() { alive_.reserve(static_cast<std::size_t>(maxParticles)); }
+
     // Emits n particles at once.
     void burst(int n);
     int aliveCount() const { return static_cast<int>(alive_.size()); }

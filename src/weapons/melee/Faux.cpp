@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/GameObject.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/render/Line.h"
 #include "state/GameManager.h"
 #include "weapons/ControlTable.h"
 
@@ -14,6 +15,8 @@ void Faux::start() {
     WeaponBehaviour::start();
     if (ObjectEnvoi) circle_ = ObjectEnvoi->getComponent<CircleCollider>();
     if (PlayerParent) ghost_.gather(*PlayerParent, true);
+    if (Anneau) edge_ = Anneau->gameObject().getComponent<Line>();
+    if (edge_) edgeWidth_ = edge_->startWidth;
 }
 
 void Faux::setRadius(float radius) {
@@ -21,6 +24,8 @@ void Faux::setRadius(float radius) {
     if (CircleCollider* c = circle_.get()) c->setRadius(std::max(radius, 0.0f));
     float drawn = std::max(radius, 0.0f);
     if (Transform* ring = Anneau.get()) ring->setLocalScale(Vec2{drawn, drawn});
+    // The ring's scale would widen its line with it.
+    if (Line* edge = edge_.get(); edge && drawn > 0) edge->startWidth = edge->endWidth = edgeWidth_ / drawn;
 }
 
 void Faux::ability(Vec2) {

@@ -7,6 +7,7 @@ namespace ka {
 
 class CircleCollider;
 class GameObject;
+class Line;
 class Transform;
 
 // The sickle. A release throws a reaping circle round the sickle that shrinks onto it, and turns
@@ -15,7 +16,8 @@ class Faux : public WeaponBehaviour {
 public:
     Ref<GameObject> ObjectEnvoi;
     Ref<GameObject> PlayerParent;
-    // The circle's edge as drawn: a unit ring scaled to the radius.
+    // The circle's edge as drawn: a unit ring scaled to the radius, its line keeping the width it
+    // was given in the world whatever the radius.
     Ref<Transform> Anneau;
 
     static constexpr float kStartRadius = 15;
@@ -33,6 +35,8 @@ private:
     void setRadius(float radius);
 
     Ref<CircleCollider> circle_;
+    Ref<Line> edge_;
+    float edgeWidth_ = 0;
     float radius_ = 0;
     GhostMode ghost_;
 };

@@ -1,10 +1,12 @@
 #include "weapons/melee/Sword.h"
 
+#include "fighter/EpeDoublePlayer.h"
 #include "fighter/Jambe.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
+#include "state/GameManager.h"
 #include "weapons/ControlTable.h"
 
 namespace ka {
@@ -12,6 +14,15 @@ namespace ka {
 Sword::Sword() : Sword(ControlTable::row("Sword")) {}
 
 Sword::Sword(const ControlVariant& row) : WeaponBehaviour(row) {}
+
+void Sword::onEnable() {
+    WeaponBehaviour::onEnable();
+    EpeDoublePlayer* blade = twin.get();
+    const GameManager* state = GameManager::instance.get();
+    if (!blade || !state) return;
+    // Before the fight start-up removes what is still hidden.
+    if (!state->OnePlayer && !state->computerPlays(control.PlayerOneOrTwo)) blade->gameObject().setActive(true);
+}
 
 void Sword::start() {
     WeaponBehaviour::start();

@@ -5,6 +5,7 @@
 
 namespace ka {
 
+class EpeDoublePlayer;
 class GameObject;
 class Jambe;
 class RigidBody;
@@ -22,6 +23,9 @@ public:
     Ref<GameObject> Gaz;
     Ref<GameObject> Jambe1, Jambe2;
     Ref<Jambe> Jambecode1, Jambecode2;
+    // The twin blade in the other hand, shown with the sword when two people play (it reads its
+    // stick directly, with no computer or one-player layout); left out otherwise.
+    Ref<EpeDoublePlayer> twin;
 
     static constexpr int kDashSteps = 100;
     // Below this many steps left the dash follows the stick again.
@@ -34,6 +38,7 @@ public:
 
     Sword();
 
+    void onEnable() override;
     void start() override;
     void physicsStep() override;
     std::optional<Vec2> heldAim() const override;

@@ -68,8 +68,15 @@ void Arc::frame() {
     string->points[0] = top->transform().position().xy();
     string->points[2] = bottom->transform().position().xy();
     const bool drawn = control.Cooldown <= 0 && control.direction.length() > kStringDrawnAbove;
-    const RigidBody* hand = Bras.get();
-    string->points[1] = drawn && hand ? hand->position() : string->points[0];
+    if (!drawn) {
+        string->points[1] = string->points[0];
+        return;
+    }
+    // Pulled straight back from the arrow's line, the way the drawing hand is pulled: the rag
+    // doll's hand itself rarely reaches a clean draw.
+    const Vec2 rest = (string->points[0] + string->points[2]) * 0.5f;
+    const Vec2 pull = control.direction.normalized() * -drawLength;
+    string->points[1] = rest + pull;
 }
 
 }  // namespace ka

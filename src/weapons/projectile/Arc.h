@@ -40,6 +40,8 @@ public:
     Ref<GameObject> AttachFil1;
     Ref<GameObject> AttachFil2;
     Ref<Line> fil;
+    // How far back from the bow a drawn string is pulled.
+    float drawLength = 0.6f;
     // The draw sound.
     AudioClipPtr PowerAbility;
 

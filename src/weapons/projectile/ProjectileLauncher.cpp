@@ -17,7 +17,9 @@ GameObject* ProjectileLauncher::fire(const Transform& weapon, Vec2 impulse, Vec2
     GameObject* shot = firstInactive(arrow);
     if (!shot) return nullptr;
     const float rotation = aim == Vec2{} ? weapon.rotation() : std::atan2(aim.y, aim.x) * kRadToDeg;
-    launch(*shot, weapon.position().xy() + rotate(Vec2{muzzle, 0}, rotation), rotation, impulse);
+    const Vec2 at = weapon.position().xy() + rotate(Vec2{muzzle, 0}, rotation);
+    launch(*shot, at, rotation, impulse);
+    if (GameObject* burst = flash.get()) show(*burst, at, rotation);
     return shot;
 }
 

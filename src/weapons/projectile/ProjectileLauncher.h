@@ -19,13 +19,15 @@ public:
     int CoolDownShoot = 0;
     // How far along the weapon's own x axis the muzzle sits from its origin.
     float muzzle = 0;
+    // A short flash shown at the muzzle with every shot (none: no flash).
+    Ref<GameObject> flash;
 
     void countStep() { CoolDownShoot += 1; }
     // Whether a shot is due this step for a weapon whose shots come `interval` steps apart.
     bool due(const WeaponControl& control, int interval) const;
     // Restarts the interval and fires the first inactive projectile with `impulse` in its own
-    // axes, along the aim (the way the weapon is being turned this step); null (nothing fired)
-    // when every projectile is in flight.
+    // axes, along the aim (the way the weapon is being turned this step), flashing at the muzzle;
+    // null (nothing fired) when every projectile is in flight.
     GameObject* fire(const Transform& weapon, Vec2 impulse, Vec2 aim);
 
     // Turns a held launcher to point along the aim within the step, so that its shots go

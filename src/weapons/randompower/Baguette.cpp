@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Particles.h"
 #include "weapons/ControlTable.h"
 #include "weapons/melee/ThrownEffect.h"
@@ -26,18 +27,29 @@ GameObject* Baguette::freeOne(const std::vector<Ref<GameObject>>& pool) {
     return nullptr;
 }
 
+void Baguette::sound(const AudioClipPtr& clip) {
+    if (control.source && clip) control.source->playOneShot(*clip);
+}
+
 void Baguette::ability(Vec2 power) {
     const Transform& at = transform();
-    // Thrown forward along the aim, with the strength each power keeps.
+    // Thrown forward along the aim, with the strength each power keeps; each power has its sound.
     switch (control.StatePower) {
         case kArrow:
-            if (GameObject* o = freeOne(arrow)) ThrownEffect::throwFrom(*o, at, power * speed, false);
+            if (GameObject* o = freeOne(arrow)) {
+                ThrownEffect::throwFrom(*o, at, power * speed, false);
+                sound(PowerAbilityAttack);
+            }
             break;
         case kCrate:
-            if (GameObject* o = freeOne(caisse)) ThrownEffect::throwFrom(*o, at, power * speed * 2, false, kCrateTurn);
+            if (GameObject* o = freeOne(caisse)) {
+                ThrownEffect::throwFrom(*o, at, power * speed * 2, false, kCrateTurn);
+                sound(PowerAbilityShield);
+            }
             break;
         default:
             if (GameObject* o = freeOne(Teleportation)) {
+                sound(PowerAbilityTeleport);
                 ThrownEffect::throwFrom(*o, at, power * (speed / kTeleporterSlowdown), false);
             }
             break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
@@ -21,6 +22,9 @@ public:
     std::vector<Ref<GameObject>> Teleportation;
     Ref<Particles> TrailBaguette;
     float speed = 30;
+    AudioClipPtr PowerAbilityAttack;
+    AudioClipPtr PowerAbilityShield;
+    AudioClipPtr PowerAbilityTeleport;
 
     static constexpr float kTeleporterSlowdown = 1.5f;
     static constexpr float kCrateTurn = 45;
@@ -31,6 +35,7 @@ public:
 
 private:
     static GameObject* freeOne(const std::vector<Ref<GameObject>>& pool);
+    void sound(const AudioClipPtr& clip);
     void showPower();
 };
 

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/ControlTable.h"
 #include "weapons/melee/ThrownEffect.h"
@@ -16,7 +17,12 @@ InfinityGauntlet::InfinityGauntlet() : WeaponBehaviour(ControlTable::row("Infini
 
 void InfinityGauntlet::start() {
     WeaponBehaviour::start();
-    if (!MeteorLOL) MeteorLOL = scene().findComponent<MeteoreApparition>();
+    // Its own shower waits switched on, raining nothing until a release enables it.
+    if (MeteorLOL) {
+        MeteorLOL->gameObject().setActive(true);
+    } else {
+        MeteorLOL = scene().findComponent<MeteoreApparition>();
+    }
 }
 
 void InfinityGauntlet::physicsStep() {
@@ -43,6 +49,20 @@ void InfinityGauntlet::confuse(float dx, float dy) {
     }
 }
 
+void InfinityGauntlet::showConfusion(bool on) {
+    GameObject* mark = Confusion.get();
+    if (!mark) return;
+    if (on) {
+        for (const Ref<PlayerDirection>& d : others_) {
+            if (!d || !d->rb) continue;
+            Transform& t = mark->transform();
+            t.setPose(d->rb->position() + kConfusionAbove, t.rotation() + kConfusionSpin);
+            break;
+        }
+    }
+    mark->setActive(on);
+}
+
 void InfinityGauntlet::ability(Vec2 power) {
     const Transform& at = transform();
     Random& random = engine().random();
@@ -66,6 +86,7 @@ void InfinityGauntlet::ability(Vec2 power) {
             gatherOthers();
             confuse(DirxLol, DiryLol);
             ChangePlayer = true;
+            showConfusion(true);
             break;
         default:
             if (Rayon) ThrownEffect::throwFrom(*Rayon, at, power * kRayThrow, false);
@@ -79,9 +100,11 @@ void InfinityGauntlet::timedPhases() {
     if (!ChangePlayer) return;
     if (control.Cooldown > kConfusionUntil) {
         confuse(DirxLol, DiryLol);
+        showConfusion(true);
     } else if (control.Cooldown == kConfusionUntil) {
         confuse(0, 0);
         ChangePlayer = false;
+        showConfusion(false);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     Ref<MeteoreApparition> MeteorLOL;
     Ref<PlayerDirection> DirCode;
     Ref<SpriteRenderer> ImageReflet;
+    // Circling stars shown over the confused opponent, so that the player sees why it staggers.
+    Ref<GameObject> Confusion;
     float DirxLol = 0;
     float DiryLol = 0;
     bool ChangePlayer = false;
@@ -34,6 +36,8 @@ public:
     static constexpr float kBlackHoleThrow = 10, kRayThrow = 300;
     static constexpr float kGlowAlpha = 0.3f;
     static constexpr int kMeteorsUntil = 30, kConfusionUntil = 100;
+    static constexpr Vec2 kConfusionAbove{0, 2.0f};
+    static constexpr float kConfusionSpin = 12;
 
     void start() override;
     void physicsStep() override;
@@ -43,6 +47,7 @@ public:
 private:
     void gatherOthers();
     void confuse(float dx, float dy);
+    void showConfusion(bool on);
 
     std::vector<Ref<PlayerDirection>> others_;
 };

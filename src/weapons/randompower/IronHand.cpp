@@ -1,5 +1,6 @@
 #include "weapons/randompower/IronHand.h"
 
+#include <cmath>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/RigidBody.h"
@@ -14,7 +15,11 @@ void IronHand::ability(Vec2 power) {
     const Transform& at = transform();
     switch (control.StatePower) {
         case kFlame:
-            if (Flamme) ThrownEffect::place(*Flamme, at);
+            // The jet of fire goes where the stick let go, whichever way the fist points.
+            if (Flamme) {
+                float aim = std::atan2(power.y, power.x) * kDegreesPerRadian;
+                ThrownEffect::place(*Flamme, at, aim - at.rotation());
+            }
             flametrow = true;
             if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
             break;
@@ -34,7 +39,9 @@ void IronHand::timedPhases() {
     const int cooldown = control.Cooldown;
     if (flametrow) {
         if (cooldown >= kPuffsUntil && cooldown % kPuffEvery == 0 && FlammeEffect) {
-            ThrownEffect::throwFrom(*FlammeEffect, transform(), kPuffThrow, true);
+            // Puffs fly out along the jet.
+            const Transform& from = Flamme ? Flamme->transform() : transform();
+            ThrownEffect::throwFrom(*FlammeEffect, from, kPuffThrow, true);
         }
         if (cooldown == kRotationFreeAt) {
             if (RigidBody* body = control.rb.get()) body->setFreezeRotation(false);

@@ -25,6 +25,7 @@ public:
 
     static constexpr int kFlightCooldown = 100;
     static constexpr int kPuffsUntil = 30, kPuffEvery = 15, kRotationFreeAt = 125, kFlightUntil = 20;
+    static constexpr float kDegreesPerRadian = 57.29578f;
     static constexpr float kLaserThrow = 140, kFlightLift = 1.5f, kFlightForce = 270;
     static constexpr Vec2 kPuffThrow{40, 0};
 

@@ -20,6 +20,17 @@ lightsab::lightsab() : WeaponBehaviour(ControlTable::row("lightsab")) {}
 void lightsab::start() {
     WeaponBehaviour::start();
     if (!mainHing) mainHing = gameObject().getComponent<HingeJoint>();
+    // The fight starts on one blade and its lighter hits; the grip keeps the scene's limits.
+    if (MainSabre) applyHits(kSingle);
+}
+
+void lightsab::applyHits(const Mode& mode) {
+    if (CollisionWeapon* hit = saberStat.get()) {
+        hit->DAMAGE = mode.damage;
+        hit->chocpowerMember = mode.member;
+        hit->chocpowerSmallMember = mode.smallMember;
+        hit->chocpowerWeapon = mode.weapon;
+    }
 }
 
 void lightsab::PowerRandom() {
@@ -62,12 +73,7 @@ void lightsab::ability(Vec2 aim) {
     if (!MainSabre) return;
     DoubleActive = !DoubleActive;
     const Mode& mode = DoubleActive ? kDouble : kSingle;
-    if (CollisionWeapon* hit = saberStat.get()) {
-        hit->DAMAGE = mode.damage;
-        hit->chocpowerMember = mode.member;
-        hit->chocpowerSmallMember = mode.smallMember;
-        hit->chocpowerWeapon = mode.weapon;
-    }
+    applyHits(mode);
     if (HingeJoint* grip = mainHing.get()) grip->setLimits(-mode.limit, mode.limit);
     if (doubleSabreApp) doubleSabreApp->setActive(DoubleActive);
     if (!powerAcitavtion) return;

@@ -48,6 +48,7 @@ private:
     static constexpr Mode kSingle{0.03f, 15, 20, 5, 90};
     static constexpr Mode kDouble{0.068f, 20, 25, 7, 180};
 
+    void applyHits(const Mode& mode);
     void strike(GameObject* glow, GameObject* strike, const AudioClipPtr& clip, float volume, Vec2 aim);
     int untilDraw_ = kDrawEvery;
 };

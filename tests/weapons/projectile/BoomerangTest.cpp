@@ -28,7 +28,8 @@ class BoomerangThrow : public testing::TestWithParam<ThrowCase> {};
 
 TEST_P(BoomerangThrow, LeavesTheHandComesHomeByItselfAndIsCaught) {
     const ThrowCase& c = GetParam();
-    LauncherFight fight(8);
+    // Red holds the dagger: a twin sword in its other hand would bat the boomerang away.
+    LauncherFight fight(8, 12);
     Boomerang* boomerang = nullptr;
     for (Boomerang* b : fight.scene().findAll<Boomerang>()) {
         if (!b->control.PlayerOneOrTwo) boomerang = b;

@@ -1,0 +1,11 @@
+#include "arena/PoolSpawner.h"
+
+#include "platform/GameObject.h"
+
+namespace ka {
+
+void PoolSpawner::fillPool() {
+    blocs.fill(scene(), bloc, pooledAmount, {transform().position(), transform().rotation()});
+}
+
+}  // namespace ka
