@@ -28,6 +28,17 @@ instructions() {
     awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out"
 }
 
+# Milliseconds from the start of a headless run to the end of its first step; the rest of the
+# arguments name the scene.
+startup() {
+    local dir=$1 key=$2 start end
+    shift 2
+    start=$(date +%s%N)
+    "$dir/knockabout" --headless --steps 1 --data-dir "$work/data" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo "$key $(((end - start) / 1000))" | awk '{ print $1, $2 / 1000 }' >>"$out"
+}
+
 # Every figure of one build, one "key value" line each, appended to $work/$2.
 measure() {
     local dir=$1 out=$work/$2 i
@@ -41,15 +52,14 @@ measure() {
         sed -n 's/^heap allocations per steady duel step: \([0-9.]*\)$/allocations \1/p' "$work/duel.txt" >>"$out"
         "$dir/duel_bench" --benchmark_filter=BM_BoutReload --benchmark_format=csv 2>/dev/null |
             awk -F, '/^"BM_BoutReload"/ { print "reload", $3 }' >>"$out"
-        "$dir/render_bench" --benchmark_filter=BM_RenderFightFrame --benchmark_format=csv 2>/dev/null |
-            awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 }' >>"$out"
+        "$dir/render_bench" --benchmark_filter='BM_RenderFightFrame|BM_RenderGamePlayFrame' --benchmark_format=csv 2>/dev/null |
+            awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 } /^"BM_RenderGamePlayFrame"/ { print "gameframe", $3 }' >>"$out"
         "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
+        sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each), ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
+            "$work/pile.txt" >>"$out"
         sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
-        local start end
-        start=$(date +%s%N)
-        "$dir/knockabout" --headless --steps 1 --data-dir "$work/data" >/dev/null 2>&1
-        end=$(date +%s%N)
-        echo "startup $(((end - start) / 1000))" | awk '{ print $1, $2 / 1000 }' >>"$out"
+        startup "$dir" startup
+        startup "$dir" fightstart --scene GamePlay
         KA_FRAME_STATS=300 SDL_RENDER_VSYNC=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x720x24" \
             "$dir/knockabout" --data-dir "$work/data" 2>/dev/null |
             sed -n 's/.*median \([0-9.]*\) ms.*/window \1/p' >>"$out"
@@ -58,6 +68,7 @@ measure() {
 
 figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread; }
 contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread; }
+perContact() { awk -v k="$1" '$1 == k && $4 != "" { print $4 }' "$work/$2" | spread; }
 
 measure "$build" after
 [ -n "$baseline" ] && measure "$baseline" before
@@ -83,10 +94,13 @@ row "full duel step / raw Box2D step, instructions (callgrind)" "<= 1.15" instru
 row "full duel step / raw Box2D step, time" "<= 1.15" time
 row "heap allocations per steady duel step" "0" allocations
 row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen
+row "offscreen 1280x720 frame of the game's fight scene, ms" "" gameframe
 row "window frame under Xvfb, vsync off (median), ms" "<= 4" window
 row "bout-to-bout reload, ms" "<= 3" reload
 row "start to first step, ms" "<= 60" startup
+row "start to first step of the fight scene, ms" "" fightstart
 row "step cost at 200 crates / raw Box2D" "" pile200
 row "step cost at 400 crates / raw Box2D" "" pile400
 row "step cost at 800 crates / raw Box2D" "<= 1.15" pile800
 echo "Contact pairs at 200 / 400 / 800 crates: $(contacts pile200 after | cut -d' ' -f3), $(contacts pile400 after | cut -d' ' -f3), $(contacts pile800 after | cut -d' ' -f3)."
+echo "Engine step per contact pair at 200 / 400 / 800 crates, ns (median): $(perContact pile200 after | cut -d' ' -f3), $(perContact pile400 after | cut -d' ' -f3), $(perContact pile800 after | cut -d' ' -f3)."

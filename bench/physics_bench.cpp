@@ -2,7 +2,7 @@
 // each, one of them a control point swept around every step) on a ground, stepped once through
 // raw Box2D and once through the engine (Engine + Scene + components). Prints both per-step
 // costs, their ratio, and the heap allocations of a steady step.
-// BM_RawPile / BM_EnginePile: N crates heaped in a walled pit, kept awake, through both; the ratio
+// BM_PileSideBySide: N crates heaped in a walled pit, kept awake, through both in turn; the ratio
 // per size shows what the engine's bookkeeping adds as bodies and contact pairs grow.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -141,78 +141,102 @@ constexpr std::array<PileWall, 3> kPileWalls{{{{0, -0.5f}, {2 * kPitHalfWidth + 
                                               {{kPitHalfWidth + 0.5f, 20}, {1, 40}}}};
 
 struct PileResult {
-    double nanoseconds = 0;
+    double rawNanoseconds = 0;
+    double engineNanoseconds = 0;
     int contacts = 0;
     long crates = 0;
 };
-std::array<PileResult, 2> gPile[3];  // per size index: raw, engine
+std::array<PileResult, 3> gPile;  // 200, 400, 800 crates
 
 int pileIndex(int crates) { return crates <= 200 ? 0 : crates <= 400 ? 1 : 2; }
 
-template <class StepFn>
-void measurePile(benchmark::State& state, StepFn step, const b2World& world, PileResult& result) {
-    for (int i = 0; i < kPileSettleSteps; ++i) step();
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) step();
-    auto elapsed = std::chrono::steady_clock::now() - start;
-    result.nanoseconds = std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(state.iterations());
-    result.contacts = world.GetContactCount();
-    result.crates = state.range(0);
-    state.counters["contacts"] = result.contacts;
-    countWorld(state, world);
-}
-
-void BM_RawPile(benchmark::State& state) {
-    b2World world(b2Vec2(0, -9.81f));
-    world.SetAllowSleeping(false);
-    b2BodyDef fixed;
-    b2Body* ground = world.CreateBody(&fixed);
-    for (const PileWall& w : kPileWalls) {
-        b2PolygonShape box;
-        box.SetAsBox(w.size.x / 2, w.size.y / 2, b2Vec2(w.centre.x, w.centre.y), 0);
-        ground->CreateFixture(&box, 0);
-    }
-    for (int i = 0; i < state.range(0); ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        Vec2 at = crateSpot(i);
-        def.position.Set(at.x, at.y);
-        b2PolygonShape box;
-        box.SetAsBox(kCrate / 2, kCrate / 2);
-        world.CreateBody(&def)->CreateFixture(&box, 1);
-    }
-    measurePile(state, [&] { world.Step(Engine::fixedDeltaTime(), Physics::kVelocityIterations, Physics::kPositionIterations); }, world,
-                gPile[pileIndex(static_cast<int>(state.range(0)))][0]);
-}
-BENCHMARK(BM_RawPile)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
-
-void BM_EnginePile(benchmark::State& state) {
-    static int crates = 0;
-    crates = static_cast<int>(state.range(0));
-    SceneRegistry scenes;
-    scenes.add("Pile", 0, [](Scene& s) {
+// The pile as bare Box2D.
+struct RawPile {
+    b2World world{b2Vec2(0, -9.81f)};
+    explicit RawPile(int crates) {
+        world.SetAllowSleeping(false);
+        b2BodyDef fixed;
+        b2Body* ground = world.CreateBody(&fixed);
         for (const PileWall& w : kPileWalls) {
-            GameObject& o = s.createObject("Wall");
-            o.transform().setPosition(w.centre);
-            o.addComponent<BoxCollider>().setSize(w.size);
+            b2PolygonShape box;
+            box.SetAsBox(w.size.x / 2, w.size.y / 2, b2Vec2(w.centre.x, w.centre.y), 0);
+            ground->CreateFixture(&box, 0);
         }
         for (int i = 0; i < crates; ++i) {
-            GameObject& o = s.createObject("Crate");
-            o.transform().setPosition(crateSpot(i));
-            o.addComponent<BoxCollider>().setSize({kCrate, kCrate});
-            o.addComponent<RigidBody>().setMass(kCrate * kCrate);
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            Vec2 at = crateSpot(i);
+            def.position.Set(at.x, at.y);
+            b2PolygonShape box;
+            box.SetAsBox(kCrate / 2, kCrate / 2);
+            world.CreateBody(&def)->CreateFixture(&box, 1);
         }
-    });
-    EngineOptions options;
-    options.scenes = &scenes;
-    options.dataDir = std::filesystem::temp_directory_path() / "knockabout-physics-bench";
-    Engine engine(options);
-    engine.loadSceneNow("Pile");
-    b2World& world = engine.physics().world().box2d;
-    world.SetAllowSleeping(false);
-    measurePile(state, [&] { engine.runSteps(1); }, world, gPile[pileIndex(crates)][1]);
+    }
+    void step() { world.Step(Engine::fixedDeltaTime(), Physics::kVelocityIterations, Physics::kPositionIterations); }
+};
+
+// The same pile as a scene of walls and crates with colliders and bodies.
+struct EnginePile {
+    static inline int crates = 0;
+    SceneRegistry scenes;
+    Engine engine;
+    static EngineOptions options(SceneRegistry& scenes, int count) {
+        crates = count;
+        scenes.add("Pile", 0, [](Scene& s) {
+            for (const PileWall& w : kPileWalls) {
+                GameObject& o = s.createObject("Wall");
+                o.transform().setPosition(w.centre);
+                o.addComponent<BoxCollider>().setSize(w.size);
+            }
+            for (int i = 0; i < crates; ++i) {
+                GameObject& o = s.createObject("Crate");
+                o.transform().setPosition(crateSpot(i));
+                o.addComponent<BoxCollider>().setSize({kCrate, kCrate});
+                o.addComponent<RigidBody>().setMass(kCrate * kCrate);
+            }
+        });
+        EngineOptions o;
+        o.scenes = &scenes;
+        o.dataDir = std::filesystem::temp_directory_path() / "knockabout-physics-bench";
+        return o;
+    }
+    explicit EnginePile(int count) : engine(options(scenes, count)) {
+        engine.loadSceneNow("Pile");
+        engine.physics().world().box2d.SetAllowSleeping(false);
+    }
+    void step() { engine.runSteps(1); }
+};
+
+// Both piles side by side, a step of each in turn over the same steps, so that a busy machine
+// slows both alike and the ratio holds steady from run to run.
+void BM_PileSideBySide(benchmark::State& state) {
+    int crates = static_cast<int>(state.range(0));
+    RawPile raw(crates);
+    EnginePile scene(crates);
+    for (int i = 0; i < kPileSettleSteps; ++i) {
+        raw.step();
+        scene.step();
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration rawTime{}, engineTime{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        raw.step();
+        Clock::time_point between = Clock::now();
+        scene.step();
+        engineTime += Clock::now() - between;
+        rawTime += between - start;
+    }
+    PileResult& result = gPile[static_cast<size_t>(pileIndex(crates))];
+    auto steps = static_cast<double>(state.iterations());
+    result.rawNanoseconds = std::chrono::duration<double, std::nano>(rawTime).count() / steps;
+    result.engineNanoseconds = std::chrono::duration<double, std::nano>(engineTime).count() / steps;
+    result.contacts = scene.engine.physics().world().box2d.GetContactCount();
+    result.crates = crates;
+    state.counters["contacts"] = result.contacts;
+    state.counters["ratio"] = result.engineNanoseconds / result.rawNanoseconds;
 }
-BENCHMARK(BM_EnginePile)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PileSideBySide)->Arg(200)->Arg(400)->Arg(800)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -226,10 +250,11 @@ int main(int argc, char** argv) {
                     gEngineNanoseconds / 1000, gEngineNanoseconds / gRawNanoseconds);
         std::printf("heap allocations per steady step: raw %.3f, engine %.3f\n", gRawAllocations, gEngineAllocations);
     }
-    for (const auto& [raw, engine] : gPile) {
-        if (raw.nanoseconds <= 0 || engine.nanoseconds <= 0) continue;
-        std::printf("pile of %ld crates: raw %.1f us (%d contacts), engine %.1f us (%d contacts), ratio %.2f\n", raw.crates,
-                    raw.nanoseconds / 1000, raw.contacts, engine.nanoseconds / 1000, engine.contacts, engine.nanoseconds / raw.nanoseconds);
+    for (const PileResult& pile : gPile) {
+        if (pile.rawNanoseconds <= 0 || pile.engineNanoseconds <= 0) continue;
+        std::printf("pile of %ld crates: raw %.1f us, engine %.1f us (%d contacts, %.1f ns each), ratio %.2f\n", pile.crates,
+                    pile.rawNanoseconds / 1000, pile.engineNanoseconds / 1000, pile.contacts,
+                    pile.engineNanoseconds / pile.contacts, pile.engineNanoseconds / pile.rawNanoseconds);
     }
     return 0;
 }

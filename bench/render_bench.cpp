@@ -12,6 +12,7 @@
 #include <vector>
 #include "platform/Engine.h"
 #include "content/GameScenes.h"
+#include "platform/GameFieldRegistry.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 #include "platform/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/WindowFrontEnd.h"
+#include "state/GameManagerFields.h"
 
 namespace {
 
@@ -161,6 +163,21 @@ void BM_RenderSandboxFrame(benchmark::State& state) {
     for (auto _ : state) target.render(engine.scene());
 }
 BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond);
+
+// The game's own fight scene on the flat arena two seconds in, with its pads, bars and banner.
+void BM_RenderGamePlayFrame(benchmark::State& state) {
+    SceneRegistry scenes;
+    registerGameScenes(scenes);
+    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    fields.set(engine, "map", "14");
+    engine.loadSceneNow("GamePlay");
+    engine.runSteps(100);
+    OffscreenTarget target{1280, 720};
+    for (auto _ : state) target.render(engine.scene());
+}
+BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond);
 
 int runInWindow(int frames) {
     FightFrame fight;

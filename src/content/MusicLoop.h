@@ -10,6 +10,8 @@ namespace ka {
 class MusicLoop {
 public:
     static AudioClip build(const SynthRecipe& recipe, float loopSeconds);
+    static std::vector<float> samplesOf(const SynthRecipe& recipe, float loopSeconds);
+    // Synthesised when first read (or ahead, with a sound device).
     static AudioClipPtr buildShared(const SynthRecipe& recipe, float loopSeconds);
 };
 

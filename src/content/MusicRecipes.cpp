@@ -1,6 +1,7 @@
 #include "content/MusicRecipes.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace ka {
@@ -27,24 +28,25 @@ struct Voice {
     // Slightly off 1 for a second, chorusing copy of a voice.
     float pitchRatio;
     float delayBeats;
-    const std::vector<Note>& notes;
+    std::span<const Note> notes;
 };
 
-const std::vector<Note> kBass{
+// Constant-initialised: the music clip is asked for while the program's statics are made.
+constexpr Note kBass[]{
     {0, 1.75f, 48}, {2, 0.75f, 55}, {3, 0.75f, 48},   // C
     {4, 1.75f, 45}, {6, 0.75f, 52}, {7, 0.75f, 45},   // Am
     {8, 1.75f, 41}, {10, 0.75f, 48}, {11, 0.75f, 41}, // F
     {12, 1.75f, 43}, {14, 0.75f, 50}, {15, 0.75f, 43} // G
 };
 
-const std::vector<Note> kPad{
+constexpr Note kPad[]{
     {0, 4, 55},  {0, 4, 59},  {0, 4, 64},   // Cmaj7 without its root: G B E
     {4, 4, 55},  {4, 4, 60},  {4, 4, 64},   // Am7: G C E
     {8, 4, 57},  {8, 4, 60},  {8, 4, 64},   // Fmaj7: A C E
     {12, 4, 55}, {12, 4, 59}, {12, 4, 64},  // G6: G B E
 };
 
-const std::vector<Note> kMelody{
+constexpr Note kMelody[]{
     {0, 1, 76},    {1, 0.5f, 79},  {1.5f, 0.5f, 81}, {2, 1.5f, 79}, {3.5f, 0.5f, 76},
     {4, 1.5f, 72}, {5.5f, 0.5f, 74}, {6, 1, 76},     {7, 1, 79},
     {8, 1, 69},    {9, 1, 72},     {10, 1.5f, 76},  {11.5f, 0.5f, 74},

@@ -14,15 +14,16 @@ namespace {
 // The music sits well under the effects: at full sound it plays at 0.4.
 constexpr float kMusicDivider = 2.5f;
 
+// Menu and fight play the same loop. It is asked for when the program starts, so that with a
+// sound device it is synthesised in the background during the splash; without one, never.
+const AudioClipPtr gMusicLoop = MusicLoop::buildShared(MusicRecipes::fightLoop(), MusicRecipes::fightLoopSeconds());
+
 }  // namespace
 
 SoundMusic& SoundPrefab::music(Scene& scene) {
-    // Menu and fight play the same loop; it is made once per run.
-    static const AudioClipPtr loop =
-        MusicLoop::buildShared(MusicRecipes::fightLoop(), MusicRecipes::fightLoopSeconds());
     GameObject& object = scene.createObject("Music");
     auto& source = object.addComponent<AudioSource>();
-    source.clip = loop;
+    source.clip = gMusicLoop;
     source.loop = true;
     auto& music = object.addComponent<SoundMusic>();
     music.source = &source;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -63,6 +64,7 @@ private:
     bool destroyed_ = false;
     // The exact class it was made as (addComponent knows it), the key of componentCast's tables.
     std::uint32_t typeIndex_ = 0;
+    std::uint64_t creation_ = 0;  // the scene's count when it was added
 
     template <class T>
     friend T* componentCast(Component* c);
@@ -80,16 +82,20 @@ std::uint32_t componentTypeIndex() {
 
 // For one target type: per exact component class, the byte offset from its Component part to its
 // T part, found once by dynamic_cast. The offset is fixed for a class, so later casts are a load.
+// A fixed table, so that learning a pair in a fight (the first cast of some class to T) allocates
+// nothing; classes past its end (there are a few hundred) ask dynamic_cast every time.
 template <class T>
 struct ComponentCastTable {
-    static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+    static constexpr std::size_t kRoom = 1024;
+    static constexpr std::ptrdiff_t kUnknown = 0;
     static constexpr std::ptrdiff_t kUnrelated = std::numeric_limits<std::ptrdiff_t>::min();
-    static inline std::vector<std::ptrdiff_t> offsets;
+    // Known offsets are kept biased, so that none reads as unknown.
+    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << 40;
+    static inline std::array<std::ptrdiff_t, kRoom> offsets{};
 
     static std::ptrdiff_t learn(Component* c, std::uint32_t type) {
-        if (offsets.size() <= type) offsets.resize(type + 1, kUnknown);
         T* t = dynamic_cast<T*>(c);
-        offsets[type] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kUnrelated;
+        offsets[type] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) + kBias : kUnrelated;
         return offsets[type];
     }
 };
@@ -101,10 +107,10 @@ template <class T>
 T* componentCast(Component* c) {
     using Table = detail::ComponentCastTable<T>;
     std::uint32_t type = c->typeIndex_;
-    if (type == 0) return dynamic_cast<T*>(c);
-    std::ptrdiff_t offset = type < Table::offsets.size() ? Table::offsets[type] : Table::kUnknown;
+    if (type == 0 || type >= Table::kRoom) return dynamic_cast<T*>(c);
+    std::ptrdiff_t offset = Table::offsets[type];
     if (offset == Table::kUnknown) offset = Table::learn(c, type);
-    return offset == Table::kUnrelated ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    return offset == Table::kUnrelated ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (offset - Table::kBias));
 }
 
 }  // namespace ka

@@ -63,6 +63,12 @@ public:
     T* getComponentInChildren(bool includeInactive = false);
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false);
+    // The same into a list the caller keeps (cleared first), so that a steady caller allocates nothing.
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        collectInChildren(out, includeInactive);
+    }
     template <class T>
     T* getComponentInParent();
 
@@ -83,6 +89,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive);
 
     Scene* scene_;
+    std::uint64_t creation_ = 0;  // the scene's count when it was made
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;

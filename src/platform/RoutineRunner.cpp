@@ -87,10 +87,11 @@ void RoutineRunner::tick(double now) {
 
 void RoutineRunner::compact() {
     if (runningId_ != 0) return;  // never destroy a frame that is executing
-    auto dead = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return !e.stopRequested; });
-    for (auto it = dead; it != entries_.end(); ++it) it->handle.destroy();
-    entries_.erase(dead, entries_.end());
+    // In place, keeping the order (a stable partition would take a temporary buffer every frame).
+    for (Entry& e : entries_) {
+        if (e.stopRequested) e.handle.destroy();
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.stopRequested; });
 }
 
 }  // namespace ka

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "platform/Behaviour.h"
+#include "platform/render/Drawable.h"
 
 namespace ka {
 
@@ -12,6 +13,7 @@ Scene::~Scene() { destroyEverything(); }
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.creation_ = ++created_;
     if (parent) o.transform().setParent(parent, false);
     return o;
 }
@@ -28,6 +30,14 @@ Scene::BuildScope::~BuildScope() {
 }
 
 void Scene::registerComponent(Component& c) {
+    c.creation_ = ++created_;
+    if (auto* d = componentCast<Drawable>(&c)) {
+        // After every drawable of an object made no later: a component added to an older object
+        // goes among that object's own.
+        std::uint64_t owner = c.gameObject().creation_;
+        auto at = std::ranges::upper_bound(drawables_, owner, {}, [](const Drawable* x) { return x->gameObject().creation_; });
+        drawables_.insert(at, d);
+    }
     if (auto* b = componentCast<Behaviour>(&c)) {
         physicsSteppers_.push_back(b);
         framers_.push_back(b);
@@ -109,14 +119,17 @@ void Scene::markDestroy(GameObject& o) {
 
 void Scene::flushDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> dying;
+        std::vector<Component*> dying = std::move(spareDying_);
+        std::vector<GameObject*> roots = std::move(spareRoots_);
+        std::vector<GameObject*> doomed = std::move(spareDoomed_);
+        dying.clear();
+        roots.clear();
+        doomed.clear();
         for (Component* c : componentDestroyQueue_) {
             if (!c->destroyed_ && !c->gameObject().destroyPending_) dying.push_back(c);
         }
         componentDestroyQueue_.clear();
-        std::vector<GameObject*> roots;
         roots.swap(destroyQueue_);
-        std::vector<GameObject*> doomed;
         struct Collect {
             static void subtree(GameObject& g, std::vector<GameObject*>& out) {
                 out.push_back(&g);
@@ -141,6 +154,7 @@ void Scene::flushDestroys() {
         for (auto* list : {&physicsSteppers_, &framers_, &lateFramers_}) {
             std::erase_if(*list, [](const Behaviour* b) { return b->destroyed_; });
         }
+        std::erase_if(drawables_, [](const Drawable* d) { return d->destroyed_; });
         for (Component* c : dying) {
             GameObject& owner = c->gameObject();
             if (owner.destroyPending_) continue;
@@ -151,6 +165,9 @@ void Scene::flushDestroys() {
             r->transform().parent_ = nullptr;
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+        spareDying_ = std::move(dying);
+        spareRoots_ = std::move(roots);
+        spareDoomed_ = std::move(doomed);
     }
 }
 

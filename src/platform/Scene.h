@@ -11,6 +11,7 @@
 namespace ka {
 
 class Behaviour;
+class Drawable;
 class Engine;
 class Scene;
 
@@ -76,6 +77,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every drawable of the scene, live or not, in the order of objects() and of each object's
+    // components; kept as they are added and destroyed, so that drawing walks no object twice.
+    const std::vector<Drawable*>& drawables() const { return drawables_; }
     size_t objectCount() const { return objects_.size(); }
 
     // --- driven by the Engine's loop ---
@@ -109,6 +113,12 @@ private:
     std::vector<Behaviour*> physicsSteppers_;
     std::vector<Behaviour*> framers_;
     std::vector<Behaviour*> lateFramers_;
+    std::vector<Drawable*> drawables_;
+    std::uint64_t created_ = 0;
+    // Kept between destroy passes for their room (a pass that starts inside one takes fresh ones).
+    std::vector<Component*> spareDying_;
+    std::vector<GameObject*> spareRoots_;
+    std::vector<GameObject*> spareDoomed_;
     std::vector<Ref<Component>> pendingActivation_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

@@ -125,7 +125,7 @@ constexpr CountdownBomb kCountdownBomb;
 struct Peel {
     Vec2 size{1.0f, 0.1f};
     // The victim's torso is spun this hard (a torque), one way or the other.
-    float spin = 500;
+    float spin = 250;
     Color skin{1.0f, 0.86f, 0.2f};
     Color inside{1.0f, 0.96f, 0.7f};
     Color tip{0.35f, 0.25f, 0.1f};

@@ -8,6 +8,7 @@
 #include <string>
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipsAhead.h"
 
 namespace ka {
 namespace {
@@ -35,6 +36,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kChannels);
+    ClipsAhead::start();
     return std::unique_ptr<MixerAudio>(new MixerAudio(frequency, format, channels));
 }
 

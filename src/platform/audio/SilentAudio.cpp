@@ -5,7 +5,10 @@
 
 namespace ka {
 
-SilentAudio::SilentAudio() { plays_.reserve(kRemembered); }
+SilentAudio::SilentAudio() {
+    plays_.reserve(kRemembered);
+    voices_.reserve(16);
+}
 
 void SilentAudio::remember(const AudioClip& clip, float volume, bool loop) {
     // The older half makes room: moved within the kept room, nothing is allocated.

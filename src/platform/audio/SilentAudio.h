@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/audio/AudioBackend.h"
 
@@ -15,7 +16,7 @@ public:
     SilentAudio();
 
     struct Play {
-        std::string clip;
+        std::string_view clip;
         float volume;
         bool loop;
     };

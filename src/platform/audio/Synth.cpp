@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include "platform/audio/ClipsAhead.h"
 
 namespace ka {
 namespace {
@@ -88,7 +89,9 @@ void addPart(std::vector<float>& out, const SynthPart& part, Noise& noise) {
 
 float Synth::partDuration(const SynthPart& part) { return part.length + std::max(part.envelope.release, 0.0f); }
 
-AudioClip Synth::build(const SynthRecipe& recipe) {
+AudioClip Synth::build(const SynthRecipe& recipe) { return AudioClip(recipe.name, samplesOf(recipe)); }
+
+std::vector<float> Synth::samplesOf(const SynthRecipe& recipe) {
     float seconds = 0;
     for (const SynthPart& part : recipe.parts) seconds = std::max(seconds, part.offset + partDuration(part));
     std::vector<float> samples(static_cast<std::size_t>(std::lround(seconds * AudioClip::kSampleRate)), 0.0f);
@@ -103,17 +106,19 @@ AudioClip Synth::build(const SynthRecipe& recipe) {
     if (peak > kCeiling) {
         for (float& s : samples) s *= kCeiling / peak;
     }
-    return AudioClip(recipe.name, std::move(samples));
+    return samples;
 }
 
 AudioClipPtr Synth::buildShared(const SynthRecipe& recipe) {
-    // Scenes ask for the same few recipes at every load: each is built once per run. Clips are
-    // immutable, so sharing one is safe.
+    // Scenes ask for the same few recipes at every load: each is built once per run, when first
+    // played. Clips are immutable, so sharing one is safe.
     static std::vector<std::pair<SynthRecipe, AudioClipPtr>> built;
     for (const auto& [known, clip] : built) {
         if (known == recipe) return clip;
     }
-    built.emplace_back(recipe, std::make_shared<const AudioClip>(build(recipe)));
+    auto clip = std::make_shared<const AudioClip>(recipe.name, [recipe] { return samplesOf(recipe); });
+    ClipsAhead::offer(clip);
+    built.emplace_back(recipe, std::move(clip));
     return built.back().second;
 }
 

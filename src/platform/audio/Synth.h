@@ -9,7 +9,8 @@ namespace ka {
 class Synth {
 public:
     static AudioClip build(const SynthRecipe& recipe);
-    // One shared clip per distinct recipe, built the first time it is asked for in a run.
+    static std::vector<float> samplesOf(const SynthRecipe& recipe);
+    // One shared clip per distinct recipe, asked for once a run and synthesised when first read.
     static AudioClipPtr buildShared(const SynthRecipe& recipe);
 
     // The length of a part including its release, in seconds.

@@ -8,6 +8,17 @@ namespace ka {
 // A finger's queued events are folded as they arrive, so that the queue holds at most a finger's
 // end, one new down and its end ([Up] [Down [Up]]), whatever floods in between two frames:
 // moves keep only where they end up, and a newer tap replaces a tap still waiting.
+Input::Input() {
+    constexpr std::size_t kEventsAtHand = 4 * kMaxFingers;
+    queue_.reserve(kEventsAtHand);
+    pending_.reserve(kEventsAtHand);
+    waitingFingers_.reserve(kMaxFingers);
+    touches_.reserve(kMaxFingers);
+    unseenByStep_.reserve(kMaxFingers);
+    stepTouches_.reserve(kMaxFingers);
+    frameStartPositions_.reserve(kMaxFingers);
+}
+
 void Input::injectTouch(int fingerId, TouchAction action, Vec2 position) {
     auto isFinger = [&](const Event& e) { return e.kind == EventKind::Touch && e.fingerId == fingerId; };
     auto last = std::find_if(queue_.rbegin(), queue_.rend(), isFinger);

@@ -36,6 +36,10 @@ public:
     // Fingers held or waiting at once; a new finger past this is ignored until one lifts.
     static constexpr std::size_t kMaxFingers = 20;
 
+    // Takes room for every finger at once (and a few events each), so that a steady game never
+    // grows a list when one more finger comes down.
+    Input();
+
     void injectTouch(int fingerId, TouchAction action, Vec2 position);
     void injectMouseButton(bool down, Vec2 position);
     void injectMouseMove(Vec2 position);

@@ -24,7 +24,13 @@ bool samePlacement(const Affine2& m, const Affine2& n) {
            std::abs(m.d - n.d) < kTolerance && std::abs(m.tx - n.tx) < kTolerance && std::abs(m.ty - n.ty) < kTolerance;
 }
 
+// Room for the fixtures of any shape but a long polygon, taken when the collider is made: a pooled
+// collider first enabled in a fight then allocates nothing.
+constexpr size_t kUsualFixtures = 4;
+
 }  // namespace
+
+Collider::Collider() { fixtures_.reserve(kUsualFixtures); }
 
 RigidBody* Collider::attachedBody() const { return attached_.get(); }
 

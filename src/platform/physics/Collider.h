@@ -54,6 +54,7 @@ public:
     void fixtureLost(b2Fixture* fixture);
 
 protected:
+    Collider();
     // Adds this collider's shapes; toBody maps its object's local space into the body's frame.
     virtual void createShapes(const Affine2& toBody) = 0;
     void addShape(const b2Shape& shape);

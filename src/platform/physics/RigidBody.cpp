@@ -266,6 +266,20 @@ void RigidBody::onDisable() {
     body_->SetEnabled(false);
 }
 
+// More colliders than any prefab has under one body.
+constexpr size_t kCollidersAtHand = 64;
+
+template <class F>
+void RigidBody::forEachColliderBelow(F fn) {
+    // A list taken from the spare, so that a rebuild that reaches here again gets its own.
+    static std::vector<Collider*> spare;
+    std::vector<Collider*> colliders = std::move(spare);
+    if (colliders.capacity() < kCollidersAtHand) colliders.reserve(kCollidersAtHand);
+    gameObject().getComponentsInChildren(colliders);
+    for (Collider* c : colliders) fn(*c);
+    spare = std::move(colliders);
+}
+
 void RigidBody::create() {
     Physics::World& world = engine().physics().world();
     b2BodyDef def;
@@ -296,9 +310,9 @@ void RigidBody::onDestroy() {
     world.box2d.DestroyBody(body_);
     body_ = nullptr;
     // Colliders that stay fall back to an ancestor's body or their own static one.
-    for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
-        if (c->attachedBody() == this) c->rebuild();
-    }
+    forEachColliderBelow([this](Collider& c) {
+        if (c.attachedBody() == this) c.rebuild();
+    });
 }
 
 void RigidBody::onTransformWritten(bool) {

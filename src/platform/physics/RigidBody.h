@@ -89,6 +89,10 @@ public:
 
 private:
     void create();
+    // Calls fn on every collider of its object and below (bodies come and go in fights: no
+    // allocation for the list).
+    template <class F>
+    void forEachColliderBelow(F fn);
     void applyType();
     void applyMass();
     void applyConstraints();

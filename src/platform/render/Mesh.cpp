@@ -28,6 +28,21 @@ int Mesh::addVertex(Vec2 position, Color color) {
     return static_cast<int>(vertices.size()) - 1;
 }
 
+void Mesh::interleave(int firstIndex) {
+    std::vector<int>& scratch = interleaveScratch();
+    scratch.assign(indices.begin() + firstIndex, indices.end());
+    int triangles = static_cast<int>(scratch.size()) / 3;
+    auto out = indices.begin() + firstIndex;
+    for (int parity = 0; parity < 2; ++parity) {
+        for (int t = parity; t < triangles; t += 2) out = std::copy_n(scratch.begin() + 3 * t, 3, out);
+    }
+}
+
+std::vector<int>& Mesh::interleaveScratch() {
+    static thread_local std::vector<int> scratch;
+    return scratch;
+}
+
 void Mesh::addTriangle(int a, int b, int c) {
     indices.push_back(a);
     indices.push_back(b);
@@ -35,10 +50,46 @@ void Mesh::addTriangle(int a, int b, int c) {
 }
 
 void Mesh::addConvex(std::span<const Vec2> ring, Color color) {
-    if (ring.size() < 3) return;
+    int n = static_cast<int>(ring.size());
+    if (n < 3) return;
     int first = static_cast<int>(vertices.size());
     for (Vec2 p : ring) addVertex(p, color);
-    for (int i = 1; i + 1 < static_cast<int>(ring.size()); ++i) addTriangle(first, first + i, first + i + 1);
+    int from = 0, to = 1;
+    float longest = -1;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            float d = (ring[static_cast<size_t>(j)] - ring[static_cast<size_t>(i)]).lengthSquared();
+            if (d > longest) longest = d, from = i, to = j;
+        }
+    }
+    sweep(first, n, from, to);
+}
+
+// Swept from one end of a long chord to the other: each triangle is a slab across the shape. The
+// software rasteriser visits every pixel of a triangle's bounding box, so a fan of long thin
+// triangles over a limb or a platform costs many times the slabs' pixels.
+void Mesh::sweep(int first, int n, int from, int to) {
+    auto at = [&](int i) { return vertices[static_cast<size_t>(first + i)].position; };
+    Vec2 axis = at(to) - at(from);
+    auto along = [&](int i) { return dot(at(i) - at(from), axis); };
+    auto next = [n](int i) { return (i + 1) % n; };
+    auto previous = [n](int i) { return (i + n - 1) % n; };
+    // What is left to cover is the run of the outline from a forward to b. Neighbouring slabs go
+    // out apart (every other one first): SDL's software renderer fills two triangles in a row that
+    // make an upright rectangle as a rectangle, whose edge pixels differ from the triangles'.
+    int firstIndex = static_cast<int>(indices.size());
+    int a = next(from), b = previous(from);
+    addTriangle(first + from, first + a, first + b);
+    while (next(a) != b && a != b) {
+        if (along(next(a)) <= along(previous(b))) {
+            addTriangle(first + a, first + next(a), first + b);
+            a = next(a);
+        } else {
+            addTriangle(first + a, first + previous(b), first + b);
+            b = previous(b);
+        }
+    }
+    interleave(firstIndex);
 }
 
 // Ear clipping: quadratic, which is fine for the handful of points a drawn shape has.

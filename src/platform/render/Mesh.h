@@ -31,6 +31,14 @@ public:
     // Draws the mesh mapped by toScreen (local units to output pixels), its colours multiplied by tint.
     void draw(Painter& painter, const Affine2& toScreen, Color tint) const;
 
+private:
+    // Covers the convex outline of the n vertices from first on, swept from vertex from to vertex to.
+    void sweep(int first, int n, int from, int to);
+    // Reorders the triangles from firstIndex on: the even ones, then the odd ones.
+    void interleave(int firstIndex);
+    static std::vector<int>& interleaveScratch();
+
+public:
     // Enough segments for a circle of this radius in pixels to look round.
     static int segmentsForPixelRadius(float radiusPixels);
     // Appends the points of an arc (both ends included) to ring.

@@ -23,14 +23,11 @@ void Renderer::render(const Scene& scene, Painter& painter) {
     world_.clear();
     screen_.clear();
     int created = 0;
-    for (const auto& object : scene.objects()) {
-        if (object->destroyPending() || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            auto* drawable = componentCast<Drawable>(component.get());
-            if (!drawable || !drawable->isActiveAndEnabled()) continue;
-            Entry entry{drawable, object->transform().position().z, created++};
-            (drawable->screenSpace ? screen_ : world_).push_back(entry);
-        }
+    for (Drawable* drawable : scene.drawables()) {
+        const GameObject& object = drawable->gameObject();
+        if (object.destroyPending() || !object.activeInHierarchy() || !drawable->isActiveAndEnabled()) continue;
+        Entry entry{drawable, object.transform().position().z, created++};
+        (drawable->screenSpace ? screen_ : world_).push_back(entry);
     }
 
     std::sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) {

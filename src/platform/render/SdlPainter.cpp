@@ -13,8 +13,7 @@ namespace {
 // Text left undrawn this many frames gives its texture back.
 constexpr std::uint64_t kTextKeptFrames = 120;
 constexpr int kLargestTextPixels = 400;
-// Rows of a gradient texture: finer than one step of an 8-bit channel across any sky.
-constexpr int kGradientRows = 1024;
+constexpr int kGradientSteps = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -123,30 +122,55 @@ bool SdlPainter::gradientQuad(std::span<const SDL_Vertex> vertices, std::span<co
     bool distinctCorners = tops == 2 && bottoms == 2 && corner[0]->position.x != corner[2]->position.x;
     if (!distinctCorners || right - left < 1 || bottom - top < 1 || sameColor(topColor, bottomColor)) return false;
 
+    // Only the rows on screen are copied: a rectangle reaching past the output is scaled whole
+    // into a temporary surface by SDL's software renderer (a sky many screens wide).
+    int outputWidth = width(), outputHeight = height();
+    int x0 = std::max(0, static_cast<int>(std::lround(left))), x1 = std::min(outputWidth, static_cast<int>(std::lround(right)));
+    int y0 = std::max(0, static_cast<int>(std::lround(top))), y1 = std::min(outputHeight, static_cast<int>(std::lround(bottom)));
+    flushTriangles(vertices);
+    if (x0 >= x1 || y0 >= y1) return true;
+
     std::uint64_t key = static_cast<std::uint64_t>(packed(topColor)) << 32 | packed(bottomColor);
     CachedGradient& gradient = gradients_[key];
+    if (gradient.texture && gradient.rows != outputHeight) {
+        SDL_DestroyTexture(gradient.texture);
+        gradient.texture = nullptr;
+    }
     if (!gradient.texture) {
-        gradient.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, kGradientRows);
+        gradient.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1, outputHeight);
         if (!gradient.texture) {
             gradients_.erase(key);
             return false;
         }
-        std::array<SDL_Color, kGradientRows> rows;
-        for (int r = 0; r < kGradientRows; ++r) {
-            float at = (static_cast<float>(r) + 0.5f) / kGradientRows;
+        SDL_SetTextureBlendMode(gradient.texture, SDL_BLENDMODE_NONE);
+        gradient.rows = outputHeight;
+        gradient.shownTop = gradient.shownBottom = -1;
+    }
+    gradient.lastUsed = frame_;
+    if (gradient.shownTop != top || gradient.shownBottom != bottom) {
+        // Each screen row takes the colour of one of kGradientSteps steps across the whole
+        // rectangle, finer than one step of an 8-bit channel across any sky.
+        scratchRows_.resize(4 * static_cast<size_t>(outputHeight));
+        for (int y = 0; y < outputHeight; ++y) {
+            float across = (static_cast<float>(y) + 0.5f - top) / (bottom - top);
+            int step = std::clamp(static_cast<int>(std::floor(across * kGradientSteps)), 0, kGradientSteps - 1);
+            float at = (static_cast<float>(step) + 0.5f) / kGradientSteps;
             auto mix = [at](Uint8 a, Uint8 b) {
                 return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * at));
             };
-            rows[static_cast<size_t>(r)] = {mix(topColor.r, bottomColor.r), mix(topColor.g, bottomColor.g),
-                                            mix(topColor.b, bottomColor.b), 255};
+            std::uint8_t* row = &scratchRows_[4 * static_cast<size_t>(y)];
+            row[0] = mix(topColor.r, bottomColor.r);
+            row[1] = mix(topColor.g, bottomColor.g);
+            row[2] = mix(topColor.b, bottomColor.b);
+            row[3] = 255;
         }
-        SDL_UpdateTexture(gradient.texture, nullptr, rows.data(), static_cast<int>(sizeof(SDL_Color)));
-        SDL_SetTextureBlendMode(gradient.texture, SDL_BLENDMODE_NONE);
+        SDL_UpdateTexture(gradient.texture, nullptr, scratchRows_.data(), 4);
+        gradient.shownTop = top;
+        gradient.shownBottom = bottom;
     }
-    gradient.lastUsed = frame_;
-    flushTriangles(vertices);
-    SDL_FRect target{left, top, right - left, bottom - top};
-    SDL_RenderCopyF(renderer_, gradient.texture, nullptr, &target);
+    SDL_Rect source{0, y0, 1, y1 - y0};
+    SDL_Rect target{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(renderer_, gradient.texture, &source, &target);
     return true;
 }
 

@@ -17,7 +17,8 @@ namespace ka {
 // textures (rendered white once per string, size and weight, then tinted), so that a label that
 // does not change is never set again. Used by the window and by the offscreen surface alike.
 // An opaque upright rectangle shaded from top to bottom (a sky) is copied from a prepared
-// gradient texture instead: shading every pixel of a full-screen pair of triangles is slow.
+// gradient texture instead, its rows on screen only: shading every pixel of a full-screen pair
+// of triangles is slow.
 class SdlPainter : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, FontPaths fonts);
@@ -72,8 +73,11 @@ private:
     bool gradientQuad(std::span<const SDL_Vertex> vertices, std::span<const int> indices, size_t first);
     void flushTriangles(std::span<const SDL_Vertex> vertices);
 
+    // One column of the output's height, the rectangle's rows on screen as last drawn.
     struct CachedGradient {
         SDL_Texture* texture = nullptr;
+        int rows = 0;
+        float shownTop = -1, shownBottom = -1;
         std::uint64_t lastUsed = 0;
     };
 
@@ -82,6 +86,7 @@ private:
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts_;
     std::unordered_map<std::uint64_t, CachedGradient> gradients_;  // by top and bottom colour
     std::vector<SDL_Vertex> scratch_;
+    std::vector<std::uint8_t> scratchRows_;  // a gradient column, 4 bytes a row
     std::vector<int> pendingIndices_;
     std::uint64_t frame_ = 0;
 };

@@ -35,17 +35,32 @@ Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, Shape
 }
 
 Sprite& Sprite::add(Shape shape) {
-    const Mesh& piece = tessellated(shape);
-    int firstVertex = static_cast<int>(mesh_.vertices.size());
-    mesh_.vertices.insert(mesh_.vertices.end(), piece.vertices.begin(), piece.vertices.end());
-    for (int i : piece.indices) mesh_.indices.push_back(firstVertex + i);
     shapes_.push_back(std::move(shape));
+    mesh_.reset();
     return *this;
 }
 
-const Mesh& Sprite::tessellated(const Shape& shape) {
-    // Keyed by the shape's exact bytes: only a bit-identical shape shares triangles.
+const Mesh& Sprite::mesh() const {
+    if (mesh_) return *mesh_;
     std::string key;
+    for (const Shape& shape : shapes_) appendKey(key, shape);
+    static std::unordered_map<std::string, std::shared_ptr<const Mesh>> made;
+    std::shared_ptr<const Mesh>& shared = made[key];
+    if (!shared) {
+        auto whole = std::make_shared<Mesh>();
+        for (const Shape& shape : shapes_) {
+            const Mesh& piece = tessellated(shape);
+            int firstVertex = static_cast<int>(whole->vertices.size());
+            whole->vertices.insert(whole->vertices.end(), piece.vertices.begin(), piece.vertices.end());
+            for (int i : piece.indices) whole->indices.push_back(firstVertex + i);
+        }
+        shared = std::move(whole);
+    }
+    mesh_ = shared;
+    return *mesh_;
+}
+
+void Sprite::appendKey(std::string& key, const Shape& shape) {
     auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     put(shape.kind);
     put(shape.size);
@@ -53,7 +68,13 @@ const Mesh& Sprite::tessellated(const Shape& shape) {
     put(shape.color);
     put(shape.at.offset);
     put(shape.at.rotation);
+    put(shape.points.size());
     for (Vec2 p : shape.points) put(p);
+}
+
+const Mesh& Sprite::tessellated(const Shape& shape) {
+    std::string key;
+    appendKey(key, shape);
     static std::unordered_map<std::string, Mesh> made;
     auto found = made.find(key);
     if (found == made.end()) found = made.emplace(std::move(key), tessellate(shape)).first;
@@ -135,9 +156,10 @@ Sprite Sprite::grown(float margin, Color color) const {
 }
 
 Sprite::Bounds Sprite::bounds() const {
-    if (mesh_.vertices.empty()) return {};
-    Bounds b{mesh_.vertices.front().position, mesh_.vertices.front().position};
-    for (const Vertex& v : mesh_.vertices) {
+    const Mesh& m = mesh();
+    if (m.vertices.empty()) return {};
+    Bounds b{m.vertices.front().position, m.vertices.front().position};
+    for (const Vertex& v : m.vertices) {
         b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
         b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
     }

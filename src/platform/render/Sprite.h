@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 #include "platform/Math.h"
 #include "platform/render/Mesh.h"
@@ -14,8 +15,10 @@ struct ShapePlacement {
 };
 
 // A vector drawing defined in code: a list of flat-coloured shapes in local units (world units
-// at scale 1), tessellated into one indexed triangle mesh as each shape is added. Later shapes
-// are drawn over earlier ones. Shared between renderers as std::shared_ptr<const Sprite>.
+// at scale 1), tessellated into one indexed triangle mesh when first drawn or measured. Later
+// shapes are drawn over earlier ones. Scenes build the same sprites at every load: sprites with
+// the same shapes share one mesh, made once a run, so a reload costs the list of shapes only.
+// Shared between renderers as std::shared_ptr<const Sprite>.
 class Sprite {
 public:
     struct Bounds {
@@ -38,9 +41,9 @@ public:
     // it makes an outline.
     Sprite grown(float margin, Color color) const;
 
-    const Mesh& mesh() const { return mesh_; }
+    const Mesh& mesh() const;
     Bounds bounds() const;
-    bool empty() const { return mesh_.empty(); }
+    bool empty() const { return mesh().empty(); }
 
 private:
     enum class Kind { Polygon, Circle, Capsule, RoundedBox, Stroke };
@@ -56,11 +59,13 @@ private:
     Sprite& add(Shape shape);
     // The shape's triangles on their own; the same shape always gives the same ones.
     static Mesh tessellate(const Shape& shape);
-    // Scenes build the same sprites at every load: each distinct shape is tessellated once a run.
+    // Each distinct shape is tessellated once a run.
     static const Mesh& tessellated(const Shape& shape);
+    // The shape's exact bytes: only bit-identical shapes share triangles.
+    static void appendKey(std::string& key, const Shape& shape);
 
     std::vector<Shape> shapes_;
-    Mesh mesh_;
+    mutable std::shared_ptr<const Mesh> mesh_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -38,15 +38,12 @@ std::vector<Drawable*> Canvas::screenDrawOrder(const Scene& scene) {
 
 void Canvas::screenDrawOrder(const Scene& scene, std::vector<Drawable*>& out) {
     out.clear();
-    for (const auto& o : scene.objects()) {
-        if (o->destroyPending() || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            auto* d = componentCast<Drawable>(c.get());
-            if (!d || !d->screenSpace || !d->isActiveAndEnabled()) continue;
-            // Insertion keeps creation order among equal orders (a stable sort would allocate).
-            auto at = std::ranges::upper_bound(out, d->sortingOrder, {}, &Drawable::sortingOrder);
-            out.insert(at, d);
-        }
+    for (Drawable* d : scene.drawables()) {
+        const GameObject& o = d->gameObject();
+        if (!d->screenSpace || o.destroyPending() || !o.activeInHierarchy() || !d->isActiveAndEnabled()) continue;
+        // Insertion keeps creation order among equal orders (a stable sort would allocate).
+        auto at = std::ranges::upper_bound(out, d->sortingOrder, {}, &Drawable::sortingOrder);
+        out.insert(at, d);
     }
 }
 

@@ -20,6 +20,9 @@ bool hasLiveHandler(const GameObject& o) {
 
 }  // namespace
 
+// Every finger and the mouse can hold a target at once: no press grows the list.
+EventSystem::EventSystem() { captures_.reserve(Input::kMaxFingers + 1); }
+
 UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
     // Kept between calls for its room; nothing reached from here raycasts again.
     static std::vector<Drawable*> drawn;

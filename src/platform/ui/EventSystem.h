@@ -19,6 +19,8 @@ struct Touch;
 // A down on no target, or on a target with no handler above it, reaches nothing.
 class EventSystem {
 public:
+    EventSystem();
+
     void dispatch(Scene& scene, const Input& input);
 
     // For UI that moves under a finger after this frame's events went out (a pad that jumps to

@@ -19,28 +19,39 @@ RectTransform::Rect RectTransform::parentRect() const {
     return {{}, Canvas::outputSize(scene())};
 }
 
-RectTransform::Rect RectTransform::anchorSpan() const {
-    Rect p = parentRect();
-    return {p.min + scaled(p.size(), anchorMin), p.min + scaled(p.size(), anchorMax)};
+RectTransform::Rect RectTransform::anchorSpan(const Rect& parent) const {
+    return {parent.min + scaled(parent.size(), anchorMin), parent.min + scaled(parent.size(), anchorMax)};
 }
 
-RectTransform::Rect RectTransform::rect() const {
-    Vec2 size = anchorSpan().size() + sizeDelta;
+RectTransform::Rect RectTransform::rectIn(const Rect& parent) const {
+    Vec2 size = anchorSpan(parent).size() + sizeDelta;
     Vec2 min = -scaled(size, pivot);
     return {min, min + size};
 }
 
-Vec2 RectTransform::position() const {
-    Rect span = anchorSpan();
+Vec2 RectTransform::positionIn(const Rect& parent) const {
+    Rect span = anchorSpan(parent);
     return span.min + scaled(span.size(), pivot) + anchoredPosition;
 }
+
+RectTransform::Rect RectTransform::rect() const { return rectIn(parentRect()); }
+
+Vec2 RectTransform::position() const { return positionIn(parentRect()); }
 
 void RectTransform::setPosition(Vec2 canvasPoint) { anchoredPosition += canvasPoint - position(); }
 
 RectTransform::Rect RectTransform::canvasRect() const {
-    Vec2 at = position();
-    Rect local = rect();
-    return {at + local.min, at + local.max};
+    Rect parent = parentRect();
+    Made now{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, parent, {}};
+    if (made_) {
+        now.canvas = made_->canvas;
+        if (now == *made_) return made_->canvas;
+    }
+    Vec2 at = positionIn(parent);
+    Rect local = rectIn(parent);
+    now.canvas = {at + local.min, at + local.max};
+    made_ = now;
+    return now.canvas;
 }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {

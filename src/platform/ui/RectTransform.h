@@ -22,6 +22,7 @@ public:
         Vec2 size() const { return max - min; }
         Vec2 center() const { return (min + max) * 0.5f; }
         bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+        bool operator==(const Rect&) const = default;
     };
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -47,7 +48,19 @@ public:
 
 private:
     Rect parentRect() const;
-    Rect anchorSpan() const;
+    Rect anchorSpan(const Rect& parent) const;
+    Rect rectIn(const Rect& parent) const;
+    Vec2 positionIn(const Rect& parent) const;
+
+    // The last canvas rect and what it was made from: while neither the fields above nor the
+    // parent's rect change, asking again costs a comparison, not a walk up the hierarchy.
+    struct Made {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Rect parent;
+        Rect canvas;
+        bool operator==(const Made&) const = default;
+    };
+    mutable std::optional<Made> made_;
 };
 
 }  // namespace ka

@@ -1,0 +1,77 @@
+#include "platform/audio/ClipsAhead.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ka {
+namespace {
+
+class Worker {
+public:
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void start() {
+        std::lock_guard lock(mutex_);
+        if (thread_.joinable()) return;
+        for (AudioClipPtr& clip : offered_) queue_.push_back(std::move(clip));
+        offered_.clear();
+        thread_ = std::thread([this] { run(); });
+    }
+
+    void offer(const AudioClipPtr& clip) {
+        if (!clip || clip->made()) return;
+        {
+            std::lock_guard lock(mutex_);
+            if (thread_.joinable()) {
+                queue_.push_back(clip);
+            } else {
+                offered_.push_back(clip);
+            }
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            AudioClipPtr clip = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            clip->samples();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<AudioClipPtr> queue_;
+    std::vector<AudioClipPtr> offered_;
+    std::thread thread_;
+    bool stopping_ = false;
+};
+
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+}  // namespace
+
+void ClipsAhead::start() { worker().start(); }
+
+void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip); }
+
+}  // namespace ka

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/audio/AudioClip.h"
+
+namespace ka {
+
+// Clips made from makers (synthesised sounds, the music) are made on first read. With a sound
+// device open, that read would fall in a frame; so once start() has been called, every clip
+// offered (before or after) is made ahead on one background thread, and the first play finds it
+// ready. Without a device (headless runs, tests) nothing is made until something reads it.
+class ClipsAhead {
+public:
+    static void start();
+    static void offer(const AudioClipPtr& clip);
+};
+
+}  // namespace ka
