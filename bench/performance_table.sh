@@ -103,3 +103,4 @@ row "step cost at 200 crates / raw Box2D" "" pile200
 row "step cost at 400 crates / raw Box2D" "" pile400
 row "step cost at 800 crates / raw Box2D" "<= 1.15" pile800
 echo "Contact pairs at 200 / 400 / 800 crates: $(contacts pile200 after | cut -d' ' -f3), $(contacts pile400 after | cut -d' ' -f3), $(contacts pile800 after | cut -d' ' -f3)."
+echo "Engine step per contact pair at 200 / 400 / 800 crates, ns (median): $(perContact pile200 after | cut -d' ' -f3), $(perContact pile400 after | cut -d' ' -f3), $(perContact pile800 after | cut -d' ' -f3)."

@@ -34,18 +34,40 @@ click() {
 shot() {
     if [ -n "$shots" ] && command -v import >/dev/null; then import -window root "$shots/$1.png"; fi
 }
+# The game logs every scene it loads; the script follows those lines instead of guessing how
+# long a busy machine takes.
+loads() { grep -c -x "\[info\] Scene $1 loaded" "$work/log" || true; }
+# Waits until scene $1 has been loaded $2 times in all, for at most $3 seconds.
+await_load() {
+    local deadline=$((SECONDS + $3))
+    while [ "$(loads "$1")" -lt "$2" ]; do
+        kill -0 "$game" 2>/dev/null || { echo "FAILED the game ended early"; tail -n 20 "$work/log"; exit 1; }
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+# A click that loads scene $3 for the $4th time; clicked again only while that load has not come
+# for a while (the button was not there yet or the press was refused).
+click_to_load() {
+    local deadline=$((SECONDS + 90))
+    until click "$1" "$2"; await_load "$3" "$4" 4; do
+        [ "$SECONDS" -lt "$deadline" ] || { echo "FAILED no $3 after clicks at $1,$2"; tail -n 20 "$work/log"; exit 1; }
+    done
+}
+need_load() { await_load "$1" "$2" 120 || { echo "FAILED no $1 load"; tail -n 20 "$work/log"; exit 1; }; }
 
 # Without a publisher plug-in the start-up gives up waiting for it after 7 seconds and offers to
-# play offline.
-sleep 8
+# play offline; until then Start is not there.
+need_load SplashPage 1
+sleep 7
 shot 0-offline
-click 640 440          # Start
-sleep 3
+click_to_load 640 440 Loading 1   # Start
 shot 1-loading
-sleep 5                # the loading card, then the menu
+need_load Menu1 1                 # after the loading card
+sleep 1
 shot 1-mode-choice
 click 415 370          # 1 PLAYER
-sleep 2
+sleep 1
 shot 2-customisation
 click 355 350 14       # blue weapon +, 14 times: the katana
 click 355 430 5        # blue skin +, 5 times: palette entry 5
@@ -55,10 +77,12 @@ click 640 400          # health bars on
 sleep 0.5
 shot 3-choices
 click 640 628          # GO!
-sleep 5
+need_load GamePlay 1
+sleep 1
 shot 4-fight
-click 64 64            # home
-sleep 4
+# Home answers in every moment of the fight, a bout's end and its reload included.
+click_to_load 64 64 Menu1 2
+sleep 1
 shot 5-menu-again
 kill -TERM "$game"
 wait "$game" || true

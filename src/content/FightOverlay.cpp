@@ -128,6 +128,7 @@ FightOverlayParts FightOverlay::build(Scene& scene, Transform& canvas) {
     GameObject& weaponize = element(scene, "Weaponize", canvas, {0, 1}, kWeaponizeSize, kWeaponizeAt);
     picture(weaponize, {1, 1, 1}, 0).sprite = weaponizeIcon();
     GameManagerPrefab::pressesThroughState(weaponize);
+    for (GameObject* control : {&weaponize, parts.rate}) GameManagerPrefab::drawAboveBoutEnd(*control);
     return parts;
 }
 

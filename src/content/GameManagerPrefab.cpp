@@ -68,6 +68,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kBackdropOrder = 500;
 constexpr int kMessageOrder = 501;
 constexpr int kPopupOrder = 502;
+constexpr int kControlsOrder = 503;
 
 void drawAbove(GameObject& root, int order) {
     for (Drawable* drawn : root.getComponentsInChildren<Drawable>(true)) drawn->sortingOrder = order;
@@ -169,10 +170,15 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     sound.tag = "son";
     state.SoundStop = &ui_parts::picture(sound, {1, 1, 1}, 0);
     state.SoundStop->sprite = state._soundSpr[1];
-    for (GameObject* button : {&home, &sound}) GameManagerPrefab::pressesThroughState(*button);
+    for (GameObject* button : {&home, &sound}) {
+        GameManagerPrefab::pressesThroughState(*button);
+        GameManagerPrefab::drawAboveBoutEnd(*button);
+    }
 }
 
 }  // namespace
+
+void GameManagerPrefab::drawAboveBoutEnd(GameObject& control) { drawAbove(control, kControlsOrder); }
 
 void GameManagerPrefab::pressesThroughState(GameObject& button) {
     Ref<GameObject> pressed = &button;

@@ -12,6 +12,9 @@ class Scene;
 class GameManagerPrefab {
 public:
     static GameManager& build(Scene& scene);
+    // Draws a fight control (home, sound, the weapon choice, the rate prompt) and its children
+    // above the end-of-bout backdrop and message, so that it takes presses while a bout ends.
+    static void drawAboveBoutEnd(GameObject& control);
     // An overlay button that does what a press on a menu object of its name or tag does.
     static void pressesThroughState(GameObject& button);
 };

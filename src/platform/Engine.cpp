@@ -83,6 +83,8 @@ bool Engine::loadSceneNow(const std::string& name) {
 void Engine::performLoad(const SceneRegistry::Entry& entry) {
     pendingLoad_.reset();
     ++sceneLoads_;
+    // A line per load, so that someone (or a script) driving the game can follow it.
+    Log::info("Scene " + entry.name + " loaded");
     scene_->clearForLoad(entry.name, entry.buildIndex);
     Scene::BuildScope scope(*scene_);
     entry.build(*scene_);

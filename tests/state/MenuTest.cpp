@@ -56,10 +56,13 @@ public:
     void press(const char* name) {
         GameObject* o = h.scene().find(name);
         ASSERT_NE(o, nullptr) << name << " is not shown";
-        auto* rect = o->getComponent<RectTransform>();
-        ASSERT_TRUE(o->getComponent<Collider>() || rect) << name;
+        press(*o);
+    }
+    void press(GameObject& o) {
+        auto* rect = o.getComponent<RectTransform>();
+        ASSERT_TRUE(o.getComponent<Collider>() || rect) << o.name;
         Vec2 at = rect ? rect->canvasRect().center()
-                       : Camera::main(h.scene())->worldToScreen(o->transform().position().xy());
+                       : Camera::main(h.scene())->worldToScreen(o.transform().position().xy());
         h.engine().input().injectMouseButton(true, at);
         h.frame();
         h.engine().input().injectMouseButton(false, at);
@@ -282,6 +285,51 @@ TEST_F(MenuTest, GoStartsTheFightWithTheChoicesAndHomeComesBackWithThemKept) {
     EXPECT_FALSE(state().CharCustomize);
     EXPECT_TRUE(shown("Bouton Selection"));
     EXPECT_EQ(state().weaponB, 14) << "choices are kept";
+}
+
+// Between the end of a bout and the reload for the next one, the dark backdrop lies over the
+// fight; home, the weapon choice, the sound switch and the rate prompt stay live above it, and a
+// home press always ends in the menu, even when its own load falls due in the very step the bout
+// reload does.
+TEST_F(MenuTest, HomeWorksWhileTheBoutEndsAndTheFightReloads) {
+    for (int stepsAfterTheEnd : {0, 1, 80, 157, 158, 159, 160, 196, 197}) {
+        SCOPED_TRACE(stepsAfterTheEnd);
+        open();
+        press("Two Players");
+        press("Go");
+        h.steps(40);
+        ASSERT_EQ(h.scene().name(), "GamePlay");
+        GameObject* zoneBelow = h.scene().find("FallOut Bas");
+        h.scene().find("Perso 2")->transform().setPosition(zoneBelow->transform().position());
+        // The first case ends the eleventh bout, which brings the rate prompt.
+        bool rated = stepsAfterTheEnd == 0;
+        if (rated) state().nombreParty = 10;
+        int victories = state().GaucheVictory;
+        for (int i = 0; i < 50 && state().GaucheVictory == victories; ++i) h.steps(1);
+        ASSERT_EQ(state().GaucheVictory, victories + 1);
+        h.steps(stepsAfterTheEnd);
+        ASSERT_EQ(h.scene().name(), "GamePlay");
+        ASSERT_TRUE(shown("_bgBlack"));
+        ASSERT_TRUE(shown("home"));
+        if (rated) {
+            GameObject* prompt = h.scene().find("_rate");
+            ASSERT_NE(prompt, nullptr);
+            press(*prompt->findChild("No"));
+            EXPECT_FALSE(prompt->activeSelf()) << "the rate prompt answers";
+        }
+
+        bool soundOn = state().Volume == state().VolumeMax;
+        press("SoundStop");
+        EXPECT_NE(state().Volume == state().VolumeMax, soundOn) << "the sound switch answers";
+        // One case goes back to the weapon choice, the button under home.
+        bool weaponChoice = stepsAfterTheEnd == 80;
+        press(weaponChoice ? "Weaponize" : "home");
+        EXPECT_GT(state().TransitionTimerHome, 0) << "the press landed";
+        h.steps(GameManager::kTransitionSteps + 2);
+        EXPECT_EQ(h.scene().name(), "Menu1");
+        EXPECT_EQ(state().CharCustomize, weaponChoice);
+        state().CharCustomize = false;
+    }
 }
 
 TEST_F(MenuTest, WeaponizeReturnsStraightToTheCustomisationScreen) {
