@@ -53,20 +53,20 @@ struct EffectLook {
 };
 
 // --- the random-power weapons ---
-constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.06f, 80};
-constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.1f, 150};
+constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.09f, 80};
+constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.13f, 150};
 constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
 constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
 constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
-constexpr EffectLook kNotes{{1.0f, 0.3f, 1.0f, 0.5f}, 2.0f, 0, 0.09f, 30};
+constexpr EffectLook kNotes{{1.0f, 0.3f, 1.0f, 0.5f}, 2.0f, 0, 0.05f, 30};
 constexpr Color kNoteColour{0.55f, 0.05f, 0.6f};
 constexpr EffectLook kShockWave{{0.9f, 0.9f, 1.0f, 0.75f}, 1.6f, 0.35f, 0.08f, 40};
 constexpr EffectLook kProtection{{1.0f, 0.2f, 0.2f, 0.35f}, 2.2f, 0, 0, 100};
 constexpr EffectLook kBlackHole{{0.15f, 0.0f, 0.25f, 0.9f}, 0.5f, 0, 0.02f, 120};
 constexpr EffectLook kSlowDown{{0.3f, 1.0f, 0.4f, 0.3f}, 3.5f, 0, 0, 120};
 constexpr EffectLook kRay{{1.0f, 0.55f, 0.0f, 0.9f}, 1.6f, 0.25f, 0.16f, 40};
-constexpr EffectLook kLightning{{0.6f, 0.85f, 1.0f, 0.85f}, 5, 0.4f, 0.1f, 15};
-constexpr EffectLook kForcePush{{0.85f, 0.85f, 1.0f, 0.5f}, 3, 1.2f, 0.05f, 20};
+constexpr EffectLook kLightning{{0.6f, 0.85f, 1.0f, 0.85f}, 5, 0.4f, 0.3f, 15};
+constexpr EffectLook kForcePush{{0.85f, 0.85f, 1.0f, 0.5f}, 3, 1.2f, 0.15f, 20};
 constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
 constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
 constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
@@ -77,8 +77,8 @@ constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
 constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
 constexpr float kArrowMass = 0.2f, kCrateMass = 0.6f, kTeleporterMass = 0.2f, kShockMass = 0.5f;
 constexpr float kRayMass = 6, kTntMass = 0.8f, kRockMass = 3, kHandLaserMass = 1, kPuffMass = 2;
-constexpr float kBlackHoleMass = 1, kBlackHolePull = -400, kUpBlastPush = 900, kNotesPush = 500;
-constexpr float kSlowDownPull = -60, kProtectionPush = 700, kForcePushPush = 1500;
+constexpr float kBlackHoleMass = 1, kBlackHolePull = -400, kUpBlastPush = 700, kNotesPush = 500;
+constexpr float kSlowDownPull = -60, kProtectionPush = 700, kForcePushPush = 2500;
 constexpr int kArrows = 3, kCrates = 2;
 // The gauntlet's own meteor shower: quicker than an arena's sky and from just above the view,
 // over the middle of the fight, so that a shower called for three seconds lands in it.

@@ -39,7 +39,7 @@ namespace {
 // Launch speeds in metres per second; a shot's impulse is its projectile's mass times its speed.
 struct ShotTable {
     float gunSpeed = 26;
-    float sniperSpeed = 42;
+    float sniperSpeed = 22;
     float sniperHeavySpeed = 48;
     float rocketSpeed = 16;
     float arrowSpeed = 22;
@@ -66,8 +66,8 @@ struct ShotTable {
     float bowDrawForce = 0.25f;
     // The boomerang: the throw's speed, the homing strength and the catch. It glides (little
     // gravity, a little drag), so that the pull home carries it back from wherever it flew.
-    float boomerangThrow = 17;
-    float boomerangHoming = 1.5f;
+    float boomerangThrow = 28;
+    float boomerangHoming = 2.5f;
     float boomerangCatch = 2;
     float boomerangGlide = 0.2f;
     float boomerangDrag = 0.3f;
@@ -76,11 +76,11 @@ struct ShotTable {
     float blastForce = 260;
     int blastSteps = 6;
     float heavyDamage = 0.22f;
-    float sniperHeavyDamage = 0.3f;
-    float arrowDamage = 0.09f;
+    float sniperHeavyDamage = 0.12f;
+    float arrowDamage = 0.06f;
     float bulletDamage = 0.06f;
     float starDamage = 0.07f;
-    float bombDamage = 0.1f;
+    float bombDamage = 0.17f;
     float projectilePush = 4;
 };
 constexpr ShotTable kShots{};

@@ -185,7 +185,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.DirPlayer = fighter.playerDirection;
         c.rb = objects.front()->getComponent<RigidBody>();
         c.Bras = fighter.frontHand;
-        c.maniment = weaponMass(objects) * kHandlingPerKilogram;
+        c.maniment = weaponMass(objects) * kHandlingPerKilogram * fitting.handling;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
         const std::vector<GameObject*>& pools = weapons.pools[static_cast<size_t>(index)];

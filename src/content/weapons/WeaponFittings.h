@@ -23,6 +23,8 @@ struct WeaponFitting {
     // Push factors on fighters' parts (head, limb, weak point) and on weapons.
     float push = 25;
     float clashPush = 25;
+    // How briskly the stick swings the weapon, as a share of what its mass alone gives.
+    float handling = 1;
     std::vector<IndicatorPlace> indicators{};
     AbilitySound sound = AbilitySound::Whoosh;
     float soundPitch = 300;
