@@ -76,8 +76,8 @@ struct ShotTable {
     float blastForce = 260;
     int blastSteps = 6;
     float heavyDamage = 0.22f;
-    float sniperHeavyDamage = 0.12f;
-    float arrowDamage = 0.06f;
+    float sniperHeavyDamage = 0.08f;
+    float arrowDamage = 0.056f;
     float bulletDamage = 0.06f;
     float starDamage = 0.07f;
     float bombDamage = 0.17f;

@@ -53,7 +53,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Chime, .soundPitch = 200},
     {.index = 18, .damage = 0.10f, .push = 18, .clashPush = 20, .indicators = {{1, {0, 0}, 0.14f}},
      .sound = S::Zap, .soundPitch = 110},
-    {.index = 19, .damage = 0.05f, .push = 26, .clashPush = 30,
+    {.index = 19, .damage = 0.042f, .push = 26, .clashPush = 30,
      .indicators = {{0, {0.45f, 0}, 0.12f}, {0, {0.75f, 0}, 0.12f}, {0, {1.05f, 0}, 0.12f}}, .sound = S::Slam,
      .soundPitch = 70},
     {.index = 20, .damage = 0.095f, .push = 28, .clashPush = 25, .indicators = {{0, {0.6f, 0}}},
