@@ -77,7 +77,7 @@ struct ShotTable {
     int blastSteps = 6;
     float heavyDamage = 0.22f;
     float sniperHeavyDamage = 0.08f;
-    float arrowDamage = 0.056f;
+    float arrowDamage = 0.05f;
     float bulletDamage = 0.06f;
     float starDamage = 0.07f;
     float bombDamage = 0.17f;
