@@ -24,14 +24,14 @@ bool shownNow(const Ref<GameObject>& object) {
 }
 
 // Promoted games' pictures, decoded once a run.
-SpritePtr pictureAt(Services& services, const std::string& address) {
-    static std::map<std::string, SpritePtr, std::less<>> cache;
+BitmapPtr pictureAt(Services& services, const std::string& address) {
+    static std::map<std::string, BitmapPtr, std::less<>> cache;
     if (address.empty()) return nullptr;
     if (auto found = cache.find(address); found != cache.end()) return found->second;
     auto download = services.fetchPicture(address);
-    SpritePtr sprite = download->finished() && download->picture() ? download->picture()->toSprite(96) : nullptr;
-    if (download->finished()) cache.emplace(address, sprite);
-    return sprite;
+    BitmapPtr bitmap = download->finished() && download->picture() ? download->picture()->toBitmap(96) : nullptr;
+    if (download->finished()) cache.emplace(address, bitmap);
+    return bitmap;
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ void HousePanels::fillCard(GameCard& card, size_t game) {
     if (UiImage* icon = card.icon.get()) {
         std::string address = promoted.icon;
         std::erase(address, '\\');
-        if (SpritePtr picture = pictureAt(engine().services(), address)) {
-            icon->sprite = picture;
+        if (BitmapPtr picture = pictureAt(engine().services(), address)) {
+            icon->bitmap = picture;
             icon->color = {1, 1, 1, 1};
         }
     }

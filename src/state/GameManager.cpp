@@ -148,7 +148,7 @@ Routine GameManager::DisplayMoregame(std::string address, Ref<UiImage> image) {
     co_await downloaded;
     // A failed download leaves the popup with the picture it had.
     if (image && download->picture()) {
-        image->sprite = download->picture()->toSprite(kCoverColumns);
+        image->bitmap = download->picture()->toBitmap(kCoverColumns);
         image->color = {1, 1, 1, 1};
     }
     Log::info("Lay dc data anh");

@@ -308,13 +308,14 @@ TEST_F(GameManagerTest, CoverOfThePromotedGameIsDownloadedIntoThePopup) {
     EXPECT_FALSE(state._installSup3);
     EXPECT_EQ(services->fetchedAddresses(), (std::vector<std::string>{"https://cdn.example/cover.png"}));
     h.frame();
-    EXPECT_EQ(state._moregameImg->sprite, nullptr) << "waits for the download";
+    EXPECT_EQ(state._moregameImg->bitmap, nullptr) << "waits for the download";
     EXPECT_FALSE(Log::contains("Lay dc data anh"));
 
     services->finishFetches();
     h.frame();
-    ASSERT_NE(state._moregameImg->sprite, nullptr);
-    EXPECT_EQ(state._moregameImg->sprite->bounds().size(), (Vec2{2, 1}));
+    ASSERT_NE(state._moregameImg->bitmap, nullptr);
+    EXPECT_EQ(state._moregameImg->bitmap->width(), 2);
+    EXPECT_EQ(state._moregameImg->bitmap->height(), 1);
     EXPECT_EQ(Log::countOf("Lay dc data anh"), 1u);
 }
 
@@ -325,7 +326,7 @@ TEST_F(GameManagerTest, InstalledPromotedGameOrAFailedDownloadLeavesThePopupAsIt
     EXPECT_TRUE(state._installSup3);
     services->finishFetches();
     h.frame();
-    EXPECT_EQ(state._moregameImg->sprite, nullptr);
+    EXPECT_EQ(state._moregameImg->bitmap, nullptr);
     EXPECT_TRUE(Log::contains("Lay dc data anh"));
 }
 

@@ -5,6 +5,8 @@
 
 namespace ka {
 
+class Bitmap;
+
 // One vertex of a filled triangle, in output pixels with the origin at the lower left.
 struct Vertex {
     Vec2 position;
@@ -22,6 +24,9 @@ public:
     virtual int height() const = 0;
     virtual void clear(Color c) = 0;
     virtual void triangles(std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    // The bitmap stretched over the upright rectangle from min to max, each pixel a sharp
+    // square (no smoothing), its colours multiplied by tint.
+    virtual void bitmap(const Bitmap& pixels, Vec2 min, Vec2 max, Color tint) = 0;
     // Text whose baseline-independent box is centred vertically on anchor.y and aligned on anchor.x.
     virtual void text(std::string_view utf8, Vec2 anchor, float sizePixels, Color color, TextAlign align,
                       bool bold = false) = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include "platform/render/Bitmap.h"
 
 namespace ka {
 namespace {
@@ -39,6 +40,9 @@ SdlPainter::~SdlPainter() {
     }
     for (auto& [key, gradient] : gradients_) {
         if (gradient.texture) SDL_DestroyTexture(gradient.texture);
+    }
+    for (auto& [key, bitmap] : bitmaps_) {
+        if (bitmap.texture) SDL_DestroyTexture(bitmap.texture);
     }
 }
 
@@ -174,6 +178,30 @@ bool SdlPainter::gradientQuad(std::span<const SDL_Vertex> vertices, std::span<co
     return true;
 }
 
+void SdlPainter::bitmap(const Bitmap& pixels, Vec2 min, Vec2 max, Color tint) {
+    int w = pixels.width(), h = pixels.height();
+    if (w <= 0 || h <= 0 || pixels.rgba().size() < static_cast<size_t>(w) * h * 4) return;
+    auto found = bitmaps_.find(pixels.id());
+    if (found == bitmaps_.end()) {
+        CachedBitmap made;
+        made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (made.texture) {
+            SDL_UpdateTexture(made.texture, nullptr, pixels.rgba().data(), 4 * w);
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+        }
+        found = bitmaps_.emplace(pixels.id(), made).first;
+    }
+    found->second.lastUsed = frame_;
+    if (!found->second.texture) return;
+    SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(found->second.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(found->second.texture, c.a);
+    float outputHeight = static_cast<float>(height());
+    SDL_FRect target{min.x, outputHeight - max.y, max.x - min.x, max.y - min.y};
+    SDL_RenderCopyF(renderer_, found->second.texture, nullptr, &target);
+}
+
 const SdlPainter::CachedText& SdlPainter::cached(std::string_view utf8, float sizePixels, bool bold) {
     int size = std::clamp(static_cast<int>(std::lround(sizePixels)), 1, kLargestTextPixels);
     auto found = texts_.find(TextKeyView{utf8, size, bold});
@@ -223,6 +251,7 @@ void SdlPainter::endFrame() {
     };
     std::erase_if(texts_, expire);
     std::erase_if(gradients_, expire);
+    std::erase_if(bitmaps_, expire);
 }
 
 }  // namespace ka

@@ -18,7 +18,7 @@ namespace ka {
 // does not change is never set again. Used by the window and by the offscreen surface alike.
 // An opaque upright rectangle shaded from top to bottom (a sky) is copied from a prepared
 // gradient texture instead, its rows on screen only: shading every pixel of a full-screen pair
-// of triangles is slow.
+// of triangles is slow. Bitmaps are uploaded once into textures and copied.
 class SdlPainter : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, FontPaths fonts);
@@ -30,6 +30,7 @@ public:
     int height() const override;
     void clear(Color c) override;
     void triangles(std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void bitmap(const Bitmap& pixels, Vec2 min, Vec2 max, Color tint) override;
     void text(std::string_view utf8, Vec2 anchor, float sizePixels, Color color, TextAlign align,
               bool bold = false) override;
     Vec2 measureText(std::string_view utf8, float sizePixels, bool bold = false) override;
@@ -81,10 +82,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // A bitmap uploaded once, kept while it is drawn.
+    struct CachedBitmap {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts_;
     std::unordered_map<std::uint64_t, CachedGradient> gradients_;  // by top and bottom colour
+    std::unordered_map<std::uint64_t, CachedBitmap> bitmaps_;  // by bitmap id
     std::vector<SDL_Vertex> scratch_;
     std::vector<std::uint8_t> scratchRows_;  // a gradient column, 4 bytes a row
     std::vector<int> pendingIndices_;

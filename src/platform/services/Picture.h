@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "platform/render/Sprite.h"
+#include "platform/render/Bitmap.h"
 
 namespace ka {
 
@@ -11,10 +11,10 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
-    // A vector sprite covering (0, 0) to (width, height) with its origin at the lower left. The
-    // renderer draws flat shapes only, so the bitmap is averaged into at most maxColumns columns
-    // of square cells.
-    SpritePtr toSprite(int maxColumns = 48) const;
+    // The picture as shown: averaged into at most maxColumns columns of square cells, each of
+    // its width × height pixels the colour of its cell (a mosaic, drawn with sharp edges). Empty
+    // (0 × 0) when the pixels do not fill the size.
+    BitmapPtr toBitmap(int maxColumns = 48) const;
 };
 
 }  // namespace ka

@@ -16,6 +16,11 @@ void UiImage::draw(Painter& painter, const Camera&) {
     RectTransform* rect = rectTransform();
     if (!rect) return;
     Vec2 pixelScale = UiPixels::scaleTo(painter, *rect);
+    if (bitmap && bitmap->width() > 0 && bitmap->height() > 0) {
+        RectTransform::Rect target = UiPixels::toPainter(rect->canvasRect(), pixelScale);
+        painter.bitmap(*bitmap, target.min, target.max, color);
+        return;
+    }
     mesh_.clear();
     if (sprite && !sprite->empty()) {
         buildSprite(*rect, pixelScale);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
@@ -8,8 +9,8 @@ namespace ka {
 
 class RectTransform;
 
-// A UI picture filling its RectTransform: a sprite stretched to the rect, tinted by color, or,
-// without a sprite, a plain rounded rectangle or a circle in color. Only raycast targets take
+// A UI picture filling its RectTransform: a bitmap or else a sprite stretched to the rect, tinted
+// by color, or, without either, a plain rounded rectangle or a circle in color. Only raycast targets take
 // pointer events; a disabled image neither draws nor takes them.
 class UiImage : public Drawable {
 public:
@@ -19,6 +20,8 @@ public:
 
     Color color{1, 1, 1, 1};
     SpritePtr sprite;
+    // Copied whole rather than drawn as shapes: a picture of many pixels.
+    BitmapPtr bitmap;
     Shape shape = Shape::RoundedBox;
     float cornerRadius = 0;  // pixels, for the plain rounded rectangle
     bool raycastTarget = true;

@@ -120,29 +120,36 @@ TEST(ServicesTest, SilentFetchesWaitUntilFinishedAndDeliverWhatTheTestSet) {
     EXPECT_FALSE(unknown->picture().has_value());
 }
 
-TEST(ServicesTest, PictureSpriteCoversTheBitmapWithAveragedCells) {
-    // 4 × 2: the left half red, the right half blue.
+TEST(ServicesTest, PictureBitmapIsTheMosaicOfAveragedCells) {
+    // 4 × 2: the left half red, the right half blue, one green pixel at the top right.
     Picture picture{4, 2, {}};
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 4; ++x) {
-            bool left = x < 2;
-            picture.rgba.insert(picture.rgba.end(), {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255), 255});
+            bool left = x < 2, green = x == 3 && y == 0;
+            picture.rgba.insert(picture.rgba.end(),
+                                {std::uint8_t(left ? 255 : 0), std::uint8_t(green ? 255 : 0), std::uint8_t(left || green ? 0 : 255), 255});
         }
     }
-    SpritePtr fine = picture.toSprite();
-    EXPECT_EQ(fine->bounds().min, (Vec2{0, 0}));
-    EXPECT_EQ(fine->bounds().max, (Vec2{4, 2}));
+    auto pixel = [](const Bitmap& b, int x, int y) {
+        const std::uint8_t* p = &b.rgba()[(static_cast<size_t>(y) * b.width() + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    BitmapPtr fine = picture.toBitmap();
+    ASSERT_EQ(fine->width(), 4);
+    ASSERT_EQ(fine->height(), 2);
+    EXPECT_EQ(fine->rgba(), picture.rgba) << "one pixel a cell";
 
-    SpritePtr coarse = picture.toSprite(2);  // 2 × 2 pixel cells: one red, one blue
-    EXPECT_EQ(coarse->bounds().max, (Vec2{4, 2}));
-    bool red = false, blue = false;
-    for (const Vertex& v : coarse->mesh().vertices) {
-        red |= v.color == Color{1, 0, 0, 1};
-        blue |= v.color == Color{0, 0, 1, 1};
+    BitmapPtr coarse = picture.toBitmap(2);  // 2 × 2 pixel cells
+    ASSERT_EQ(coarse->width(), 4);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(pixel(*coarse, 0, y), (std::vector<int>{255, 0, 0, 255}));
+        EXPECT_EQ(pixel(*coarse, 1, y), (std::vector<int>{255, 0, 0, 255}));
+        EXPECT_EQ(pixel(*coarse, 2, y), (std::vector<int>{0, 64, 191, 255})) << "a quarter green";
+        EXPECT_EQ(pixel(*coarse, 3, y), (std::vector<int>{0, 64, 191, 255}));
     }
-    EXPECT_TRUE(red && blue);
+    EXPECT_NE(fine->id(), coarse->id()) << "each bitmap is uploaded on its own";
 
-    EXPECT_TRUE((Picture{3, 3, {}}).toSprite()->empty()) << "too few pixels for the size";
+    EXPECT_EQ((Picture{3, 3, {}}).toBitmap()->width(), 0) << "too few pixels for the size";
 }
 
 }  // namespace

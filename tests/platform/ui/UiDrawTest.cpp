@@ -33,6 +33,9 @@ public:
     int height() const override { return height_; }
     void clear(Color) override {}
     void triangles(std::span<const Vertex> v, std::span<const int>) override { vertices.assign(v.begin(), v.end()); }
+    void bitmap(const Bitmap&, Vec2 min, Vec2 max, Color tint) override {
+        vertices = {{min, tint}, {max, tint}};
+    }
     void text(std::string_view utf8, Vec2 anchor, float size, Color, TextAlign align, bool) override {
         texts.push_back({std::string(utf8), anchor, size, align});
     }
