@@ -6,18 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
+#include "AbilityRounds.h"
 #include "AllocationCounter.h"
-#include "app/InputScript.h"
-#include "app/InputScriptFeeder.h"
-#include "content/GameScenes.h"
-#include "platform/Engine.h"
-#include "platform/GameFieldRegistry.h"
-#include "platform/Log.h"
-#include "platform/SceneRegistry.h"
-#include "state/GameManagerFields.h"
+#include "ScriptedFight.h"
 #include "weapons/WeaponCatalogue.h"
 
 namespace {
@@ -26,79 +19,19 @@ using namespace ka;
 using namespace ka::bench;
 
 constexpr int kMelee[] = {1, 2, 9, 10, 14, 17, 18, 19, 24};
-constexpr int kCloseInSteps = 110;
-// One round: arm, release, swing; long enough for a sword's gauge to fill again.
-constexpr int kRoundSteps = 240;
-constexpr int kArmSteps = 20;
-constexpr int kSwingEvery = 12;
 constexpr int kRounds = 8;
-constexpr int kMeasuredSteps = kRoundSteps * (kRounds - 1);
-
-std::string abilityScript() {
-    std::string text;
-    auto line = [&](int step, const char* stick, const std::string& value) {
-        text += std::to_string(step) + " " + stick + " " + value + "\n";
-    };
-    line(0, "blue-move", "0.25 0");
-    line(0, "red-move", "-0.25 0");
-    line(kCloseInSteps, "blue-move", "up");
-    line(kCloseInSteps, "red-move", "up");
-    for (int round = 0; round < kRounds; ++round) {
-        int armed = kCloseInSteps + round * kRoundSteps;
-        line(armed, "blue-weapon", "0.24 0.05");
-        line(armed, "red-weapon", "-0.24 0.05");
-        line(armed + kArmSteps, "blue-weapon", "up");
-        line(armed + kArmSteps, "red-weapon", "up");
-        bool forward = false;
-        for (int step = armed + kArmSteps + 5; step < armed + kRoundSteps - kSwingEvery; step += kSwingEvery) {
-            line(step, "blue-weapon", forward ? "0.24 0.05" : "-0.24 0.05");
-            line(step, "red-weapon", forward ? "-0.24 0.05" : "0.24 0.05");
-            forward = !forward;
-        }
-        line(armed + kRoundSteps - kSwingEvery, "blue-weapon", "0 0");
-        line(armed + kRoundSteps - kSwingEvery, "red-weapon", "0 0");
-    }
-    return text;
-}
-
-struct AbilityFight {
-    SceneRegistry scenes;
-    GameFieldRegistry fields;
-    Engine engine;
-    std::string error;
-    InputScript script;
-    InputScriptFeeder feeder;
-
-    static EngineOptions options(SceneRegistry& scenes) {
-        Log::setEcho(false);
-        registerGameScenes(scenes);
-        EngineOptions o;
-        o.scenes = &scenes;
-        o.dataDir = std::filesystem::temp_directory_path() / "knockabout-ability-bench";
-        return o;
-    }
-    explicit AbilityFight(int weapon)
-        : engine(options(scenes)), script(InputScript::parse(abilityScript(), "abilities", error)), feeder(script) {
-        GameManagerFields::registerAll(fields);
-        fields.set(engine, "map", "14");
-        fields.set(engine, "weaponB", std::to_string(weapon));
-        fields.set(engine, "weaponR", std::to_string(weapon));
-        engine.loadSceneNow("GamePlay");
-        engine.setFrontEnd(&feeder);
-    }
-    ~AbilityFight() { engine.setFrontEnd(nullptr); }
-};
+constexpr int kMeasuredSteps = kAbilityRoundSteps * (kRounds - 1);
 
 std::vector<std::pair<int, double>> gMeasured;
 
 void BM_AbilitiesFiring(benchmark::State& state) {
     const int weapon = static_cast<int>(state.range(0));
-    AbilityFight fight(weapon);
+    ScriptedFight fight(abilityRoundsScript(kRounds), "abilities", "14", weapon, weapon);
     if (!fight.error.empty()) {
         state.SkipWithError(fight.error.c_str());
         return;
     }
-    fight.engine.runSteps(kCloseInSteps + kRoundSteps);
+    fight.engine.runSteps(kAbilityCloseInSteps + kAbilityRoundSteps);
     long before = allocationCount();
     for (auto _ : state) fight.engine.runSteps(1);
     double perStep = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());

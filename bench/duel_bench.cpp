@@ -19,6 +19,7 @@
 #include <string>
 #include "AllocationCounter.h"
 #include "RawRagdollWorld.h"
+#include "ScriptedFight.h"
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
 #include "content/GameScenes.h"
@@ -122,38 +123,13 @@ void BM_RawBox2d(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2d)->Iterations(kMeasuredSteps);
 
-// The GamePlay scene on the flat arena, its sticks played by the duel script.
-struct Duel {
-    SceneRegistry scenes;
-    GameFieldRegistry fields;
-    Engine engine;
-    std::string error;
-    InputScript script;
-    InputScriptFeeder feeder;
-
-    static EngineOptions options(SceneRegistry& scenes) {
-        Log::setEcho(false);
-        registerGameScenes(scenes);
-        EngineOptions o;
-        o.scenes = &scenes;
-        o.dataDir = std::filesystem::temp_directory_path() / "knockabout-duel-bench";
-        return o;
-    }
-    // Weapons by catalogue index; 0 draws them at random.
+// The GamePlay scene on the flat arena, its sticks played by the duel script; with two
+// launchers (catalogue indices), by the firing script.
+struct Duel : ScriptedFight {
     explicit Duel(int weaponB = 0, int weaponR = 0)
-        : engine(options(scenes)),
-          script(InputScript::parse(weaponB > 0 ? firingScript(kFiringWarmUpSteps + kMeasuredSteps)
-                                                : duelScript(kWarmUpSteps + kMeasuredSteps),
-                                    "duel", error)),
-          feeder(script) {
-        GameManagerFields::registerAll(fields);
-        fields.set(engine, "map", kArena);
-        fields.set(engine, "weaponB", std::to_string(weaponB));
-        fields.set(engine, "weaponR", std::to_string(weaponR));
-        engine.loadSceneNow("GamePlay");
-        engine.setFrontEnd(&feeder);
-    }
-    ~Duel() { engine.setFrontEnd(nullptr); }
+        : ScriptedFight(weaponB > 0 ? firingScript(kFiringWarmUpSteps + kMeasuredSteps)
+                                    : duelScript(kWarmUpSteps + kMeasuredSteps),
+                        "duel", kArena, weaponB, weaponR) {}
 };
 
 void BM_Duel(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "../../bench/AbilityRounds.h"
 #include "../../bench/AllocationCounter.h"
 #include "Harness.h"
 #include "app/InputScript.h"
@@ -15,42 +16,9 @@
 namespace ka {
 namespace {
 
-// Both fighters hold the same melee weapon, close in, and arm and release their weapon sticks
-// round after round, swinging at each other in between; a round is long enough for the sword's
-// and hammer's gauges to fill again. The first round puts every effect object to use once; in
-// the rounds after it the abilities fire again and a step allocates nothing.
-constexpr int kCloseInSteps = 110;
-constexpr int kRoundSteps = 240;
-constexpr int kArmSteps = 20;
-constexpr int kSwingEvery = 12;
+// The first round of abilities puts every effect object to use once; in the rounds after it the
+// abilities fire again and a step allocates nothing.
 constexpr int kRounds = 3;
-
-std::string script() {
-    std::string text;
-    auto line = [&](int step, const char* stick, const char* value) {
-        text += std::to_string(step) + " " + stick + " " + value + "\n";
-    };
-    line(0, "blue-move", "0.25 0");
-    line(0, "red-move", "-0.25 0");
-    line(kCloseInSteps, "blue-move", "up");
-    line(kCloseInSteps, "red-move", "up");
-    for (int round = 0; round < kRounds; ++round) {
-        int armed = kCloseInSteps + round * kRoundSteps;
-        line(armed, "blue-weapon", "0.24 0.05");
-        line(armed, "red-weapon", "-0.24 0.05");
-        line(armed + kArmSteps, "blue-weapon", "up");
-        line(armed + kArmSteps, "red-weapon", "up");
-        bool forward = false;
-        for (int step = armed + kArmSteps + 5; step < armed + kRoundSteps - kSwingEvery; step += kSwingEvery) {
-            line(step, "blue-weapon", forward ? "0.24 0.05" : "-0.24 0.05");
-            line(step, "red-weapon", forward ? "-0.24 0.05" : "0.24 0.05");
-            forward = !forward;
-        }
-        line(armed + kRoundSteps - kSwingEvery, "blue-weapon", "0 0");
-        line(armed + kRoundSteps - kSwingEvery, "red-weapon", "0 0");
-    }
-    return text;
-}
 
 class MeleeAllocations : public testing::TestWithParam<int> {};
 
@@ -63,12 +31,12 @@ TEST_P(MeleeAllocations, AbilitiesFireWithoutAllocating) {
     fields.set(h.engine(), "weaponB", std::to_string(GetParam()));
     fields.set(h.engine(), "weaponR", std::to_string(GetParam()));
     std::string error;
-    InputScript input = InputScript::parse(script(), "melee", error);
+    InputScript input = InputScript::parse(bench::abilityRoundsScript(kRounds), "melee", error);
     ASSERT_TRUE(error.empty()) << error;
     InputScriptFeeder feeder(input);
     ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
     h.engine().setFrontEnd(&feeder);
-    h.steps(kCloseInSteps + kRoundSteps);
+    h.steps(bench::kAbilityCloseInSteps + bench::kAbilityRoundSteps);
 
     WeaponTally* tally = WeaponTally::of(h.scene());
     ASSERT_NE(tally, nullptr);
@@ -80,10 +48,10 @@ TEST_P(MeleeAllocations, AbilitiesFireWithoutAllocating) {
         ASSERT_GT(bench::allocationCount(), before);
     }
     before = bench::allocationCount();
-    h.steps(kRoundSteps * (kRounds - 1));
+    h.steps(bench::kAbilityRoundSteps * (kRounds - 1));
     long allocations = bench::allocationCount() - before;
     h.engine().setFrontEnd(nullptr);
-    EXPECT_EQ(allocations, 0) << "heap allocations in " << kRoundSteps * (kRounds - 1) << " steps";
+    EXPECT_EQ(allocations, 0) << "heap allocations in " << bench::kAbilityRoundSteps * (kRounds - 1) << " steps";
     int released = tally->side(false).abilitiesReleased + tally->side(true).abilitiesReleased - releasedBefore;
     EXPECT_GE(released, 2) << "the abilities fired again while counted";
     EXPECT_EQ(h.engine().sceneLoads(), 1) << "the bout is still on";
