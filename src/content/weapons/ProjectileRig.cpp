@@ -213,16 +213,32 @@ struct Rig {
         return o;
     }
 
+    // Where a bullet rifle's shots come from and how they leave: the pooled ordinary and heavy
+    // bullets, sharing one impact, fired from the muzzle with a flash.
+    struct BulletPools {
+        std::vector<GameObject*> all, big;
+    };
+    struct BulletNames {
+        const char *blue, *red, *heavyBlue, *heavyRed, *impactBlue, *impactRed;
+    };
+    BulletPools bullets(WeaponControl& control, ProjectileLauncher& shots, const BulletNames& n, float damage,
+                        float heavyDamage, float impactSize, float muzzle, float flashSize) {
+        control.maniment *= kShots.aimedHandling;
+        BulletPools p{pool(n.blue, n.red, damage), pool(n.heavyBlue, n.heavyRed, heavyDamage)};
+        GameObject& pop = popEffect(scene, rigged.effects, side(n.impactBlue, n.impactRed), impactSize);
+        fitBullets(p.all, pop, kShots.bulletLife);
+        fitBullets(p.big, pop, kShots.bulletLife);
+        shots.arrow = refs(p.all);
+        shots.muzzle = muzzle;
+        shots.flash = &muzzleFlash(*pieces.front(), flashSize);
+        return p;
+    }
+
     void gun(Gun& g) {
-        g.control.maniment *= kShots.aimedHandling;
-        std::vector<GameObject*> all = pool("BalleBleu", "BalleRouge", kShots.bulletDamage);
-        std::vector<GameObject*> big = pool("SuperBalleBleu", "SuperBalleRouge", kShots.heavyDamage);
-        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Balle Bleu", "Impact Balle Rouge"), 0.12f);
-        fitBullets(all, pop, kShots.bulletLife);
-        fitBullets(big, pop, kShots.bulletLife);
-        g.shots.arrow = refs(all);
-        g.shots.muzzle = kShots.gunMuzzle;
-        g.shots.flash = &muzzleFlash(*pieces.front(), 0.22f);
+        auto [all, big] = bullets(g.control, g.shots,
+                                  {"BalleBleu", "BalleRouge", "SuperBalleBleu", "SuperBalleRouge", "Impact Balle Bleu",
+                                   "Impact Balle Rouge"},
+                                  kShots.bulletDamage, kShots.heavyDamage, 0.12f, kShots.gunMuzzle, 0.22f);
         g.Speed = kShots.gunSpeed * mass(*all.front());
         g.SuperBullet = big.at(0);
         g.SuperBullet1 = big.at(1);
@@ -237,15 +253,10 @@ struct Rig {
     }
 
     void sniper(Sniper& g) {
-        g.control.maniment *= kShots.aimedHandling;
-        std::vector<GameObject*> all = pool("BalleSniperBleu", "BalleSniperRouge", Sniper::kShotDamage);
-        std::vector<GameObject*> big = pool("SuperBalleSniperBleu", "SuperBalleSniperRouge", kShots.sniperHeavyDamage);
-        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Sniper Bleu", "Impact Sniper Rouge"), 0.14f);
-        fitBullets(all, pop, kShots.bulletLife);
-        fitBullets(big, pop, kShots.bulletLife);
-        g.shots.arrow = refs(all);
-        g.shots.muzzle = kShots.sniperMuzzle;
-        g.shots.flash = &muzzleFlash(*pieces.front(), 0.26f);
+        auto [all, big] = bullets(g.control, g.shots,
+                                  {"BalleSniperBleu", "BalleSniperRouge", "SuperBalleSniperBleu", "SuperBalleSniperRouge",
+                                   "Impact Sniper Bleu", "Impact Sniper Rouge"},
+                                  Sniper::kShotDamage, kShots.sniperHeavyDamage, 0.14f, kShots.sniperMuzzle, 0.26f);
         g.Speed = kShots.sniperSpeed * mass(*all.front());
         // Turned end for end, so sent backwards along its own axis: out of the muzzle.
         g.SpeedUltime = -kShots.sniperHeavySpeed * mass(*big.front());
