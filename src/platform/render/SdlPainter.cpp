@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include "platform/render/Bitmap.h"
+#include "platform/render/PixelCoverage.h"
 
 namespace ka {
 namespace {
@@ -25,19 +26,6 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-// Whether the triangle's box, widened by more than the rasteriser's rounding of its corners, holds
-// the centre of a pixel of the output: a triangle that does not is drawn as nothing at all.
-bool mayCoverPixel(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int width, int height) {
-    constexpr float kMargin = 1.0f / 64;
-    float left = std::min({a.position.x, b.position.x, c.position.x}) - kMargin;
-    float right = std::max({a.position.x, b.position.x, c.position.x}) + kMargin;
-    float top = std::min({a.position.y, b.position.y, c.position.y}) - kMargin;
-    float bottom = std::max({a.position.y, b.position.y, c.position.y}) + kMargin;
-    float firstColumn = std::max(0.0f, std::ceil(left - 0.5f)), lastColumn = std::min(width - 1.0f, std::floor(right - 0.5f));
-    float firstRow = std::max(0.0f, std::ceil(top - 0.5f)), lastRow = std::min(height - 1.0f, std::floor(bottom - 0.5f));
-    return firstColumn <= lastColumn && firstRow <= lastRow;
-}
-
 bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 std::uint32_t packed(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 | static_cast<std::uint32_t>(c.b) << 8 | c.a;
@@ -102,6 +90,10 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     // it; a GPU renderer pays more for each change of blend state than for blending.
     SDL_SetRenderDrawBlendMode(renderer_, opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int outputWidth = width(), outputHeight = static_cast<int>(h);
+    auto corner = [this](int i) {
+        SDL_FPoint p = scratch_[static_cast<size_t>(i)].position;
+        return Vec2{p.x, p.y};
+    };
     pendingIndices_.clear();
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         if (opaque && first + 5 < indices.size() && gradientQuad(scratch_, indices, first)) {
@@ -111,8 +103,7 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
         const int* t = indices.data() + first;
         // A GPU renderer sets up every triangle it is given, sliver or off screen; the software
         // renderer keeps them all, as it draws two triangles in a row that make a rectangle as one.
-        if (!software_ && !mayCoverPixel(scratch_[static_cast<size_t>(t[0])], scratch_[static_cast<size_t>(t[1])],
-                                         scratch_[static_cast<size_t>(t[2])], outputWidth, outputHeight))
+        if (!software_ && !mayCoverPixelCentre(corner(t[0]), corner(t[1]), corner(t[2]), outputWidth, outputHeight))
             continue;
         pendingIndices_.insert(pendingIndices_.end(), t, t + 3);
     }
