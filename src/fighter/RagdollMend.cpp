@@ -8,11 +8,6 @@
 namespace ka {
 namespace {
 
-// A body the mend leaves where it is: one held in place, or moved by something else.
-bool heldInPlace(const RigidBody& body) {
-    return body.type() != BodyType::Dynamic || body.freezeX() || body.freezeY();
-}
-
 struct Link {
     Joint* joint;
     RigidBody* own;
@@ -73,7 +68,7 @@ void RagdollMend::mend() {
     for (size_t i = 0; i < bodies.size(); ++i) ++size[pieceOf(i)];
     size_t largest = static_cast<size_t>(std::max_element(size.begin(), size.end()) - size.begin());
     std::vector<bool> placed(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i) placed[i] = pieceOf(i) == largest || heldInPlace(*bodies[i]);
+    for (size_t i = 0; i < bodies.size(); ++i) placed[i] = pieceOf(i) == largest;
 
     // Out from there, each joint brings the body on its far side to the one already placed,
     // keeping its rotation.
@@ -92,7 +87,6 @@ void RagdollMend::mend() {
         }
     }
     for (RigidBody* body : bodies) {
-        if (heldInPlace(*body)) continue;
         body->setVelocity({});
         body->setAngularVelocity(0);
     }
