@@ -28,16 +28,22 @@ bool isMovement(InputScript::Stick stick) {
 
 }  // namespace
 
-GameObject* StickFingers::findPad(const Scene& scene, InputScript::Stick stick) {
+StickFingers::Layout StickFingers::layout() {
+    const GameManager* state = GameManager::instance.get();
+    if (!state || !state->OnePlayer) return Layout::TwoHumans;
+    return state->LeftUser ? Layout::LeftHuman : Layout::RightHuman;
+}
+
+GameObject* StickFingers::findPad(const Scene& scene, InputScript::Stick stick) { return findPad(scene, stick, layout()); }
+
+GameObject* StickFingers::findPad(const Scene& scene, InputScript::Stick stick, Layout layout) {
     // Two humans: the left set is blue's and the right one red's. One human: the lone human is
     // blue and holds the set the layout names; red is the computer's and has no pads.
-    const GameManager* state = GameManager::instance.get();
-    bool oneHuman = state && state->OnePlayer;
     const char* setName = nullptr;
-    if (!oneHuman) {
+    if (layout == Layout::TwoHumans) {
         setName = isBlue(stick) ? kLeftSet : kRightSet;
     } else if (isBlue(stick)) {
-        setName = state->LeftUser ? kLeftSet : kRightSet;
+        setName = layout == Layout::LeftHuman ? kLeftSet : kRightSet;
     }
     GameObject* set = setName ? scene.find(setName) : nullptr;
     GameObject* pad = set ? set->findChild(isMovement(stick) ? kMovementPad : kWeaponPad) : nullptr;
@@ -59,7 +65,14 @@ void StickFingers::place(Engine& engine, InputScript::Stick stick) {
     Finger& finger = fingers_[index(stick)];
     int fingerId = firstFingerId_ + static_cast<int>(index(stick));
     Input& input = engine.input();
-    GameObject* pad = finger.value ? findPad(engine.scene(), stick) : nullptr;
+    GameObject* pad = nullptr;
+    if (finger.value) {
+        Layout now = layout();
+        GameObject* kept = finger.pad.get();
+        bool keep = finger.down && kept && kept->activeInHierarchy() && finger.padLayout == now;
+        pad = keep ? kept : findPad(engine.scene(), stick, now);
+        finger.padLayout = now;
+    }
     // A finger leaves a pad that went away (a new scene, another layout) and lands on the new one.
     if (finger.down && (!pad || pad != finger.pad.get())) {
         input.injectTouch(fingerId, TouchAction::Up, finger.position);

@@ -14,8 +14,9 @@ class Scene;
 // Fingers of our own on the fight's four pads: each stick given a value gets a finger at the
 // pad's centre plus the offset that reads that value, put down, moved every frame and lifted
 // through the engine's input, so the game takes it exactly as a touch. Scripts, keys and game
-// pads all reach the sticks this way. The pads are looked up every frame, since the layout
-// depends on the mode and a scene load rebuilds them.
+// pads all reach the sticks this way. A finger keeps the pad it is down on while that pad lives,
+// is active and the layout (the mode) is the same; otherwise the scene is searched again, since a
+// scene load rebuilds the pads and the mode picks them.
 class StickFingers {
 public:
     explicit StickFingers(int firstFingerId) : firstFingerId_(firstFingerId) {}
@@ -36,9 +37,15 @@ private:
     static constexpr int kFingerCount = static_cast<int>(InputScript::kSticks.size());
     static size_t index(InputScript::Stick stick) { return static_cast<size_t>(stick); }
 
+    // Which sets hold the sticks: two humans, or the lone human on the left or the right set.
+    enum class Layout { TwoHumans, LeftHuman, RightHuman };
+    static Layout layout();
+    static GameObject* findPad(const Scene& scene, InputScript::Stick stick, Layout layout);
+
     struct Finger {
         std::optional<Vec2> value;
         Ref<GameObject> pad;
+        Layout padLayout = Layout::TwoHumans;  // the layout the pad was found in
         bool down = false;
         Vec2 position;
         bool missingPadLogged = false;

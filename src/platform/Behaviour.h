@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -41,7 +42,22 @@ public:
 
 private:
     friend class Scene;
+    friend class GameObject;
     enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+
+    // The per-step and per-frame hooks the class T leaves alone, read from its type (a hook that
+    // neither T nor a base between it and Behaviour declares names Behaviour's own), so that the
+    // scene never lists it for them, inactive pooled objects included.
+    template <class T>
+    static constexpr std::uint8_t hooksLeftAloneBy() {
+        using Own = void (Behaviour::*)();
+        std::uint8_t bits = 0;
+        if (std::is_same_v<decltype(&T::physicsStep), Own>) bits |= kPhysicsStepHook;
+        if (std::is_same_v<decltype(&T::frame), Own>) bits |= kFrameHook;
+        if (std::is_same_v<decltype(&T::lateFrame), Own>) bits |= kLateFrameHook;
+        return bits;
+    }
+
     std::uint8_t unusedHooks_ = 0;
 };
 

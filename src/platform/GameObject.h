@@ -104,6 +104,7 @@ T& GameObject::addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     owned->typeIndex_ = detail::componentTypeIndex<T>();
+    if constexpr (requires { T::template hooksLeftAloneBy<T>(); }) owned->unusedHooks_ = T::template hooksLeftAloneBy<T>();
     attach(std::move(owned));
     return ref;
 }

@@ -39,9 +39,9 @@ void Scene::registerComponent(Component& c) {
         drawables_.insert(at, d);
     }
     if (auto* b = componentCast<Behaviour>(&c)) {
-        physicsSteppers_.push_back(b);
-        framers_.push_back(b);
-        lateFramers_.push_back(b);
+        if (!(b->unusedHooks_ & Behaviour::kPhysicsStepHook)) physicsSteppers_.push_back(b);
+        if (!(b->unusedHooks_ & Behaviour::kFrameHook)) framers_.push_back(b);
+        if (!(b->unusedHooks_ & Behaviour::kLateFrameHook)) lateFramers_.push_back(b);
     }
     queueActivation(c);
 }

@@ -159,10 +159,23 @@ void Transform::translate(Vec2 delta, bool worldAxes) {
 Vec2 Transform::right() const { return ka::rotate({1, 0}, rotation()); }
 Vec2 Transform::up() const { return ka::rotate({0, 1}, rotation()); }
 
-void Transform::writePoseFromBody(Vec2 position, float degrees) {
+void Transform::writePoseFromBody(Vec2 position, float degrees) { writePoseFromBody(position, degrees, parentFrame()); }
+
+Transform::ParentFrame Transform::parentFrame() const {
+    ParentFrame frame;
+    frame.parent = parent_;
     if (parent_) {
-        localPosition_ = {parent_->worldMatrix().inverse().apply(position), localPosition_.z};
-        localRotation_ = (degrees - parent_->rotation()) * parentRotationSign();
+        frame.worldToParent = parent_->worldMatrix().inverse();
+        frame.rotation = parent_->rotation();
+        frame.rotationSign = parentRotationSign();
+    }
+    return frame;
+}
+
+void Transform::writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {
+    if (parent_) {
+        localPosition_ = {frame.worldToParent.apply(position), localPosition_.z};
+        localRotation_ = (degrees - frame.rotation) * frame.rotationSign;
     } else {
         localPosition_ = {position, localPosition_.z};
         localRotation_ = degrees;

@@ -71,6 +71,17 @@ public:
 
     // Written by the physics sync: sets the world pose without teleporting this object's body.
     void writePoseFromBody(Vec2 position, float degrees);
+    // The parent's world frame as a pose written from a body needs it. Siblings share it, so the
+    // physics sync works it out once for bodies under the same parent.
+    struct ParentFrame {
+        const Transform* parent = nullptr;
+        Affine2 worldToParent;
+        float rotation = 0;
+        float rotationSign = 1;
+    };
+    ParentFrame parentFrame() const;
+    // writePoseFromBody with this object's parentFrame() worked out already.
+    void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame);
 
 private:
     friend class GameObject;

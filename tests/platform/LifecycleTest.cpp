@@ -102,6 +102,35 @@ TEST_F(LifecycleTest, DisablingOneBehaviourStopsOnlyItsOwnHooks) {
     EXPECT_EQ(journal.back(), "a:disable");
 }
 
+// Takes every hook from its base.
+class InheritedRecorder : public Recorder {};
+
+// Overrides the frame hook only.
+class FrameCounter : public Behaviour {
+public:
+    int frames = 0;
+    void frame() override { ++frames; }
+};
+
+TEST_F(LifecycleTest, HooksRunWhetherOverriddenHereOrInABaseAlsoOnObjectsBuiltInactive) {
+    GameObject* o = nullptr;
+    InheritedRecorder* inherited = nullptr;
+    FrameCounter* framer = nullptr;
+    h.build([&](Scene& s) {
+        o = &s.createObject("pooled");
+        inherited = &o->addComponent<InheritedRecorder>();
+        inherited->journal = &journal;
+        framer = &o->addComponent<FrameCounter>();
+        o->setActive(false);
+    });
+    h.steps(2);
+    o->setActive(true);
+    h.steps(3);
+    EXPECT_EQ(inherited->steps, 3);
+    EXPECT_EQ(inherited->frames, 3);
+    EXPECT_EQ(framer->frames, 3);
+}
+
 // Destroys its target from inside a physics step.
 class Destroyer : public Behaviour {
 public:

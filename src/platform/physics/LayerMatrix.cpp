@@ -1,16 +1,7 @@
 #include "platform/physics/LayerMatrix.h"
 
 namespace ka {
-namespace {
-bool valid(int layer) { return layer >= 0 && layer < LayerMatrix::kLayers; }
-}
-
 LayerMatrix::LayerMatrix() { rows_.fill(0xFFFFFFFFu); }
-
-bool LayerMatrix::collides(int a, int b) const {
-    if (!valid(a) || !valid(b)) return false;
-    return (rows_[static_cast<size_t>(a)] >> b) & 1u;
-}
 
 void LayerMatrix::setCollides(int a, int b, bool on) {
     if (!valid(a) || !valid(b)) return;

@@ -11,12 +11,18 @@ public:
     static constexpr int kLayers = 32;
 
     LayerMatrix();
-    bool collides(int a, int b) const;
+    // Inline: the contact filter asks it for every pair the broad phase finds.
+    bool collides(int a, int b) const {
+        if (!valid(a) || !valid(b)) return false;
+        return (rows_[static_cast<size_t>(a)] >> b) & 1u;
+    }
     void setCollides(int a, int b, bool on);
     // The layers that collide with this one, one bit each.
     std::uint32_t collisionMask(int layer) const;
 
 private:
+    static bool valid(int layer) { return layer >= 0 && layer < kLayers; }
+
     std::array<std::uint32_t, kLayers> rows_;
 };
 

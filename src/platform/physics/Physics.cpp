@@ -167,12 +167,21 @@ void Physics::syncTransforms() {
         }
         previousDepth = depth;
     }
+    // A parent's frame holds for the rest of the pass once its children's turn has come: the
+    // bodies that can move it (its own, its ancestors') stand higher, so they were written first.
+    Transform::ParentFrame frame;
+    bool framed = false;
     for (RigidBody* body : bodies) {
         const b2Body* b = body->box2dBody();
         if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        Transform& t = body->transform();
         // A sleeping body has not moved; one under a parent is still written, as the parent may have.
-        if (!b->IsAwake() && !body->transform().parent()) continue;
-        body->transform().writePoseFromBody(fromBox2d(b->GetPosition()), b->GetAngle() * kRadToDeg);
+        if (!b->IsAwake() && !t.parent()) continue;
+        if (!framed || frame.parent != t.parent()) {
+            frame = t.parentFrame();
+            framed = true;
+        }
+        t.writePoseFromBody(fromBox2d(b->GetPosition()), b->GetAngle() * kRadToDeg, frame);
     }
 }
 

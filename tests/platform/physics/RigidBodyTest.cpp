@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 #include "Harness.h"
 #include "PhysicsScene.h"
 #include "platform/Behaviour.h"
@@ -230,6 +231,34 @@ TEST(RigidBodyPose, TheBodyWritesItsObjectsPoseAndWritingTheTransformTeleportsIt
     parent->transform().setPosition(Vec2{-5, 0});
     EXPECT_NEAR(parent->position().x, -5, 1e-4f);
     EXPECT_NEAR(child->position().x, -4, 1e-3f) << "moving a parent teleports its children's bodies";
+}
+
+TEST(RigidBodyPose, SiblingBodiesUnderATurningMovingParentEachKeepTheirOwnWorldPose) {
+    test::Harness h;
+    RigidBody* parent = nullptr;
+    std::vector<RigidBody*> children;
+    h.build([&](Scene& s) {
+        parent = &test::dynamicBox(s, "Parent", {0, 10});
+        parent->setGravityScale(0);
+        for (float x : {2.0f, -3.0f}) {
+            RigidBody& child = test::dynamicBall(s, "Child", {x, 10}, 0.25f);
+            child.setGravityScale(0);
+            child.transform().setParent(&parent->transform());
+            children.push_back(&child);
+        }
+    });
+    parent->setVelocity({1, 0.5f});
+    parent->setAngularVelocity(40);
+    children[0]->setVelocity({0, -1});
+    children[1]->setVelocity({0.5f, 0});
+    for (int i = 0; i < 3; ++i) {
+        h.steps(20);
+        for (RigidBody* body : {parent, children[0], children[1]}) {
+            EXPECT_NEAR(body->transform().position().x, body->position().x, 1e-4f);
+            EXPECT_NEAR(body->transform().position().y, body->position().y, 1e-4f);
+            EXPECT_NEAR(body->transform().rotation(), body->rotation(), 1e-3f);
+        }
+    }
 }
 
 struct NonFiniteCase {
