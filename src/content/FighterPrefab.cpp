@@ -13,6 +13,7 @@
 #include "fighter/Jambe.h"
 #include "fighter/Pied.h"
 #include "fighter/PlayerDirection.h"
+#include "fighter/RagdollMend.h"
 #include "fighter/SkinOrientation.h"
 #include "fighter/skinad.h"
 #include "platform/Scene.h"
@@ -95,6 +96,11 @@ constexpr Part kLiftedPart = kHead;
 constexpr float kFootSideways = 0.0f;       // x of Pied.jump
 constexpr float kLegTurnSpeed = 320.0f;     // Jambe.revSpeed, degrees per second
 constexpr int kFrontLegState = 1, kBackLegState = 2;
+
+// A joint whose ends are this far apart, this many steps in a row, has a part wedged somewhere:
+// the fighter is put back together. A limb flung hard opens its joint for a few steps only.
+constexpr float kTornDistance = 1.0f;
+constexpr int kTornSteps = 25;
 
 // Shield bubble: a disc whose scale is its size.
 constexpr float kShieldRadiusAtScale1 = scaled(0.36f);
@@ -320,6 +326,10 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     parts.frontHand = bodies[kForearmFront];
     parts.feet[0] = bodies[kShinFront];
     parts.feet[1] = bodies[kShinBack];
+
+    auto& mend = root.addComponent<RagdollMend>();
+    mend.tornDistance = kTornDistance;
+    mend.tornSteps = kTornSteps;
 
     auto& probe = root.addComponent<FighterProbe>();
     probe.side = side.red ? "red" : "blue";

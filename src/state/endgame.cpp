@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
@@ -28,7 +29,10 @@ void setShown(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
-void endgame::start() { GameManag = scene().findComponent<GameManager>(); }
+void endgame::start() {
+    GameManag = scene().findComponent<GameManager>();
+    area_ = gameObject().getComponent<BoxCollider>();
+}
 
 void endgame::contactBegin(const Contact& contact) {
     if (contact.otherObject) judge(*contact.otherObject, false);
@@ -85,6 +89,26 @@ void endgame::physicsStep() {
     if (timeToReset == kOverlaysOffAt) {
         for (TransisionScene* overlay : scene().findAll<TransisionScene>(true)) overlay->gameObject().setActive(false);
     }
+    judgeCarriedPast(rbjoueur1.get());
+    judgeCarriedPast(rbjoueur2.get());
+}
+
+void endgame::judgeCarriedPast(const RigidBody* head) {
+    // Once the bout is over every zone is switched off, whichever ended it.
+    if (STOP || !head || !head->isActiveAndEnabled() || !area_ || !area_->isActiveAndEnabled()) return;
+    Vec2 centre = transform().position().xy() + area_->offset();
+    Vec2 half = area_->size() * 0.5f;
+    Vec2 at = head->position();
+    bool out = false;
+    if (half.x >= half.y) {
+        // The floor zone: below it.
+        out = at.y < centre.y - half.y;
+    } else if (const Transform* frame = transform().parent()) {
+        // A side zone, on the side of the frame's middle it stands: beyond it, or far over it.
+        float outward = centre.x < frame->position().x ? -1.0f : 1.0f;
+        out = (at.x - centre.x) * outward > half.x || at.y > centre.y + half.y + kFarAbove;
+    }
+    if (out) judge(head->gameObject(), false);
 }
 
 bool endgame::countDownToReload(int& timeToReset, Scene& scene) {

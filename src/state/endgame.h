@@ -6,6 +6,7 @@
 
 namespace ka {
 
+class BoxCollider;
 class Collider;
 class GameManager;
 class GameObject;
@@ -34,6 +35,9 @@ public:
     static inline std::function<bool(const GameObject&)> carriesBoot;
 
     static constexpr int kResetSteps = 200;
+    // Higher over a side zone than this, a fighter was carried there: nothing thrown under the
+    // game's gravity and the engine's speed limit climbs so far.
+    static constexpr float kFarAbove = 300;
     static constexpr int kBoutsBeforeRating = 9;
 
     void start() override;
@@ -58,12 +62,15 @@ public:
 
 private:
     void judge(const GameObject& touching, bool entered);
+    // A head carried past this zone in one step, never touching it, is out all the same.
+    void judgeCarriedPast(const RigidBody* head);
     void endBout(bool blueWon);
     void offerRating();
 
     // The stick sets the rate prompt hid, to be shown again after the answer.
     bool rightJoyHiddenByPrompt_ = false;
     bool leftJoyHiddenByPrompt_ = false;
+    BoxCollider* area_ = nullptr;
 };
 
 }  // namespace ka

@@ -250,6 +250,52 @@ TEST(BoutEndFlowTest, FallReloadsTheFightAfter198StepsKeepingTheCounters) {
     EXPECT_EQ(bouts[0].how, MatchReport::How::Fall);
 }
 
+// The real fight scene: a fighter carried in one step far past the playfield, to a side, below or
+// high above it (a teleport does that), ends the bout as a fall, once.
+TEST(BoutEndFlowTest, AFighterCarriedFarOutInOneStepEndsTheBoutOnce) {
+    struct Destination {
+        const char* name;
+        Vec2 fromArena;  // world units from the arena's middle
+    };
+    for (Destination to : {Destination{"far left", {-100, 30}}, Destination{"far right", {100, 30}},
+                           Destination{"far below", {0, -80}}, Destination{"far above", {0, 600}}}) {
+        SCOPED_TRACE(to.name);
+        test::Harness h;
+        h.engine().setServices(std::make_unique<SilentServices>());
+        registerGameScenes(h.registry());
+        ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        h.steps(2);
+        GameObject* zones = h.scene().find("FallOut");
+        ASSERT_NE(zones, nullptr);
+        Vec2 arenaMiddle = zones->transform().position().xy();
+        h.scene().find("Perso 2")->transform().setPosition(arenaMiddle + to.fromArena);
+        GameManager& state = *GameManager::instance;
+        for (int i = 0; i < 50 && state.GaucheVictory == 0; ++i) h.steps(1);
+        h.steps(100);
+        EXPECT_EQ(state.GaucheVictory, 1);
+        EXPECT_EQ(state.DroiteVictory, 0);
+        EXPECT_EQ(state.nombreParty, 1);
+        const auto& bouts = state.gameObject().getComponent<MatchReport>()->bouts;
+        ASSERT_EQ(bouts.size(), 1u);
+        EXPECT_EQ(bouts[0].how, MatchReport::How::Fall);
+    }
+}
+
+// A fighter thrown high over the playfield, as a strong push does, falls back in: the bout goes on.
+TEST(BoutEndFlowTest, AFighterThrownHighOverThePlayfieldIsNotOut) {
+    test::Harness h;
+    h.engine().setServices(std::make_unique<SilentServices>());
+    registerGameScenes(h.registry());
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.steps(2);
+    Vec2 arenaMiddle = h.scene().find("FallOut")->transform().position().xy();
+    h.scene().find("Perso 2")->transform().setPosition(arenaMiddle + Vec2{3, 150});
+    h.steps(60);
+    GameManager& state = *GameManager::instance;
+    EXPECT_EQ(state.GaucheVictory + state.DroiteVictory, 0);
+    EXPECT_EQ(state.nombreParty, 0);
+}
+
 // The real fight scene, laid out for one or two humans, with a bout that red loses by a fall.
 class RealBout {
 public:

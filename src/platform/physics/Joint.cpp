@@ -40,6 +40,10 @@ bool Joint::tryCreate() {
     return true;
 }
 
+Vec2 Joint::worldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorA()) : Vec2{}; }
+
+Vec2 Joint::connectedWorldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorB()) : Vec2{}; }
+
 void Joint::wakeBodies() {
     if (!joint_) return;
     joint_->GetBodyA()->SetAwake(true);

@@ -28,6 +28,10 @@ public:
     void setEnableCollision(bool on);
     // The Box2D joint exists.
     bool connected() const { return joint_ != nullptr; }
+    // Where it holds now, in world space, on its own body and on the connected one: apart only
+    // while the joint is strained (zero when not connected).
+    Vec2 worldAnchor() const;
+    Vec2 connectedWorldAnchor() const;
 
     void onEnable() override { tryCreate(); }
     void onDisable() override { destroyJoint(); }

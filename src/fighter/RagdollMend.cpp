@@ -1,0 +1,95 @@
+#include "fighter/RagdollMend.h"
+
+#include <algorithm>
+#include "platform/GameObject.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ka {
+namespace {
+
+struct Link {
+    Joint* joint;
+    RigidBody* own;
+    RigidBody* other;
+};
+
+}  // namespace
+
+void RagdollMend::start() {
+    // The weapons are built under the fighter too, switched off until chosen.
+    for (Joint* joint : gameObject().getComponentsInChildren<Joint>(true)) joints_.emplace_back(joint);
+}
+
+void RagdollMend::physicsStep() {
+    bool anyTorn = std::any_of(joints_.begin(), joints_.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
+    if (!anyTorn) {
+        tornFor_ = 0;
+        return;
+    }
+    if (++tornFor_ < tornSteps) return;
+    mend();
+    tornFor_ = 0;
+}
+
+bool RagdollMend::torn(const Joint& joint) const {
+    return joint.connected() && (joint.worldAnchor() - joint.connectedWorldAnchor()).length() > tornDistance;
+}
+
+void RagdollMend::mend() {
+    // A rare event: the lists are made here.
+    std::vector<Link> links;
+    std::vector<RigidBody*> bodies;
+    auto indexOf = [&](RigidBody* body) {
+        auto at = std::find(bodies.begin(), bodies.end(), body);
+        if (at != bodies.end()) return static_cast<size_t>(at - bodies.begin());
+        bodies.push_back(body);
+        return bodies.size() - 1;
+    };
+    for (const Ref<Joint>& ref : joints_) {
+        Joint* joint = ref.get();
+        RigidBody* own = joint ? joint->gameObject().getComponent<RigidBody>() : nullptr;
+        if (!own || !joint->connected() || !joint->connectedBody) continue;
+        links.push_back({joint, own, joint->connectedBody.get()});
+        indexOf(own);
+        indexOf(joint->connectedBody.get());
+    }
+    // The pieces that held together, by the joints that are not torn.
+    std::vector<size_t> piece(bodies.size());
+    for (size_t i = 0; i < piece.size(); ++i) piece[i] = i;
+    auto pieceOf = [&](size_t i) {
+        while (piece[i] != i) i = piece[i] = piece[piece[i]];
+        return i;
+    };
+    for (const Link& link : links) {
+        if (!torn(*link.joint)) piece[pieceOf(indexOf(link.own))] = pieceOf(indexOf(link.other));
+    }
+    std::vector<size_t> size(bodies.size(), 0);
+    for (size_t i = 0; i < bodies.size(); ++i) ++size[pieceOf(i)];
+    size_t largest = static_cast<size_t>(std::max_element(size.begin(), size.end()) - size.begin());
+    std::vector<bool> placed(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) placed[i] = pieceOf(i) == largest;
+
+    // Out from there, each joint brings the body on its far side to the one already placed,
+    // keeping its rotation.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (const Link& link : links) {
+            size_t own = indexOf(link.own), other = indexOf(link.other);
+            if (placed[own] == placed[other]) continue;
+            size_t far = placed[own] ? other : own;
+            Vec2 gap = link.joint->worldAnchor() - link.joint->connectedWorldAnchor();
+            if (far == own) gap = gap * -1;
+            Transform& t = bodies[far]->transform();
+            t.setPosition(Vec3{t.position().xy() + gap, t.position().z});
+            placed[far] = true;
+            progress = true;
+        }
+    }
+    for (RigidBody* body : bodies) {
+        body->setVelocity({});
+        body->setAngularVelocity(0);
+    }
+}
+
+}  // namespace ka

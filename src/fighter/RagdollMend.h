@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+namespace ka {
+
+class Joint;
+
+// Holds a rag doll together. An immovable body (a growing shield bubble, a rising mound) can
+// press one of the fighter's parts into the ground, where it may stay wedged between two solid
+// shapes while the rest of the fighter is driven away; the joints between them then stretch
+// without end and the physics solver runs away with the whole fighter. A fighter torn for longer
+// than a moment is put back together: the parts cut off are brought to the largest piece that
+// held together, and the whole fighter is stopped.
+class RagdollMend : public Behaviour {
+public:
+    // A joint whose two ends are this far apart is torn (world units).
+    float tornDistance = 1;
+    // Steps in a row with a torn joint before the fighter is mended.
+    int tornSteps = 25;
+
+    void start() override;
+    void physicsStep() override;
+
+    // Steps in a row that a joint has been torn so far.
+    int tornFor() const { return tornFor_; }
+    void mend();
+
+private:
+    bool torn(const Joint& joint) const;
+
+    // The joints of the fighter and of what it holds, found once.
+    std::vector<Ref<Joint>> joints_;
+    int tornFor_ = 0;
+};
+
+}  // namespace ka
