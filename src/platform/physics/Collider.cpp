@@ -18,6 +18,11 @@ Affine2 poseMatrix(Vec2 p, float degrees) {
     return {c, s, -s, c, p.x, p.y};
 }
 
+bool finite(const Affine2& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+           std::isfinite(m.ty);
+}
+
 bool samePlacement(const Affine2& m, const Affine2& n) {
     constexpr float kTolerance = 1e-5f;
     return std::abs(m.a - n.a) < kTolerance && std::abs(m.b - n.b) < kTolerance && std::abs(m.c - n.c) < kTolerance &&
@@ -154,12 +159,19 @@ void Collider::onTransformWritten(bool scaleChanged) {
     if (!isActiveAndEnabled() || !host_) return;
     if (ownBody_) {
         Vec2 p = transform().position().xy();
-        ownBody_->SetTransform(b2Vec2(p.x, p.y), transform().rotation() * kDegToRad);
+        float angle = transform().rotation() * kDegToRad;
+        // Box2D would take it and poison what touches the body; the body keeps its last pose.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) return;
+        ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
         if (scaleChanged) rebuild();
         return;
     }
     RigidBody* body = attached_.get();
-    if (body && (scaleChanged || !samePlacement(placementOn(body->transform()), placement_))) rebuild();
+    if (!body) return;
+    Affine2 placement = placementOn(body->transform());
+    // An undefined pose keeps the shapes where they are, as the body keeps its own.
+    if (!finite(placement)) return;
+    if (scaleChanged || !samePlacement(placement, placement_)) rebuild();
 }
 
 void Collider::onLayerChanged() {

@@ -6,6 +6,7 @@
 namespace ka {
 
 void DistanceJoint::setDistance(float distance) {
+    if (!acceptable({distance}, "distance", distance >= 0)) return;
     distance_ = distance;
     applyLengths();
 }

@@ -15,6 +15,7 @@ void HingeJoint::setUseLimits(bool on) {
 }
 
 void HingeJoint::setLimits(float lowerDegrees, float upperDegrees) {
+    if (!acceptable({lowerDegrees, upperDegrees}, "angle limit", lowerDegrees <= upperDegrees)) return;
     lower_ = lowerDegrees;
     upper_ = upperDegrees;
     if (b2Joint* j = box2dJoint()) revolute(j)->SetLimits(lower_ * kDegToRad, upper_ * kDegToRad);
@@ -28,12 +29,14 @@ void HingeJoint::setUseMotor(bool on) {
 }
 
 void HingeJoint::setMotorSpeed(float degreesPerSecond) {
+    if (!acceptable({degreesPerSecond}, "motor speed")) return;
     motorSpeed_ = degreesPerSecond;
     if (b2Joint* j = box2dJoint()) revolute(j)->SetMotorSpeed(motorSpeed_ * kDegToRad);
     wakeBodies();
 }
 
 void HingeJoint::setMaxMotorTorque(float torque) {
+    if (!acceptable({torque}, "motor torque", torque >= 0)) return;
     maxMotorTorque_ = torque;
     if (b2Joint* j = box2dJoint()) revolute(j)->SetMaxMotorTorque(torque);
     wakeBodies();

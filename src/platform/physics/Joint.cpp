@@ -1,9 +1,11 @@
 #include "platform/physics/Joint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/physics/Box2dGlue.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -29,6 +31,8 @@ bool Joint::tryCreate() {
         return false;
     }
     std::erase(world.waitingJoints, this);
+    // An undefined anchor would poison both bodies: the joint stays unmade instead.
+    if (!acceptable({anchor.x, anchor.y, connectedAnchor.x, connectedAnchor.y}, "anchor")) return false;
     b2Vec2 anchorWorld = a->GetWorldPoint(toBox2d(anchor));
     if (autoConfigureConnectedAnchor) {
         connectedAnchor = fromBox2d(b->GetLocalPoint(anchorWorld));
@@ -43,6 +47,16 @@ bool Joint::tryCreate() {
 Vec2 Joint::worldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorA()) : Vec2{}; }
 
 Vec2 Joint::connectedWorldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorB()) : Vec2{}; }
+
+bool Joint::acceptable(std::initializer_list<float> values, const char* what, bool valid) {
+    bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    if (finite && valid) return true;
+    if (!warnedRefused_) {
+        warnedRefused_ = true;
+        Log::warning("Joint on '" + gameObject().name + "': refused " + (finite ? "an impossible " : "a non-finite ") + what);
+    }
+    return false;
+}
 
 void Joint::wakeBodies() {
     if (!joint_) return;

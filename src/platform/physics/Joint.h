@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -51,11 +52,15 @@ protected:
     void wakeBodies();
     // Remakes the joint after a change Box2D cannot apply in place.
     void recreate();
+    // False, with a warning the first time, for values Box2D cannot take (infinite or NaN, or
+    // not `valid`).
+    bool acceptable(std::initializer_list<float> values, const char* what, bool valid = true);
 
 private:
     void destroyJoint();
 
     bool enableCollision_ = false;
+    bool warnedRefused_ = false;
     b2Joint* joint_ = nullptr;
 };
 

@@ -51,21 +51,25 @@ void RigidBody::setFast(bool on) {
 }
 
 void RigidBody::setMass(float mass) {
+    if (!acceptable({mass, 0}, "mass")) return;
     mass_ = mass;
     if (body_) applyMass();
 }
 
 void RigidBody::setLinearDrag(float drag) {
+    if (!acceptable({drag, 0}, "drag")) return;
     linearDrag_ = drag;
     if (body_) body_->SetLinearDamping(drag);
 }
 
 void RigidBody::setAngularDrag(float drag) {
+    if (!acceptable({drag, 0}, "angular drag")) return;
     angularDrag_ = drag;
     if (body_) body_->SetAngularDamping(drag);
 }
 
 void RigidBody::setGravityScale(float scale) {
+    if (!acceptable({scale, 0}, "gravity scale")) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
@@ -317,6 +321,8 @@ void RigidBody::onDestroy() {
 
 void RigidBody::onTransformWritten(bool) {
     if (!body_) return;
+    // The body stays where it was; the next step writes its pose back over the transform.
+    if (!acceptable(transform().position().xy(), "position") || !acceptable({transform().rotation(), 0}, "rotation")) return;
     body_->SetTransform(toBox2d(transform().position().xy()), transform().rotation() * kDegToRad);
     body_->SetAwake(true);
     // Frozen axes are held at the new place.

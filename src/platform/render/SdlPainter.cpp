@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include "platform/render/Bitmap.h"
+#include "platform/render/PixelCoverage.h"
 
 namespace ka {
 namespace {
@@ -16,7 +17,14 @@ constexpr std::uint64_t kTextKeptFrames = 120;
 constexpr int kLargestTextPixels = 400;
 constexpr int kGradientSteps = 1024;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// The nearest of 0..255, halves rounded up (std::lround, without its library call: it runs for
+// every channel of every vertex of a frame).
+Uint8 channel(float v) {
+    float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) return 0;  // NaN
+    int whole = static_cast<int>(scaled);
+    return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 std::uint32_t packed(SDL_Color c) {
@@ -32,6 +40,8 @@ size_t SdlPainter::TextKeyHash::operator()(TextKeyView k) const {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, FontPaths fonts) : renderer_(renderer), fonts_(std::move(fonts)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -68,21 +78,34 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     if (indices.empty()) return;
     float h = static_cast<float>(height());
     scratch_.resize(vertices.size());
-    bool opaque = true;
+    bool opaque = true, invisible = true;
     for (size_t i = 0; i < vertices.size(); ++i) {
         scratch_[i] = SDL_Vertex{{vertices[i].position.x, h - vertices[i].position.y}, toSdl(vertices[i].color), {0, 0}};
         opaque = opaque && scratch_[i].color.a == 255;
+        invisible = invisible && scratch_[i].color.a == 0;
     }
-    // Blending a fully opaque colour gives that colour: skipping it is the same picture, faster.
-    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Blending a colour of alpha 0 leaves every pixel as it was (a faded-out screen cover).
+    if (invisible) return;
+    // Blending a fully opaque colour gives that colour. The software renderer is faster without
+    // it; a GPU renderer pays more for each change of blend state than for blending.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    int outputWidth = width(), outputHeight = static_cast<int>(h);
+    auto corner = [this](int i) {
+        SDL_FPoint p = scratch_[static_cast<size_t>(i)].position;
+        return Vec2{p.x, p.y};
+    };
     pendingIndices_.clear();
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         if (opaque && first + 5 < indices.size() && gradientQuad(scratch_, indices, first)) {
             first += 3;
             continue;
         }
-        pendingIndices_.insert(pendingIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
-                               indices.begin() + static_cast<std::ptrdiff_t>(first + 3));
+        const int* t = indices.data() + first;
+        // A GPU renderer sets up every triangle it is given, sliver or off screen; the software
+        // renderer keeps them all, as it draws two triangles in a row that make a rectangle as one.
+        if (!software_ && !mayCoverPixelCentre(corner(t[0]), corner(t[1]), corner(t[2]), outputWidth, outputHeight))
+            continue;
+        pendingIndices_.insert(pendingIndices_.end(), t, t + 3);
     }
     flushTriangles(scratch_);
 }

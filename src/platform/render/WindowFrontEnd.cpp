@@ -6,9 +6,29 @@
 #include "platform/input/Input.h"
 #include "platform/render/SdlPainter.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ka {
+namespace {
+
+// A software GL driver (Mesa's, on a machine without a GPU or a virtual display) allocates
+// megabytes of triangle bins each frame and frees them at the swap; by default the C library
+// hands that memory back to the system at once and every frame faults it in again, page by page.
+// Kept, the memory is simply reused.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
+
+}  // namespace
 
 WindowFrontEnd::WindowFrontEnd(Options options) {
+    keepFreedMemory();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) {
         Log::error(std::string("No video: ") + SDL_GetError());

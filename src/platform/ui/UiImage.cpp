@@ -1,7 +1,6 @@
 #include "platform/ui/UiImage.h"
 
 #include <algorithm>
-#include <vector>
 #include "platform/GameObject.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Canvas.h"
@@ -53,19 +52,19 @@ void UiImage::buildPlainShape(const RectTransform& rect, Vec2 pixelScale) {
         return;
     }
     float radius = std::clamp(cornerRadius * std::min(pixelScale.x, pixelScale.y), 0.0f, halfMin);
+    outline_.clear();
     if (radius <= 0) {
-        std::vector<Vec2> box{target.min, {target.max.x, target.min.y}, target.max, {target.min.x, target.max.y}};
-        mesh_.addConvex(box, color);
+        outline_.insert(outline_.end(), {target.min, {target.max.x, target.min.y}, target.max, {target.min.x, target.max.y}});
+        mesh_.addConvex(outline_, color);
         return;
     }
     int segments = std::max(2, Mesh::segmentsForPixelRadius(radius) / 4);
     Vec2 inner = target.size() * 0.5f - Vec2{radius, radius};
-    std::vector<Vec2> ring;
-    Mesh::appendArc(ring, center + Vec2{inner.x, -inner.y}, radius, -90, 0, segments);
-    Mesh::appendArc(ring, center + Vec2{inner.x, inner.y}, radius, 0, 90, segments);
-    Mesh::appendArc(ring, center + Vec2{-inner.x, inner.y}, radius, 90, 180, segments);
-    Mesh::appendArc(ring, center + Vec2{-inner.x, -inner.y}, radius, 180, 270, segments);
-    mesh_.addConvex(ring, color);
+    Mesh::appendArc(outline_, center + Vec2{inner.x, -inner.y}, radius, -90, 0, segments);
+    Mesh::appendArc(outline_, center + Vec2{inner.x, inner.y}, radius, 0, 90, segments);
+    Mesh::appendArc(outline_, center + Vec2{-inner.x, inner.y}, radius, 90, 180, segments);
+    Mesh::appendArc(outline_, center + Vec2{-inner.x, -inner.y}, radius, 180, 270, segments);
+    mesh_.addConvex(outline_, color);
 }
 
 }  // namespace ka

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "platform/Math.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Drawable.h"
@@ -33,7 +34,9 @@ private:
     void buildPlainShape(const RectTransform& rect, Vec2 pixelScale);
     void buildSprite(const RectTransform& rect, Vec2 pixelScale);
 
+    // Rebuilt every frame; kept to reuse their storage.
     Mesh mesh_;
+    std::vector<Vec2> outline_;
 };
 
 }  // namespace ka

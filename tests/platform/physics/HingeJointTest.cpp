@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "Harness.h"
 #include "PhysicsScene.h"
+#include "platform/Log.h"
 #include "platform/physics/HingeJoint.h"
 
 namespace ka {
@@ -11,7 +17,9 @@ namespace {
 // (clockwise, negative angles).
 class HingeJointTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { build(h, bar, hinge); }
+
+    static void build(test::Harness& h, RigidBody*& bar, HingeJoint*& hinge) {
         h.build([&](Scene& s) {
             GameObject& frame = s.createObject("Frame");
             frame.transform().setPosition(Vec2{0, 5});
@@ -51,6 +59,46 @@ TEST_F(HingeJointTest, TheMotorTurnsAtItsSpeedInDegreesPerSecond) {
     h.steps(50);
     EXPECT_NEAR(hinge->angularSpeed(), 90, 1);
     EXPECT_NEAR(hinge->angle(), 90, 5);
+}
+
+// Box2D cannot take an undefined or impossible value: the joint refuses it and says so once; the
+// bar hangs as before, or, from a joint that cannot be made at all, falls free, but every pose
+// stays defined.
+TEST_F(HingeJointTest, UndefinedOrImpossibleValuesAreRefusedAndTheJointHolds) {
+    // This test's own bar for each case.
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(HingeJoint&)> give;
+        bool holds = true;
+    };
+    const Case cases[] = {
+        {"undefined limit", [](HingeJoint& j) { j.setLimits(kNaN, 45); }},
+        {"limits the wrong way round", [](HingeJoint& j) { j.setLimits(45, -30); }},
+        {"infinite motor speed", [](HingeJoint& j) { j.setMotorSpeed(kInfinity); j.setUseMotor(true); }},
+        {"negative motor torque", [](HingeJoint& j) { j.setMaxMotorTorque(-5); j.setUseMotor(true); }},
+        {"undefined anchor", [](HingeJoint& j) { j.anchor = {kNaN, 0}; j.setEnableCollision(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness fresh;
+        RigidBody* freshBar = nullptr;
+        HingeJoint* freshHinge = nullptr;
+        build(fresh, freshBar, freshHinge);
+        Log::clear();
+        c.give(*freshHinge);
+        c.give(*freshHinge);
+        fresh.steps(200);
+        Vec2 p = freshBar->position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(freshBar->rotation()));
+        EXPECT_EQ(freshHinge->connected(), c.holds);
+        if (c.holds) EXPECT_NEAR(p.y, 5, 0.6f) << "the bar still hangs from the frame";
+        const auto& lines = Log::lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const Log::Line& l) { return l.text.rfind("Joint on 'Frame': refused", 0) == 0; }),
+                  1);
+    }
 }
 
 }  // namespace

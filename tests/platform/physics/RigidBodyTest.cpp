@@ -284,6 +284,7 @@ TEST_P(RigidBodyNonFinite, IsRefusedWithAWarningAndTheBodyGoesOn) {
     h.steps(10);
     EXPECT_NEAR(body->position().x, 10 * Engine::fixedDeltaTime(), 1e-3f);
     EXPECT_NEAR(body->position().y, 5, 1e-3f);
+    EXPECT_TRUE(std::isfinite(body->rotation()));
     const auto& lines = Log::lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const Log::Line& l) { return l.text.rfind("RigidBody 'Ball': refused a non-finite", 0) == 0; }),
@@ -298,7 +299,13 @@ INSTANTIATE_TEST_SUITE_P(Values, RigidBodyNonFinite,
                                            NonFiniteCase{"Velocity", [](RigidBody& b) { b.setVelocity({0, -kInfinity}); }},
                                            NonFiniteCase{"Force", [](RigidBody& b) { b.addForce({kNaN, kNaN}); }},
                                            NonFiniteCase{"Impulse", [](RigidBody& b) { b.addImpulse({kInfinity, 0}); }},
-                                           NonFiniteCase{"Torque", [](RigidBody& b) { b.addTorque(kNaN); }}),
+                                           NonFiniteCase{"Torque", [](RigidBody& b) { b.addTorque(kNaN); }},
+                                           NonFiniteCase{"Mass", [](RigidBody& b) { b.setMass(kNaN); }},
+                                           NonFiniteCase{"Drag", [](RigidBody& b) { b.setLinearDrag(kInfinity); }},
+                                           NonFiniteCase{"AngularDrag", [](RigidBody& b) { b.setAngularDrag(kNaN); }},
+                                           NonFiniteCase{"GravityScale", [](RigidBody& b) { b.setGravityScale(kNaN); }},
+                                           NonFiniteCase{"Position", [](RigidBody& b) { b.transform().setPosition(Vec2{kNaN, 5}); }},
+                                           NonFiniteCase{"Rotation", [](RigidBody& b) { b.transform().setRotation(kInfinity); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
