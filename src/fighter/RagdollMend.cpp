@@ -16,13 +16,8 @@ struct Link {
 
 }  // namespace
 
-void RagdollMend::start() {
-    // The weapons are built under the fighter too, switched off until chosen.
-    for (Joint* joint : gameObject().getComponentsInChildren<Joint>(true)) joints_.emplace_back(joint);
-}
-
 void RagdollMend::physicsStep() {
-    bool anyTorn = std::any_of(joints_.begin(), joints_.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
+    bool anyTorn = std::any_of(joints.begin(), joints.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
     if (!anyTorn) {
         tornFor_ = 0;
         return;
@@ -46,7 +41,7 @@ void RagdollMend::mend() {
         bodies.push_back(body);
         return bodies.size() - 1;
     };
-    for (const Ref<Joint>& ref : joints_) {
+    for (const Ref<Joint>& ref : joints) {
         Joint* joint = ref.get();
         RigidBody* own = joint ? joint->gameObject().getComponent<RigidBody>() : nullptr;
         if (!own || !joint->connected() || !joint->connectedBody) continue;

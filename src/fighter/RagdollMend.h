@@ -15,12 +15,13 @@ class Joint;
 // held together, and the whole fighter is stopped.
 class RagdollMend : public Behaviour {
 public:
+    // The joints that hold the rag doll together (its weapons' own joints are the weapons').
+    std::vector<Ref<Joint>> joints;
     // A joint whose two ends are this far apart is torn (world units).
     float tornDistance = 1;
     // Steps in a row with a torn joint before the fighter is mended.
     int tornSteps = 25;
 
-    void start() override;
     void physicsStep() override;
 
     // Steps in a row that a joint has been torn so far.
@@ -30,8 +31,6 @@ public:
 private:
     bool torn(const Joint& joint) const;
 
-    // The joints of the fighter and of what it holds, found once.
-    std::vector<Ref<Joint>> joints_;
     int tornFor_ = 0;
 };
 
