@@ -16,15 +16,32 @@ struct Link {
 
 }  // namespace
 
+void RagdollMend::start() {
+    for (const Ref<Joint>& joint : joints) {
+        if (!joint) continue;
+        for (RigidBody* body : {joint->gameObject().getComponent<RigidBody>(), joint->connectedBody.get()}) {
+            if (body && std::none_of(parts_.begin(), parts_.end(), [body](const Ref<RigidBody>& p) { return p.get() == body; })) {
+                parts_.emplace_back(body);
+            }
+        }
+    }
+}
+
 void RagdollMend::physicsStep() {
     bool anyTorn = std::any_of(joints.begin(), joints.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
-    if (!anyTorn) {
+    if (!anyTorn || heldByTheGame()) {
         tornFor_ = 0;
         return;
     }
     if (++tornFor_ < tornSteps) return;
     mend();
     tornFor_ = 0;
+}
+
+bool RagdollMend::heldByTheGame() const {
+    return std::any_of(parts_.begin(), parts_.end(), [](const Ref<RigidBody>& p) {
+        return p && (p->freezeX() || p->freezeY() || p->freezeRotation());
+    });
 }
 
 bool RagdollMend::torn(const Joint& joint) const {

@@ -6,13 +6,15 @@
 namespace ka {
 
 class Joint;
+class RigidBody;
 
 // Holds a rag doll together. An immovable body (a growing shield bubble, a rising mound) can
 // press one of the fighter's parts into the ground, where it may stay wedged between two solid
 // shapes while the rest of the fighter is driven away; the joints between them then stretch
 // without end and the physics solver runs away with the whole fighter. A fighter torn for longer
 // than a moment is put back together: the parts cut off are brought to the largest piece that
-// held together, and the whole fighter is stopped.
+// held together, and the whole fighter is stopped. While the game itself holds one of the parts
+// (frozen by a carry, a freeze, the end of the bout), the fighter is left as the game holds it.
 class RagdollMend : public Behaviour {
 public:
     // The joints that hold the rag doll together (its weapons' own joints are the weapons').
@@ -22,6 +24,7 @@ public:
     // Steps in a row with a torn joint before the fighter is mended.
     int tornSteps = 25;
 
+    void start() override;
     void physicsStep() override;
 
     // Steps in a row that a joint has been torn so far.
@@ -30,7 +33,10 @@ public:
 
 private:
     bool torn(const Joint& joint) const;
+    bool heldByTheGame() const;
 
+    // The bodies the joints hold together, found once.
+    std::vector<Ref<RigidBody>> parts_;
     int tornFor_ = 0;
 };
 
