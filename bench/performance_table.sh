@@ -21,11 +21,23 @@ spread() {
         printf "%.3g / %.3g / %.3g\n", v[1], m, v[NR] }'
 }
 
-# Instructions of the measured steps of one world of the duel bench.
+# Instructions of the measured steps of one world of the duel bench; its profile stays in
+# $work/callgrind-WORLD.out.
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --toggle-collect='measuredSteps*' \
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind-$2.out" --toggle-collect='measuredSteps*' \
         "$1/duel_bench" --steps_only="$2" >/dev/null 2>&1
-    awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out"
+    awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind-$2.out"
+}
+
+# Of those, the instructions of Box2D's own step: b2World::Step and all it calls, less the
+# engine's contact callbacks it calls (the filter, and the listener's through their thunks).
+box2dInstructions() {
+    callgrind_annotate --inclusive=yes --threshold=100 "$work/callgrind-$1.out" 2>/dev/null | awk '
+        { n = $1; gsub(",", "", n) }
+        / [?]+:b2World::Step\(/ { step = n }
+        / [?]+:ka::WorldCallbacks::ShouldCollide\(/ { callbacks += n }
+        / [?]+:non-virtual thunk to ka::WorldCallbacks::(BeginContact|EndContact|PreSolve)\(/ { callbacks += n }
+        END { print step - callbacks }'
 }
 
 # Milliseconds from the start of a headless run to the end of its first step; the rest of the
@@ -42,10 +54,12 @@ startup() {
 # Every figure of one build, one "key value" line each, appended to $work/$2.
 measure() {
     local dir=$1 out=$work/$2 i
-    local raw duel
+    local raw duel box2d
     raw=$(instructions "$dir" raw)
     duel=$(instructions "$dir" duel)
-    awk -v r="$raw" -v d="$duel" 'BEGIN { printf "instructions %.4f\n", d / r }' >>"$out"
+    box2d=$(box2dInstructions duel)
+    awk -v r="$raw" -v d="$duel" -v b="$box2d" 'BEGIN {
+        printf "instructions %.4f\nbox2dInDuel %.4f\nengineInDuel %.4f\n", d / r, b / r, (d - b) / r }' >>"$out"
     for ((i = 0; i < runs; ++i)); do
         "$dir/duel_bench" --benchmark_filter='BM_RawBox2d|BM_Duel' >"$work/duel.txt" 2>/dev/null
         sed -n 's/.*full duel: .*ratio \([0-9.]*\)$/time \1/p' "$work/duel.txt" >>"$out"
@@ -91,6 +105,8 @@ else
     echo "|---|---|---|"
 fi
 row "full duel step / raw Box2D step, instructions (callgrind)" "<= 1.15" instructions
+row "of which Box2D's own step of the duel's world / raw Box2D step, instructions" "" box2dInDuel
+row "of which the engine and the game (contact callbacks included) / raw Box2D step, instructions" "" engineInDuel
 row "full duel step / raw Box2D step, time" "<= 1.15" time
 row "heap allocations per steady duel step" "0" allocations
 row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen

@@ -15,8 +15,10 @@ using TimerId = std::uint64_t;
 // A component with per-step, per-frame and contact hooks, timers and routines.
 class Behaviour : public Component {
 public:
-    // The default per-step and per-frame hooks note that the class left them alone, and the scene
-    // stops calling them on this behaviour. (So an override never calls these.)
+    // The scene calls a per-step or per-frame hook only on behaviours whose class overrides it
+    // (see hooksLeftAloneBy). Should a default run all the same (a same-named function that hides
+    // it without overriding), it notes that the class left it alone and the scene stops calling it.
+    // (So an override never calls these.)
     virtual void physicsStep() { unusedHooks_ |= kPhysicsStepHook; }
     virtual void frame() { unusedHooks_ |= kFrameHook; }
     virtual void lateFrame() { unusedHooks_ |= kLateFrameHook; }
@@ -59,6 +61,7 @@ private:
     }
 
     std::uint8_t unusedHooks_ = 0;
+    std::uint8_t listedIn_ = 0;  // the scene's hook lists it is on, one bit each
 };
 
 }  // namespace ka

@@ -30,6 +30,7 @@ void Component::refreshState() {
     objectWasActive_ = objectActive;
     if (!wantLive && live_) {
         live_ = false;
+        s.liveChanged(*this);
         onDisable();
     }
     if (wasObjectActive && !objectActive) objectDeactivated();
@@ -47,6 +48,7 @@ void Component::refreshState() {
     }
     if (enabled_ && !live_) {
         live_ = true;
+        s.liveChanged(*this);
         onEnable();
         if (!started_ && live_) s.queueStart(*this);
     }

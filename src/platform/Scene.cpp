@@ -6,7 +6,11 @@
 
 namespace ka {
 
-Scene::Scene(Engine& engine) : engine_(&engine) {}
+Scene::Scene(Engine& engine) : engine_(&engine) {
+    physicsSteppers_.hook = Behaviour::kPhysicsStepHook;
+    framers_.hook = Behaviour::kFrameHook;
+    lateFramers_.hook = Behaviour::kLateFrameHook;
+}
 
 Scene::~Scene() { destroyEverything(); }
 
@@ -39,9 +43,11 @@ void Scene::registerComponent(Component& c) {
         drawables_.insert(at, d);
     }
     if (auto* b = componentCast<Behaviour>(&c)) {
-        if (!(b->unusedHooks_ & Behaviour::kPhysicsStepHook)) physicsSteppers_.push_back(b);
-        if (!(b->unusedHooks_ & Behaviour::kFrameHook)) framers_.push_back(b);
-        if (!(b->unusedHooks_ & Behaviour::kLateFrameHook)) lateFramers_.push_back(b);
+        // Room for every behaviour that may be live at once: going live allocates nothing.
+        for (HookList* list : hookLists()) {
+            if (b->unusedHooks_ & list->hook) continue;
+            if (++list->registered > list->members.capacity()) list->members.reserve(2 * list->registered);
+        }
     }
     queueActivation(c);
 }
@@ -80,21 +86,58 @@ void Scene::runPendingStarts() {
     pendingStart_.clear();
 }
 
-void Scene::runHook(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), std::uint8_t bit) {
-    // By index: a hook may create behaviours, which join the end of the list.
-    bool someUnused = false;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
+void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
+    // By index: a hook may bring behaviours to life, which join the list (behaviourWentLive).
+    list.running = true;
+    for (list.at = 0; list.at < list.members.size(); ++list.at) {
+        Behaviour* b = list.members[list.at];
         if (!b->live_ || !b->started_) continue;
         (b->*hook)();
-        someUnused = someUnused || (b->unusedHooks_ & bit);
+        if (b->unusedHooks_ & list.hook) list.stale = true;
     }
-    if (someUnused) std::erase_if(list, [bit](const Behaviour* b) { return (b->unusedHooks_ & bit) != 0; });
+    list.running = false;
+    if (list.stale) dropStale(list);
 }
 
-void Scene::physicsStep() { runHook(physicsSteppers_, &Behaviour::physicsStep, Behaviour::kPhysicsStepHook); }
-void Scene::frame() { runHook(framers_, &Behaviour::frame, Behaviour::kFrameHook); }
-void Scene::lateFrame() { runHook(lateFramers_, &Behaviour::lateFrame, Behaviour::kLateFrameHook); }
+void Scene::dropStale(HookList& list) {
+    std::erase_if(list.members, [&list](Behaviour* b) {
+        bool unused = (b->unusedHooks_ & list.hook) != 0;
+        if (!unused && b->live_) return false;
+        if (unused) --list.registered;
+        b->listedIn_ &= static_cast<std::uint8_t>(~list.hook);
+        return true;
+    });
+    list.stale = false;
+}
+
+void Scene::liveChanged(Component& c) {
+    auto* b = componentCast<Behaviour>(&c);
+    if (!b) return;
+    if (c.live_) behaviourWentLive(*b);
+    else behaviourWentIdle(*b);
+}
+
+void Scene::behaviourWentLive(Behaviour& b) {
+    for (HookList* list : hookLists()) {
+        if ((b.unusedHooks_ | b.listedIn_) & list->hook) continue;
+        auto at = std::ranges::upper_bound(list->members, b.creation_, {}, [](const Behaviour* x) { return x->creation_; });
+        auto index = static_cast<size_t>(at - list->members.begin());
+        list->members.insert(at, &b);
+        b.listedIn_ |= list->hook;
+        // A pass under way is past that place already: it goes on from the behaviour it was at.
+        if (list->running && index <= list->at) ++list->at;
+    }
+}
+
+void Scene::behaviourWentIdle(Behaviour& b) {
+    for (HookList* list : hookLists()) {
+        if (b.listedIn_ & list->hook) list->stale = true;
+    }
+}
+
+void Scene::physicsStep() { runHook(physicsSteppers_, &Behaviour::physicsStep); }
+void Scene::frame() { runHook(framers_, &Behaviour::frame); }
+void Scene::lateFrame() { runHook(lateFramers_, &Behaviour::lateFrame); }
 
 void Scene::destroy(GameObject& object) { markDestroy(object); }
 
@@ -150,9 +193,14 @@ void Scene::flushDestroys() {
             }
             c->destroyed_ = true;
             c->onDestroy();
+            if (auto* b = componentCast<Behaviour>(c)) {
+                for (HookList* list : hookLists()) {
+                    if (!(b->unusedHooks_ & list->hook)) --list->registered;
+                }
+            }
         }
-        for (auto* list : {&physicsSteppers_, &framers_, &lateFramers_}) {
-            std::erase_if(*list, [](const Behaviour* b) { return b->destroyed_; });
+        for (HookList* list : hookLists()) {
+            std::erase_if(list->members, [](const Behaviour* b) { return b->destroyed_; });
         }
         std::erase_if(drawables_, [](const Drawable* d) { return d->destroyed_; });
         for (Component* c : dying) {

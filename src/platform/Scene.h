@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,18 +102,33 @@ private:
     void queueStart(Component& c);
     void markDestroy(GameObject& o);
     bool building() const { return buildDepth_ > 0; }
-    // One pass of a hook over its list, in creation order; behaviours found not to have the hook
-    // leave the list after the pass.
-    void runHook(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), std::uint8_t bit);
+    // The behaviours one hook runs on: the live ones whose class has the hook, in creation order.
+    // One that goes idle is skipped and leaves after the next pass; one that goes live joins at its
+    // place, which a pass under way reaches only if it is still ahead, as if it had been there all
+    // along. Pooled objects waiting inactive cost a pass nothing.
+    struct HookList {
+        std::vector<Behaviour*> members;
+        std::uint8_t hook = 0;
+        size_t registered = 0;  // behaviours that may join: room is kept for them all
+        size_t at = 0;          // during a pass, the index of the behaviour whose hook runs
+        bool running = false;
+        bool stale = false;  // a member went idle or turned out not to have the hook
+    };
+    // A component went live or idle (Component::refreshState).
+    void liveChanged(Component& c);
+    void runHook(HookList& list, void (Behaviour::*hook)());
+    void dropStale(HookList& list);
+    void behaviourWentLive(Behaviour& b);
+    void behaviourWentIdle(Behaviour& b);
+    std::array<HookList*, 3> hookLists() { return {&physicsSteppers_, &framers_, &lateFramers_}; }
 
     Engine* engine_;
     std::string name_;
     int buildIndex_ = -1;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Creation order, each without the behaviours known to leave that hook alone.
-    std::vector<Behaviour*> physicsSteppers_;
-    std::vector<Behaviour*> framers_;
-    std::vector<Behaviour*> lateFramers_;
+    HookList physicsSteppers_;
+    HookList framers_;
+    HookList lateFramers_;
     std::vector<Drawable*> drawables_;
     std::uint64_t created_ = 0;
     // Kept between destroy passes for their room (a pass that starts inside one takes fresh ones).

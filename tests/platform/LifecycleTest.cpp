@@ -131,6 +131,44 @@ TEST_F(LifecycleTest, HooksRunWhetherOverriddenHereOrInABaseAlsoOnObjectsBuiltIn
     EXPECT_EQ(framer->frames, 3);
 }
 
+// Switches its targets on, in its own physics step.
+class Enabler : public Behaviour {
+public:
+    std::vector<Behaviour*> targets;
+    bool armed = false;
+    int steps = 0;
+    void physicsStep() override {
+        ++steps;
+        if (!armed) return;
+        for (Behaviour* t : targets) t->setEnabled(true);
+        armed = false;
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourSwitchedOnInAStepRunsInThatStepOnlyIfItComesLaterInCreationOrder) {
+    Recorder *before = nullptr, *after = nullptr;
+    Enabler* enabler = nullptr;
+    h.build([&](Scene& s) {
+        GameObject& o = s.createObject("o");
+        before = &recorder(o, "before");
+        enabler = &o.addComponent<Enabler>();
+        after = &recorder(o, "after");
+        enabler->targets = {before, after};
+    });
+    h.steps(1);
+    before->setEnabled(false);
+    after->setEnabled(false);
+    h.steps(2);
+    enabler->armed = true;
+    h.steps(1);
+    EXPECT_EQ(before->steps, 1) << "its turn in that step had passed";
+    EXPECT_EQ(after->steps, 2);
+    h.steps(1);
+    EXPECT_EQ(before->steps, 2);
+    EXPECT_EQ(after->steps, 3);
+    EXPECT_EQ(enabler->steps, 5) << "once a step, also in the step that switched the others on";
+}
+
 // Destroys its target from inside a physics step.
 class Destroyer : public Behaviour {
 public:

@@ -10,12 +10,18 @@ namespace {
 constexpr float kMargin = 1.0f / 64;
 // Boxes holding at most this many centres have each one tested against the edges.
 constexpr int kCentresTested = 4;
+static_assert(3 * 2 > kCentresTested, "the quick answer below stands for boxes of more centres than are tested");
 
 }  // namespace
 
 bool mayCoverPixelCentre(Vec2 a, Vec2 b, Vec2 c, int width, int height) {
     float left = std::min({a.x, b.x, c.x}) - kMargin, right = std::max({a.x, b.x, c.x}) + kMargin;
     float low = std::min({a.y, b.y, c.y}) - kMargin, high = std::max({a.y, b.y, c.y}) + kMargin;
+    // Most triangles: a box inside the output and at least 3 x 2 pixels holds more than
+    // kCentresTested centres (an interval n long holds at least n of them).
+    bool inside = left >= 0 && low >= 0 && right <= static_cast<float>(width) && high <= static_cast<float>(height);
+    float boxWidth = right - left, boxHeight = high - low;
+    if (inside && ((boxWidth >= 3 && boxHeight >= 2) || (boxWidth >= 2 && boxHeight >= 3))) return true;
     // Columns and rows whose centres (k + 0.5) lie in the box and on the output.
     float firstColumn = std::max(0.0f, std::ceil(left - 0.5f));
     float lastColumn = std::min(static_cast<float>(width) - 1, std::floor(right - 0.5f));

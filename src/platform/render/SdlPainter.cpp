@@ -96,11 +96,13 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     };
     pendingIndices_.clear();
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-        if (opaque && first + 5 < indices.size() && gradientQuad(scratch_, indices, first)) {
+        const int* t = indices.data() + first;
+        // Two triangles (a, b, c) and (a, c, d), as strokes and boxes are built.
+        bool quad = first + 5 < indices.size() && t[3] == t[0] && t[4] == t[2];
+        if (opaque && quad && gradientQuad(scratch_, indices, first)) {
             first += 3;
             continue;
         }
-        const int* t = indices.data() + first;
         // A GPU renderer sets up every triangle it is given, sliver or off screen; the software
         // renderer keeps them all, as it draws two triangles in a row that make a rectangle as one.
         if (!software_ && !mayCoverPixelCentre(corner(t[0]), corner(t[1]), corner(t[2]), outputWidth, outputHeight))
@@ -118,9 +120,7 @@ void SdlPainter::flushTriangles(std::span<const SDL_Vertex> vertices) {
 }
 
 bool SdlPainter::gradientQuad(std::span<const SDL_Vertex> vertices, std::span<const int> indices, size_t first) {
-    // Two triangles (a, b, c) and (a, c, d), as strokes and boxes are built.
     const int* t = indices.data() + first;
-    if (t[3] != t[0] || t[4] != t[2]) return false;
     std::array<const SDL_Vertex*, 4> corner{&vertices[static_cast<size_t>(t[0])], &vertices[static_cast<size_t>(t[1])],
                                             &vertices[static_cast<size_t>(t[2])], &vertices[static_cast<size_t>(t[5])]};
     float left = corner[0]->position.x, right = left, top = corner[0]->position.y, bottom = top;

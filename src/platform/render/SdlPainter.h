@@ -70,7 +70,8 @@ private:
     };
 
     const CachedText& cached(std::string_view utf8, float sizePixels, bool bold);
-    // Draws triangles first and first + 1 as a gradient copy when they make such a rectangle.
+    // Draws triangles first and first + 1, a quad (a, b, c) and (a, c, d), as a gradient copy
+    // when they make such a rectangle.
     bool gradientQuad(std::span<const SDL_Vertex> vertices, std::span<const int> indices, size_t first);
     void flushTriangles(std::span<const SDL_Vertex> vertices);
 
