@@ -98,7 +98,8 @@ constexpr float kLegTurnSpeed = 320.0f;     // Jambe.revSpeed, degrees per secon
 constexpr int kFrontLegState = 1, kBackLegState = 2;
 
 // A joint whose ends are this far apart, this many steps in a row, has a part wedged somewhere:
-// the fighter is put back together. A limb flung hard opens its joint for a few steps only.
+// the fighter is put back together. A limb flung hard opens its joint for a few steps only; a
+// fighter left torn can run the physics solver away until its numbers overflow.
 constexpr float kTornDistance = 1.0f;
 constexpr int kTornSteps = 25;
 
@@ -328,6 +329,10 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     parts.feet[1] = bodies[kShinBack];
 
     auto& mend = root.addComponent<RagdollMend>();
+    for (RigidBody* part : bodies) {
+        if (auto* hinge = part->gameObject().getComponent<HingeJoint>()) mend.joints.emplace_back(hinge);
+    }
+    mend.joints.emplace_back(&hold);
     mend.tornDistance = kTornDistance;
     mend.tornSteps = kTornSteps;
 

@@ -17,19 +17,31 @@ struct Link {
 }  // namespace
 
 void RagdollMend::start() {
-    // The weapons are built under the fighter too, switched off until chosen.
-    for (Joint* joint : gameObject().getComponentsInChildren<Joint>(true)) joints_.emplace_back(joint);
+    for (const Ref<Joint>& joint : joints) {
+        if (!joint) continue;
+        for (RigidBody* body : {joint->gameObject().getComponent<RigidBody>(), joint->connectedBody.get()}) {
+            if (body && std::none_of(parts_.begin(), parts_.end(), [body](const Ref<RigidBody>& p) { return p.get() == body; })) {
+                parts_.emplace_back(body);
+            }
+        }
+    }
 }
 
 void RagdollMend::physicsStep() {
-    bool anyTorn = std::any_of(joints_.begin(), joints_.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
-    if (!anyTorn) {
+    bool anyTorn = std::any_of(joints.begin(), joints.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
+    if (!anyTorn || heldByTheGame()) {
         tornFor_ = 0;
         return;
     }
     if (++tornFor_ < tornSteps) return;
     mend();
     tornFor_ = 0;
+}
+
+bool RagdollMend::heldByTheGame() const {
+    return std::any_of(parts_.begin(), parts_.end(), [](const Ref<RigidBody>& p) {
+        return p && (p->freezeX() || p->freezeY() || p->freezeRotation());
+    });
 }
 
 bool RagdollMend::torn(const Joint& joint) const {
@@ -46,7 +58,7 @@ void RagdollMend::mend() {
         bodies.push_back(body);
         return bodies.size() - 1;
     };
-    for (const Ref<Joint>& ref : joints_) {
+    for (const Ref<Joint>& ref : joints) {
         Joint* joint = ref.get();
         RigidBody* own = joint ? joint->gameObject().getComponent<RigidBody>() : nullptr;
         if (!own || !joint->connected() || !joint->connectedBody) continue;

@@ -6,15 +6,19 @@
 namespace ka {
 
 class Joint;
+class RigidBody;
 
 // Holds a rag doll together. An immovable body (a growing shield bubble, a rising mound) can
 // press one of the fighter's parts into the ground, where it may stay wedged between two solid
 // shapes while the rest of the fighter is driven away; the joints between them then stretch
 // without end and the physics solver runs away with the whole fighter. A fighter torn for longer
 // than a moment is put back together: the parts cut off are brought to the largest piece that
-// held together, and the whole fighter is stopped.
+// held together, and the whole fighter is stopped. While the game itself holds one of the parts
+// (frozen by a carry, a freeze, the end of the bout), the fighter is left as the game holds it.
 class RagdollMend : public Behaviour {
 public:
+    // The joints that hold the rag doll together (its weapons' own joints are the weapons').
+    std::vector<Ref<Joint>> joints;
     // A joint whose two ends are this far apart is torn (world units).
     float tornDistance = 1;
     // Steps in a row with a torn joint before the fighter is mended.
@@ -29,9 +33,10 @@ public:
 
 private:
     bool torn(const Joint& joint) const;
+    bool heldByTheGame() const;
 
-    // The joints of the fighter and of what it holds, found once.
-    std::vector<Ref<Joint>> joints_;
+    // The bodies the joints hold together, found once.
+    std::vector<Ref<RigidBody>> parts_;
     int tornFor_ = 0;
 };
 
