@@ -31,6 +31,9 @@ public:
     virtual void text(std::string_view utf8, Vec2 anchor, float sizePixels, Color color, TextAlign align,
                       bool bold = false) = 0;
     virtual Vec2 measureText(std::string_view utf8, float sizePixels, bool bold = false) = 0;
+    // Whether curves should be cut into no more segments than their size on screen needs: true for
+    // a renderer that pays for every triangle it is sent more than for the pixels it fills.
+    virtual bool fitsCurvesToSize() const { return false; }
 };
 
 }  // namespace ka

@@ -34,6 +34,7 @@ public:
     void text(std::string_view utf8, Vec2 anchor, float sizePixels, Color color, TextAlign align,
               bool bold = false) override;
     Vec2 measureText(std::string_view utf8, float sizePixels, bool bold = false) override;
+    bool fitsCurvesToSize() const override { return !software_; }
 
     // Ends a frame: drops the text not drawn or measured for a while.
     void endFrame();

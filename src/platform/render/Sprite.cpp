@@ -2,15 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <unordered_map>
 
 namespace ka {
 namespace {
 
-// Sprites are tessellated once at a size unknown until drawn: enough for a large round head.
+// The full mesh's segments, enough for a large round head; coarser levels never use more.
 constexpr int kCircleSegments = 40;
 constexpr int kCornerSegments = 8;
+// How far a segment's middle may lie inside the true curve, in output pixels.
+constexpr float kChordDepthPixels = 0.2f;
+// Level 0 draws at a quarter of a pixel per unit; each level is sqrt 2 finer.
+constexpr int kLevelOfOnePixel = 4;
+
+float levelScale(int level) { return std::exp2(0.5f * static_cast<float>(level - kLevelOfOnePixel)); }
+
+// Segments a whole circle of this radius in pixels needs to stay within the chord depth.
+int circleSegmentsFor(float radiusPixels) {
+    if (radiusPixels <= kChordDepthPixels) return 3;
+    float halfAngle = std::acos(1.0f - kChordDepthPixels / radiusPixels);
+    return std::max(3, static_cast<int>(std::ceil(std::numbers::pi_v<float> / halfAngle)));
+}
+
+// A level's segments for an arc of the given share of a circle, at most full (the full mesh's count).
+int arcSegments(float radius, int level, int full, int shareOfCircle, int fewest, bool fullDetail) {
+    if (fullDetail) return full;
+    int needed = (circleSegmentsFor(radius * levelScale(level)) + shareOfCircle - 1) / shareOfCircle;
+    return std::clamp(needed, fewest, full);
+}
 
 }  // namespace
 
@@ -36,28 +57,38 @@ Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, Shape
 
 Sprite& Sprite::add(Shape shape) {
     shapes_.push_back(std::move(shape));
-    mesh_.reset();
+    meshes_ = {};
     return *this;
 }
 
-const Mesh& Sprite::mesh() const {
-    if (mesh_) return *mesh_;
+const Mesh& Sprite::mesh() const { return meshAt(kFullDetail); }
+
+const Mesh& Sprite::mesh(float pixelsPerUnit) const {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return mesh();
+    int level = static_cast<int>(std::ceil(2.0f * std::log2(pixelsPerUnit))) + kLevelOfOnePixel;
+    return meshAt(std::clamp(level, 0, kFullDetail));
+}
+
+const Mesh& Sprite::meshAt(int level) const {
+    std::shared_ptr<const Mesh>& kept = meshes_[static_cast<size_t>(level)];
+    if (kept) return *kept;
     std::string key;
     for (const Shape& shape : shapes_) appendKey(key, shape);
+    key.push_back(static_cast<char>(level));
     static std::unordered_map<std::string, std::shared_ptr<const Mesh>> made;
     std::shared_ptr<const Mesh>& shared = made[key];
     if (!shared) {
         auto whole = std::make_shared<Mesh>();
         for (const Shape& shape : shapes_) {
-            const Mesh& piece = tessellated(shape);
+            const Mesh& piece = tessellated(shape, level);
             int firstVertex = static_cast<int>(whole->vertices.size());
             whole->vertices.insert(whole->vertices.end(), piece.vertices.begin(), piece.vertices.end());
             for (int i : piece.indices) whole->indices.push_back(firstVertex + i);
         }
         shared = std::move(whole);
     }
-    mesh_ = shared;
-    return *mesh_;
+    kept = shared;
+    return *kept;
 }
 
 void Sprite::appendKey(std::string& key, const Shape& shape) {
@@ -72,34 +103,38 @@ void Sprite::appendKey(std::string& key, const Shape& shape) {
     for (Vec2 p : shape.points) put(p);
 }
 
-const Mesh& Sprite::tessellated(const Shape& shape) {
+const Mesh& Sprite::tessellated(const Shape& shape, int level) {
     std::string key;
     appendKey(key, shape);
+    key.push_back(static_cast<char>(level));
     static std::unordered_map<std::string, Mesh> made;
     auto found = made.find(key);
-    if (found == made.end()) found = made.emplace(std::move(key), tessellate(shape)).first;
+    if (found == made.end()) found = made.emplace(std::move(key), tessellate(shape, level)).first;
     return found->second;
 }
 
-Mesh Sprite::tessellate(const Shape& shape) {
+Mesh Sprite::tessellate(const Shape& shape, int level) {
     Mesh mesh;
     std::vector<Vec2> ring;
+    bool full = level == kFullDetail;
+    int circleSegments = arcSegments(shape.radius, level, kCircleSegments, 1, 6, full);
+    int halfSegments = arcSegments(shape.radius, level, kCircleSegments / 2, 2, 2, full);
     switch (shape.kind) {
         case Kind::Polygon:
             mesh.addPolygon(shape.points, shape.color);
             break;
         case Kind::Circle:
-            mesh.addDisc({}, shape.radius, shape.color, kCircleSegments);
+            mesh.addDisc({}, shape.radius, shape.color, circleSegments);
             break;
         case Kind::Capsule: {
             Vec2 a = shape.points[0], b = shape.points[1];
             if (a == b) {
-                mesh.addDisc(a, shape.radius, shape.color, kCircleSegments);
+                mesh.addDisc(a, shape.radius, shape.color, circleSegments);
                 break;
             }
             float heading = std::atan2(b.y - a.y, b.x - a.x) * kRadToDeg;
-            Mesh::appendArc(ring, b, shape.radius, heading - 90, heading + 90, kCircleSegments / 2);
-            Mesh::appendArc(ring, a, shape.radius, heading + 90, heading + 270, kCircleSegments / 2);
+            Mesh::appendArc(ring, b, shape.radius, heading - 90, heading + 90, halfSegments);
+            Mesh::appendArc(ring, a, shape.radius, heading + 90, heading + 270, halfSegments);
             mesh.addConvex(ring, shape.color);
             break;
         }
@@ -107,17 +142,19 @@ Mesh Sprite::tessellate(const Shape& shape) {
             Vec2 half = shape.size * 0.5f;
             float r = std::clamp(shape.radius, 0.0f, std::min(half.x, half.y));
             Vec2 inner{half.x - r, half.y - r};
-            Mesh::appendArc(ring, {inner.x, inner.y}, r, 0, 90, kCornerSegments);
-            Mesh::appendArc(ring, {-inner.x, inner.y}, r, 90, 180, kCornerSegments);
-            Mesh::appendArc(ring, {-inner.x, -inner.y}, r, 180, 270, kCornerSegments);
-            Mesh::appendArc(ring, {inner.x, -inner.y}, r, 270, 360, kCornerSegments);
+            int corner = arcSegments(r, level, kCornerSegments, 4, 1, full);
+            Mesh::appendArc(ring, {inner.x, inner.y}, r, 0, 90, corner);
+            Mesh::appendArc(ring, {-inner.x, inner.y}, r, 90, 180, corner);
+            Mesh::appendArc(ring, {-inner.x, -inner.y}, r, 180, 270, corner);
+            Mesh::appendArc(ring, {inner.x, -inner.y}, r, 270, 360, corner);
             mesh.addConvex(ring, shape.color);
             break;
         }
         case Kind::Stroke: {
             std::vector<float> halfWidths(shape.points.size(), shape.radius);
             std::vector<Color> colors(shape.points.size(), shape.color);
-            mesh.addStroke(shape.points, halfWidths, colors, kCircleSegments / 2);
+            mesh.addStroke(shape.points, halfWidths, colors,
+                           arcSegments(shape.radius, level, kCircleSegments / 2, 1, 6, full));
             break;
         }
     }

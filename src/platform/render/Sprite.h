@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@ struct ShapePlacement {
 // at scale 1), tessellated into one indexed triangle mesh when first drawn or measured. Later
 // shapes are drawn over earlier ones. Scenes build the same sprites at every load: sprites with
 // the same shapes share one mesh, made once a run, so a reload costs the list of shapes only.
+// Besides the full mesh, a sprite has coarser ones for small sizes on screen: the curves cut into
+// as few segments as keep them within a fifth of a pixel of the true curve, one mesh per step of
+// a factor of sqrt 2 in scale, each made at its first draw and kept.
 // Shared between renderers as std::shared_ptr<const Sprite>.
 class Sprite {
 public:
@@ -41,7 +45,10 @@ public:
     // it makes an outline.
     Sprite grown(float margin, Color color) const;
 
+    // The full mesh: the curves cut as finely as the largest sizes need.
     const Mesh& mesh() const;
+    // The mesh for drawing at pixelsPerUnit output pixels per local unit: never finer than mesh().
+    const Mesh& mesh(float pixelsPerUnit) const;
     Bounds bounds() const;
     bool empty() const { return mesh().empty(); }
 
@@ -56,16 +63,22 @@ private:
         ShapePlacement at;
     };
 
+    // Levels of detail by scale, sqrt 2 apart, from kFinestLevel down; the last is the full mesh.
+    static constexpr int kLevels = 32;
+    static constexpr int kFullDetail = kLevels - 1;
+
     Sprite& add(Shape shape);
-    // The shape's triangles on their own; the same shape always gives the same ones.
-    static Mesh tessellate(const Shape& shape);
-    // Each distinct shape is tessellated once a run.
-    static const Mesh& tessellated(const Shape& shape);
+    // The mesh of one level of detail, made at first use and shared by sprites of the same shapes.
+    const Mesh& meshAt(int level) const;
+    // The shape's triangles on their own for a level; the same shape always gives the same ones.
+    static Mesh tessellate(const Shape& shape, int level);
+    // Each distinct shape is tessellated once a run per level.
+    static const Mesh& tessellated(const Shape& shape, int level);
     // The shape's exact bytes: only bit-identical shapes share triangles.
     static void appendKey(std::string& key, const Shape& shape);
 
     std::vector<Shape> shapes_;
-    mutable std::shared_ptr<const Mesh> mesh_;
+    mutable std::array<std::shared_ptr<const Mesh>, kLevels> meshes_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include "platform/render/Camera.h"
 
 namespace ka {
@@ -15,8 +17,12 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) {
     mirror.a = flipX != (leader && leader->flipX) ? -1.0f : 1.0f;
     mirror.d = flipY ? -1.0f : 1.0f;
     Affine2 toScreen = camera.worldToScreenMatrix() * transform().worldMatrix() * mirror;
-    if (outline) outline->mesh().draw(painter, toScreen, Color{1, 1, 1, color.a});
-    sprite->mesh().draw(painter, toScreen, color);
+    // The longer of the two axes' pixels per unit: curves cut for it are fine enough along both.
+    float pixelsPerUnit = painter.fitsCurvesToSize()
+                              ? std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d))
+                              : 0.0f;
+    if (outline) outline->mesh(pixelsPerUnit).draw(painter, toScreen, Color{1, 1, 1, color.a});
+    sprite->mesh(pixelsPerUnit).draw(painter, toScreen, color);
 }
 
 }  // namespace ka

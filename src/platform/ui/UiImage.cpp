@@ -22,19 +22,19 @@ void UiImage::draw(Painter& painter, const Camera&) {
     }
     mesh_.clear();
     if (sprite && !sprite->empty()) {
-        buildSprite(*rect, pixelScale);
+        buildSprite(*rect, pixelScale, painter.fitsCurvesToSize());
     } else {
         buildPlainShape(*rect, pixelScale);
     }
     if (!mesh_.empty()) painter.triangles(mesh_.vertices, mesh_.indices);
 }
 
-void UiImage::buildSprite(const RectTransform& rect, Vec2 pixelScale) {
+void UiImage::buildSprite(const RectTransform& rect, Vec2 pixelScale, bool fitCurves) {
     RectTransform::Rect target = UiPixels::toPainter(rect.canvasRect(), pixelScale);
     Sprite::Bounds bounds = sprite->bounds();
     Vec2 size = bounds.size();
     Vec2 stretch{size.x > 0 ? target.width() / size.x : 0, size.y > 0 ? target.height() / size.y : 0};
-    const Mesh& source = sprite->mesh();
+    const Mesh& source = sprite->mesh(fitCurves ? std::max(stretch.x, stretch.y) : 0.0f);
     for (const Vertex& v : source.vertices) {
         Vec2 from = v.position - bounds.min;
         mesh_.addVertex(target.min + Vec2{from.x * stretch.x, from.y * stretch.y}, v.color * color);

@@ -32,7 +32,7 @@ public:
 
 private:
     void buildPlainShape(const RectTransform& rect, Vec2 pixelScale);
-    void buildSprite(const RectTransform& rect, Vec2 pixelScale);
+    void buildSprite(const RectTransform& rect, Vec2 pixelScale, bool fitCurves);
 
     // Rebuilt every frame; kept to reuse their storage.
     Mesh mesh_;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
 #include <numbers>
 #include "platform/render/Sprite.h"
 
@@ -67,6 +70,60 @@ TEST(Sprite, GrownCopyIsLargerByTheMarginInOneColour) {
     EXPECT_NEAR(outer.max.x, inner.max.x + 0.25f, 1e-2f);
     EXPECT_NEAR(outer.min.y, inner.min.y - 0.25f, 1e-2f);
     for (const Vertex& v : outline.mesh().vertices) ASSERT_EQ(v.color, rim);
+}
+
+// Shapes with curves, for the levels of detail: each with its area and its outline's length.
+struct CurvedCase {
+    const char* name;
+    std::function<void(Sprite&)> build;
+    float area;
+    float perimeter;
+};
+
+class SpriteDetailBySize : public ::testing::TestWithParam<std::tuple<CurvedCase, float>> {};
+
+// At any size on screen the coarser mesh loses at most a fifth of a pixel along the outline,
+// is never finer than the full mesh, and is made once: the same triangles come back each draw.
+TEST_P(SpriteDetailBySize, CurvesStayWithinAFifthOfAPixel) {
+    const auto& [shape, pixelsPerUnit] = GetParam();
+    Sprite sprite;
+    shape.build(sprite);
+    const Mesh& sized = sprite.mesh(pixelsPerUnit);
+    float lostPixels = (shape.area - coveredArea(sized)) * pixelsPerUnit * pixelsPerUnit;
+    EXPECT_LE(lostPixels, 0.2f * shape.perimeter * pixelsPerUnit);
+    EXPECT_GE(lostPixels, -0.01f * shape.area * pixelsPerUnit * pixelsPerUnit);
+    EXPECT_LE(sized.indices.size(), sprite.mesh().indices.size());
+    EXPECT_EQ(&sprite.mesh(pixelsPerUnit), &sized);
+    Sprite same;
+    shape.build(same);
+    EXPECT_EQ(&same.mesh(pixelsPerUnit), &sized) << "sprites of the same shapes share their meshes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SpriteDetailBySize,
+    ::testing::Combine(
+        ::testing::Values(
+            CurvedCase{"Circle", [](Sprite& s) { s.circle(0.5f, {1, 0, 0}); }, kPi * 0.25f, kPi},
+            CurvedCase{"Capsule", [](Sprite& s) { s.capsule({-1, 0}, {1, 0}, 0.5f, {1, 1, 0}); }, kPi * 0.25f + 2,
+                       kPi + 4},
+            CurvedCase{"RoundedBox", [](Sprite& s) { s.roundedBox({4, 2}, 0.5f, {0, 0, 1}); },
+                       8.0f - (4.0f - kPi) * 0.25f, 12.0f - 4 + kPi},
+            CurvedCase{"Stroke", [](Sprite& s) { s.stroke({{0, 0}, {2, 0}}, 0.5f, {0, 1, 1}); }, kPi * 0.0625f + 1,
+                       kPi * 0.5f + 4}),
+        ::testing::Values(1.0f, 3.0f, 20.0f, 64.0f)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "At" +
+               std::to_string(static_cast<int>(std::get<1>(info.param))) + "PixelsPerUnit";
+    });
+
+TEST(Sprite, SmallOnScreenTakesFewerTrianglesAndHugeOrUnknownSizesTheFullMesh) {
+    Sprite sprite;
+    sprite.circle(0.2f, {1, 0, 0}).capsule({0, 0}, {1, 0}, 0.1f, {0, 1, 0});
+    size_t full = sprite.mesh().indices.size();
+    EXPECT_LT(sprite.mesh(50).indices.size(), full / 2);
+    EXPECT_EQ(&sprite.mesh(1e6f), &sprite.mesh());
+    EXPECT_EQ(&sprite.mesh(0), &sprite.mesh());
+    EXPECT_EQ(&sprite.mesh(std::numeric_limits<float>::quiet_NaN()), &sprite.mesh());
 }
 
 }  // namespace

@@ -107,6 +107,28 @@ TEST_F(UiDrawTest, PlainShapesAndSpritesFillTheRectInPainterPixels) {
     EXPECT_EQ(stretched.vertices.front().color, (Color{1, 0, 0, 0.5f})) << "the sprite is tinted by the colour";
 }
 
+// A renderer paying per triangle gets a small sprite's curves in fewer pieces, over the same box.
+TEST_F(UiDrawTest, ASmallSpriteTakesFewerTrianglesWhereTrianglesCost) {
+    struct TriangleCostPainter : RecordingPainter {
+        using RecordingPainter::RecordingPainter;
+        bool fitsCurvesToSize() const override { return true; }
+    };
+    element->getComponent<RectTransform>()->sizeDelta = {24, 24};
+    auto& image = element->addComponent<UiImage>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->circle(1.0f, Color{1, 0, 0, 1});
+    image.sprite = sprite;
+    RecordingPainter everyPixel(1280, 720);
+    TriangleCostPainter everyTriangle(1280, 720);
+    image.draw(everyPixel, *camera);
+    image.draw(everyTriangle, *camera);
+    EXPECT_LT(everyTriangle.vertices.size(), everyPixel.vertices.size() * 3 / 4);
+    EXPECT_NEAR(everyTriangle.min().x, 100, 0.2f);
+    EXPECT_NEAR(everyTriangle.max().x, 124, 0.2f);
+    EXPECT_GE(everyTriangle.min().y, 50 - kTolerance);
+    EXPECT_LE(everyTriangle.max().y, 74 + kTolerance);
+}
+
 TEST_F(UiDrawTest, TextSitsOnTheEdgeOrCentreItIsAlignedTo) {
     auto& label = element->addComponent<UiText>();
     label.text = "READY";
