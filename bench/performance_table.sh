@@ -51,6 +51,16 @@ startup() {
     echo "$key $(((end - start) / 1000))" | awk '{ print $1, $2 / 1000 }' >>"$out"
 }
 
+# The median loop frame, presenting included, of the game in a window on a virtual display
+# without vsync; the rest of the arguments name the scene.
+windowFrame() {
+    local dir=$1 key=$2
+    shift 2
+    KA_FRAME_STATS=300 SDL_RENDER_VSYNC=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x720x24" \
+        "$dir/knockabout" --data-dir "$work/data" "$@" 2>/dev/null |
+        sed -n "s/.*median \([0-9.]*\) ms.*/$key \1/p" >>"$out"
+}
+
 # Every figure of one build, one "key value" line each, appended to $work/$2.
 measure() {
     local dir=$1 out=$work/$2 i
@@ -74,9 +84,8 @@ measure() {
         sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
         startup "$dir" startup
         startup "$dir" fightstart --scene GamePlay
-        KA_FRAME_STATS=300 SDL_RENDER_VSYNC=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x720x24" \
-            "$dir/knockabout" --data-dir "$work/data" 2>/dev/null |
-            sed -n 's/.*median \([0-9.]*\) ms.*/window \1/p' >>"$out"
+        windowFrame "$dir" window
+        windowFrame "$dir" windowfight --scene GamePlay
     done
 }
 
@@ -111,7 +120,8 @@ row "full duel step / raw Box2D step, time" "<= 1.15" time
 row "heap allocations per steady duel step" "0" allocations
 row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen
 row "offscreen 1280x720 frame of the game's fight scene, ms" "" gameframe
-row "window frame under Xvfb, vsync off (median), ms" "<= 4" window
+row "window frame under Xvfb, vsync off (median), ms: start-up panel" "<= 4" window
+row "the same in the game's fight scene, ms" "" windowfight
 row "bout-to-bout reload, ms" "<= 3" reload
 row "start to first step, ms" "<= 60" startup
 row "start to first step of the fight scene, ms" "" fightstart

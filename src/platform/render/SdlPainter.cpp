@@ -87,7 +87,7 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
     // Blending a colour of alpha 0 leaves every pixel as it was (a faded-out screen cover).
     if (invisible) return;
     // Blending a fully opaque colour gives that colour. The software renderer is faster without
-    // it; a GPU renderer pays more for each change of blend state than for blending.
+    // it; an accelerated (OpenGL) renderer pays more for each change of blend state than for blending.
     SDL_SetRenderDrawBlendMode(renderer_, opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int outputWidth = width(), outputHeight = static_cast<int>(h);
     auto corner = [this](int i) {
@@ -103,7 +103,7 @@ void SdlPainter::triangles(std::span<const Vertex> vertices, std::span<const int
             first += 3;
             continue;
         }
-        // A GPU renderer sets up every triangle it is given, sliver or off screen; the software
+        // An accelerated renderer sets up every triangle it is given, sliver or off screen; the software
         // renderer keeps them all, as it draws two triangles in a row that make a rectangle as one.
         if (!software_ && !mayCoverPixelCentre(corner(t[0]), corner(t[1]), corner(t[2]), outputWidth, outputHeight))
             continue;

@@ -98,7 +98,7 @@ private:
     std::vector<std::uint8_t> scratchRows_;  // a gradient column, 4 bytes a row
     std::vector<int> pendingIndices_;
     std::uint64_t frame_ = 0;
-    bool software_ = true;  // SDL's software renderer (the offscreen surface, or a window without a GPU renderer)
+    bool software_ = true;  // SDL's software renderer (the offscreen surface, or a window without an accelerated renderer)
 };
 
 }  // namespace ka

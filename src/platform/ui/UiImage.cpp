@@ -54,7 +54,8 @@ void UiImage::buildPlainShape(const RectTransform& rect, Vec2 pixelScale) {
     float radius = std::clamp(cornerRadius * std::min(pixelScale.x, pixelScale.y), 0.0f, halfMin);
     outline_.clear();
     if (radius <= 0) {
-        outline_.insert(outline_.end(), {target.min, {target.max.x, target.min.y}, target.max, {target.min.x, target.max.y}});
+        outline_.insert(outline_.end(),
+                        {target.min, {target.max.x, target.min.y}, target.max, {target.min.x, target.max.y}});
         mesh_.addConvex(outline_, color);
         return;
     }
