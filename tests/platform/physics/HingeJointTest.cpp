@@ -93,7 +93,9 @@ TEST_F(HingeJointTest, UndefinedOrImpossibleValuesAreRefusedAndTheJointHolds) {
         Vec2 p = freshBar->position();
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(freshBar->rotation()));
         EXPECT_EQ(freshHinge->connected(), c.holds);
-        if (c.holds) EXPECT_NEAR(p.y, 5, 0.6f) << "the bar still hangs from the frame";
+        if (c.holds) {
+            EXPECT_NEAR(p.y, 5, 0.6f) << "the bar still hangs from the frame";
+        }
         const auto& lines = Log::lines();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const Log::Line& l) { return l.text.rfind("Joint on 'Frame': refused", 0) == 0; }),
