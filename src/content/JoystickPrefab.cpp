@@ -1,8 +1,6 @@
 #include "content/JoystickPrefab.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include "fighter/DualJoystickTouchContoller.h"
 #include "fighter/LeftJoystick.h"
@@ -40,23 +38,10 @@ constexpr float kAimTickDistance = 0.62f;
 constexpr Color kKnobFill{1, 1, 1, 0.55f};
 constexpr Color kKnobRim{0.75f, 0.75f, 0.75f, 0.8f};
 constexpr float kKnobRimWidth = 0.14f;
-constexpr int kRingSegments = 64;
-
-// A ring of touching quads, so that nothing in it is drawn twice.
-void ring(Sprite& sprite, float inner, float outer, Color color) {
-    auto at = [](float radius, int i) {
-        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRingSegments;
-        return Vec2{radius * std::cos(a), radius * std::sin(a)};
-    };
-    for (int i = 0; i < kRingSegments; ++i) {
-        sprite.polygon({at(inner, i), at(outer, i), at(outer, i + 1), at(inner, i + 1)}, color);
-    }
-}
-
 SpritePtr disc(Color fill, Color rim, float rimWidth) {
     auto sprite = std::make_shared<Sprite>();
     sprite->circle(1 - rimWidth, fill);
-    ring(*sprite, 1 - rimWidth, 1, rim);
+    sprite->ring(1 - rimWidth, 1, rim);
     return sprite;
 }
 

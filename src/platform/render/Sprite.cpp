@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@ namespace {
 // The full mesh's segments, enough for a large round head; coarser levels never use more.
 constexpr int kCircleSegments = 40;
 constexpr int kCornerSegments = 8;
+constexpr int kRingSegments = 64;  // a wide band, as a touch pad's rim
 // How far a segment's middle may lie inside the true curve, in output pixels.
 constexpr float kChordDepthPixels = 0.2f;
 // Level 0 draws at a quarter of a pixel per unit; each level is sqrt 2 finer.
@@ -49,6 +51,10 @@ Sprite& Sprite::capsule(Vec2 a, Vec2 b, float radius, Color color, ShapePlacemen
 
 Sprite& Sprite::roundedBox(Vec2 size, float cornerRadius, Color color, ShapePlacement at) {
     return add({Kind::RoundedBox, {}, size, cornerRadius, color, at});
+}
+
+Sprite& Sprite::ring(float innerRadius, float outerRadius, Color color, ShapePlacement at) {
+    return add({Kind::Ring, {}, {innerRadius, 0}, outerRadius, color, at});
 }
 
 Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, ShapePlacement at) {
@@ -157,6 +163,19 @@ Mesh Sprite::tessellate(const Shape& shape, int level) {
                            arcSegments(shape.radius, level, kCircleSegments / 2, 1, 6, full));
             break;
         }
+        case Kind::Ring: {
+            int segments = arcSegments(shape.radius, level, kRingSegments, 1, 6, full);
+            auto at = [segments](float radius, int i) {
+                float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+                return Vec2{radius * std::cos(a), radius * std::sin(a)};
+            };
+            float inner = shape.size.x, outer = shape.radius;
+            for (int i = 0; i < segments; ++i) {
+                std::array<Vec2, 4> quad{at(inner, i), at(outer, i), at(outer, i + 1), at(inner, i + 1)};
+                mesh.addPolygon(quad, shape.color);
+            }
+            break;
+        }
     }
     for (Vertex& v : mesh.vertices) v.position = rotate(v.position, shape.at.rotation) + shape.at.offset;
     return mesh;
@@ -180,6 +199,10 @@ Sprite Sprite::grown(float margin, Color color) const {
             case Kind::RoundedBox:
                 bigger.size = shape.size + Vec2{2 * margin, 2 * margin};
                 bigger.radius = std::clamp(shape.radius, 0.0f, 0.5f * std::min(shape.size.x, shape.size.y)) + margin;
+                break;
+            case Kind::Ring:
+                bigger.size.x = std::max(0.0f, shape.size.x - margin);
+                bigger.radius = shape.radius + margin;
                 break;
             case Kind::Circle:
             case Kind::Capsule:

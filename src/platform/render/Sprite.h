@@ -38,6 +38,9 @@ public:
     Sprite& capsule(Vec2 a, Vec2 b, float radius, Color color, ShapePlacement at = {});
     // A box of the given full size centred on the placement, corners rounded by cornerRadius.
     Sprite& roundedBox(Vec2 size, float cornerRadius, Color color, ShapePlacement at = {});
+    // The band between two circles about the placement, made of touching quads so that nothing
+    // in it is drawn twice.
+    Sprite& ring(float innerRadius, float outerRadius, Color color, ShapePlacement at = {});
     // A polyline of the given width with round joints and caps.
     Sprite& stroke(std::vector<Vec2> points, float width, Color color, ShapePlacement at = {});
 
@@ -53,12 +56,12 @@ public:
     bool empty() const { return mesh().empty(); }
 
 private:
-    enum class Kind { Polygon, Circle, Capsule, RoundedBox, Stroke };
+    enum class Kind { Polygon, Circle, Capsule, RoundedBox, Stroke, Ring };
     struct Shape {
         Kind kind;
         std::vector<Vec2> points;  // polygon / stroke points, capsule ends
-        Vec2 size{};               // rounded box
-        float radius = 0;          // circle, capsule, corner radius, half stroke width
+        Vec2 size{};               // rounded box; a ring's inner radius in x
+        float radius = 0;          // circle, capsule, corner radius, half stroke width, ring's outer radius
         Color color;
         ShapePlacement at;
     };

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kPi + 4},
             CurvedCase{"RoundedBox", [](Sprite& s) { s.roundedBox({4, 2}, 0.5f, {0, 0, 1}); },
                        8.0f - (4.0f - kPi) * 0.25f, 12.0f - 4 + kPi},
+            CurvedCase{"Ring", [](Sprite& s) { s.ring(0.4f, 0.5f, {1, 0, 1}); }, kPi * (0.25f - 0.16f), kPi * 1.8f},
             CurvedCase{"Stroke", [](Sprite& s) { s.stroke({{0, 0}, {2, 0}}, 0.5f, {0, 1, 1}); }, kPi * 0.0625f + 1,
                        kPi * 0.5f + 4}),
         ::testing::Values(1.0f, 3.0f, 20.0f, 64.0f)),
