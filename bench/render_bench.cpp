@@ -19,6 +19,8 @@
 #include "platform/render/FrameStats.h"
 #include "platform/render/Line.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
@@ -178,6 +180,39 @@ void BM_RenderGamePlayFrame(benchmark::State& state) {
     for (auto _ : state) target.render(engine.scene());
 }
 BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond);
+
+// Takes every call and keeps nothing, so that what is timed is the game's own drawing code.
+class DiscardingPainter : public Painter {
+public:
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void clear(Color) override {}
+    void triangles(std::span<const Vertex> vertices, std::span<const int>) override {
+        benchmark::DoNotOptimize(vertices.data());
+    }
+    void bitmap(const Bitmap&, Vec2, Vec2, Color) override {}
+    void text(std::string_view, Vec2, float, Color, TextAlign, bool) override {}
+    Vec2 measureText(std::string_view utf8, float sizePixels, bool) override {
+        return {0.5f * sizePixels * static_cast<float>(utf8.size()), sizePixels};
+    }
+};
+
+// The GamePlay frame above without the pixels: walking and ordering the drawables and placing
+// their meshes.
+void BM_WalkGamePlayFrame(benchmark::State& state) {
+    SceneRegistry scenes;
+    registerGameScenes(scenes);
+    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    fields.set(engine, "map", "14");
+    engine.loadSceneNow("GamePlay");
+    engine.runSteps(100);
+    Renderer renderer;
+    DiscardingPainter painter;
+    for (auto _ : state) renderer.render(engine.scene(), painter);
+}
+BENCHMARK(BM_WalkGamePlayFrame)->Unit(benchmark::kMicrosecond);
 
 int runInWindow(int frames) {
     FightFrame fight;
