@@ -35,13 +35,7 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::registerComponent(Component& c) {
     c.creation_ = ++created_;
-    if (auto* d = componentCast<Drawable>(&c)) {
-        // After every drawable of an object made no later: a component added to an older object
-        // goes among that object's own.
-        std::uint64_t owner = c.gameObject().creation_;
-        auto at = std::ranges::upper_bound(drawables_, owner, {}, [](const Drawable* x) { return x->gameObject().creation_; });
-        drawables_.insert(at, d);
-    }
+    if (auto* d = componentCast<Drawable>(&c)) drawOrder_.add(*d, c.gameObject().creation_, c.creation_);
     if (auto* b = componentCast<Behaviour>(&c)) {
         // Room for every behaviour that may be live at once: going live allocates nothing.
         for (HookList* list : hookLists()) {
@@ -202,7 +196,7 @@ void Scene::flushDestroys() {
         for (HookList* list : hookLists()) {
             std::erase_if(list->members, [](const Behaviour* b) { return b->destroyed_; });
         }
-        std::erase_if(drawables_, [](const Drawable* d) { return d->destroyed_; });
+        drawOrder_.removeIf([](const Drawable& d) { return d.destroyed_; });
         for (Component* c : dying) {
             GameObject& owner = c->gameObject();
             if (owner.destroyPending_) continue;

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/render/DrawOrder.h"
 
 namespace ka {
 
@@ -78,9 +79,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every drawable of the scene, live or not, in the order of objects() and of each object's
-    // components; kept as they are added and destroyed, so that drawing walks no object twice.
-    const std::vector<Drawable*>& drawables() const { return drawables_; }
+    // Every drawable of the scene, live or not, in draw order; joined as they are added, left as
+    // they are destroyed, and repaired by whoever reads it (the renderer, the pointer's raycast).
+    DrawOrder& drawOrder() { return drawOrder_; }
     size_t objectCount() const { return objects_.size(); }
 
     // --- driven by the Engine's loop ---
@@ -129,7 +130,7 @@ private:
     HookList physicsSteppers_;
     HookList framers_;
     HookList lateFramers_;
-    std::vector<Drawable*> drawables_;
+    DrawOrder drawOrder_;
     std::uint64_t created_ = 0;
     // Kept between destroy passes for their room (a pass that starts inside one takes fresh ones).
     std::vector<Component*> spareDying_;

@@ -99,9 +99,13 @@ Affine2 Transform::worldMatrix() const {
 
 Vec3 Transform::position() const {
     Vec2 p = parent_ ? parent_->worldMatrix().apply(localPosition_.xy()) : localPosition_.xy();
+    return {p, depth()};
+}
+
+float Transform::depth() const {
     float z = localPosition_.z;
     for (const Transform* t = parent_; t; t = t->parent_) z += t->localPosition_.z;
-    return {p, z};
+    return z;
 }
 
 // A mirrored parent turns its children the other way.

@@ -46,6 +46,8 @@ public:
     void setLocalScale(Vec2 s) { setLocalScale(Vec3{s.x, s.y, localScale_.z}); }
 
     Vec3 position() const;
+    // position().z alone, without the plane's transform.
+    float depth() const;
     float rotation() const;
     Vec3 lossyScale() const;
     void setPosition(Vec3 p);

@@ -23,7 +23,7 @@ OffscreenTarget::~OffscreenTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenTarget::render(const Scene& scene) {
+void OffscreenTarget::render(Scene& scene) {
     if (!painter_) return;
     sceneRenderer_.render(scene, *painter_);
     SDL_RenderPresent(renderer_);

@@ -23,7 +23,7 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     bool ready() const { return painter_ != nullptr; }
-    void render(const Scene& scene);
+    void render(Scene& scene);
     // The colour at a pixel, origin at the lower left.
     Color pixel(int x, int y) const;
     // False (and a log line) when the file could not be written.

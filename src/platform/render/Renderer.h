@@ -1,28 +1,16 @@
 #pragma once
-#include <vector>
 
 namespace ka {
 
-class Drawable;
 class Painter;
 class Scene;
 
-// Draws a scene: the main camera's background, then every live world drawable ordered by sorting
-// layer, sorting order, depth (far first, so nearer draws on top) and creation order, then every
-// screen drawable by sorting order and creation order.
+// Draws a scene: the main camera's background, then every live drawable in the scene's draw order
+// (the world by sorting layer, sorting order, depth and creation; then the screen by sorting order
+// and creation).
 class Renderer {
 public:
-    void render(const Scene& scene, Painter& painter);
-
-private:
-    struct Entry {
-        Drawable* drawable;
-        float depth;
-        int created;
-    };
-    // Kept across frames so that a steady scene draws without allocating.
-    std::vector<Entry> world_;
-    std::vector<Entry> screen_;
+    void render(Scene& scene, Painter& painter);
 };
 
 }  // namespace ka

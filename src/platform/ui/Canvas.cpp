@@ -1,10 +1,7 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Drawable.h"
 
 namespace ka {
 namespace {
@@ -28,23 +25,6 @@ Vec2 Canvas::pixelSize() const {
 Vec2 Canvas::outputSize(const Scene& scene) {
     if (Camera* c = Camera::main(scene)) return pixelSizeOf(*c);
     return kHeadlessOutput;
-}
-
-std::vector<Drawable*> Canvas::screenDrawOrder(const Scene& scene) {
-    std::vector<Drawable*> out;
-    screenDrawOrder(scene, out);
-    return out;
-}
-
-void Canvas::screenDrawOrder(const Scene& scene, std::vector<Drawable*>& out) {
-    out.clear();
-    for (Drawable* d : scene.drawables()) {
-        const GameObject& o = d->gameObject();
-        if (!d->screenSpace || o.destroyPending() || !o.activeInHierarchy() || !d->isActiveAndEnabled()) continue;
-        // Insertion keeps creation order among equal orders (a stable sort would allocate).
-        auto at = std::ranges::upper_bound(out, d->sortingOrder, {}, &Drawable::sortingOrder);
-        out.insert(at, d);
-    }
 }
 
 }  // namespace ka

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -7,7 +6,6 @@
 namespace ka {
 
 class Camera;
-class Drawable;
 class Scene;
 
 // The root of a screen overlay: its UI elements are its descendants and its rect is the whole
@@ -23,11 +21,6 @@ public:
     Camera* camera() const;
     Vec2 pixelSize() const;
 
-    // The live screen-space drawables of a scene in the order they are drawn, after the world:
-    // by sortingOrder, then creation order, so what comes later is on top.
-    static std::vector<Drawable*> screenDrawOrder(const Scene& scene);
-    // The same into a list the caller keeps, so that a press allocates nothing.
-    static void screenDrawOrder(const Scene& scene, std::vector<Drawable*>& out);
     // The output size as the scene's main camera knows it.
     static Vec2 outputSize(const Scene& scene);
 

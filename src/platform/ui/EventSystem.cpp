@@ -23,13 +23,14 @@ bool hasLiveHandler(const GameObject& o) {
 // Every finger and the mouse can hold a target at once: no press grows the list.
 EventSystem::EventSystem() { captures_.reserve(Input::kMaxFingers + 1); }
 
-UiImage* EventSystem::raycast(const Scene& scene, Vec2 screenPoint) {
-    // Kept between calls for its room; nothing reached from here raycasts again.
-    static std::vector<Drawable*> drawn;
-    Canvas::screenDrawOrder(scene, drawn);
+UiImage* EventSystem::raycast(Scene& scene, Vec2 screenPoint) {
+    DrawOrder& order = scene.drawOrder();
+    order.repair();
+    std::span<const DrawOrder::Entry> drawn = order.screen();
     // Last drawn is on top. (Reverse iterators: clang 14 cannot use views::reverse with libstdc++ 12.)
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        auto* image = componentCast<UiImage>(*it);
+        if (!it->shown) continue;
+        auto* image = componentCast<UiImage>(it->drawable);
         if (!image || !image->raycastTarget) continue;
         RectTransform* rect = image->rectTransform();
         if (!rect || !rect->canvasRect().contains(screenPoint)) continue;

@@ -29,7 +29,7 @@ public:
     bool retryDown(Scene& scene, const Touch& touch);
 
     // The top-most live raycast target at a screen point, or null.
-    static UiImage* raycast(const Scene& scene, Vec2 screenPoint);
+    static UiImage* raycast(Scene& scene, Vec2 screenPoint);
 
 private:
     struct Capture {

@@ -1,0 +1,51 @@
+#include "platform/render/DrawOrder.h"
+
+#include <algorithm>
+#include "platform/GameObject.h"
+#include "platform/render/Drawable.h"
+
+namespace ka {
+
+void DrawOrder::add(Drawable& drawable, std::uint64_t objectCreation, std::uint64_t creation) {
+    Entry entry{&drawable, {.objectCreation = objectCreation, .creation = creation}, false};
+    refresh(entry.key, drawable);
+    auto at = std::ranges::upper_bound(entries_, entry.key, {}, &Entry::key);
+    entries_.insert(at, entry);
+    firstScreen_ = firstScreenEntry();
+}
+
+void DrawOrder::refresh(Key& key, const Drawable& drawable) {
+    key.screen = drawable.screenSpace;
+    key.layer = key.screen ? 0 : drawable.sortingLayer;
+    key.order = drawable.sortingOrder;
+    key.nearness = key.screen ? 0 : -drawable.transform().depth();
+}
+
+void DrawOrder::repair() {
+    for (Entry& e : entries_) {
+        const GameObject& object = e.drawable->gameObject();
+        e.shown = !object.destroyPending() && object.activeInHierarchy() && e.drawable->isActiveAndEnabled();
+        // A hidden one keeps its last key: where it sits among the shown ones is never seen, and
+        // it is put right in the pass that shows it again.
+        if (e.shown) refresh(e.key, *e.drawable);
+    }
+    // Each entry goes back past the ones it now sorts before; the keys are a total order.
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        if (!(entries_[i].key < entries_[i - 1].key)) continue;
+        Entry moving = entries_[i];
+        std::size_t at = i;
+        do {
+            entries_[at] = entries_[at - 1];
+            --at;
+        } while (at > 0 && moving.key < entries_[at - 1].key);
+        entries_[at] = moving;
+    }
+    firstScreen_ = firstScreenEntry();
+}
+
+std::size_t DrawOrder::firstScreenEntry() const {
+    auto at = std::ranges::partition_point(entries_, [](const Entry& e) { return !e.key.screen; });
+    return static_cast<std::size_t>(at - entries_.begin());
+}
+
+}  // namespace ka
