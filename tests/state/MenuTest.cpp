@@ -13,11 +13,13 @@
 #include "platform/render/TextLabel.h"
 #include "platform/services/SilentServices.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "publisher/PublisherBridge.h"
 #include "publisher/RewardedScript.h"
 #include "publisher/SDKClientFactory.h"
+#include "fighter/TouchJoystick.h"
 #include "state/GameManager.h"
 #include "state/ArmeBleu.h"
 #include "state/MenuClick.h"
@@ -330,6 +332,42 @@ TEST_F(MenuTest, HomeWorksWhileTheBoutEndsAndTheFightReloads) {
         EXPECT_EQ(state().CharCustomize, weaponChoice);
         state().CharCustomize = false;
     }
+}
+
+// At the bout end the backdrop covers the screen over the pads; the buttons drawn above it take the
+// presses there, and a press finds them by the order as it is at that moment.
+TEST_F(MenuTest, TheBoutEndsBackdropCoversThePadsButNotTheButtonsDrawnAboveIt) {
+    open();
+    press("Two Players");
+    press("Go");
+    h.steps(40);
+    ASSERT_EQ(h.scene().name(), "GamePlay");
+    auto pickAt = [&](const GameObject& o) {
+        return EventSystem::raycast(h.scene(), o.getComponent<RectTransform>()->canvasRect().center());
+    };
+    std::vector<TouchJoystick*> pads = h.scene().findAll<TouchJoystick>();
+    ASSERT_FALSE(pads.empty());
+    UiImage* backdrop = h.scene().findIncludingInactive("_bgBlack")->getComponent<UiImage>();
+    for (TouchJoystick* pad : pads) {
+        EXPECT_EQ(pickAt(pad->gameObject()), pad->gameObject().getComponent<UiImage>()) << "the fight is on";
+    }
+
+    GameObject* zoneBelow = h.scene().find("FallOut Bas");
+    h.scene().find("Perso 2")->transform().setPosition(zoneBelow->transform().position());
+    for (int i = 0; i < 50 && !shown("_bgBlack"); ++i) h.steps(1);
+    ASSERT_TRUE(shown("_bgBlack"));
+    ASSERT_TRUE(shown("home"));
+    for (TouchJoystick* pad : pads) EXPECT_EQ(pickAt(pad->gameObject()), backdrop) << pad->gameObject().name;
+    for (const char* button : {"home", "SoundStop", "Weaponize"}) {
+        GameObject& o = *h.scene().find(button);
+        EXPECT_EQ(pickAt(o), o.getComponent<UiImage>()) << button;
+    }
+    UiImage* home = h.scene().find("home")->getComponent<UiImage>();
+    int above = home->sortingOrder;
+    home->sortingOrder = backdrop->sortingOrder - 1;
+    EXPECT_EQ(pickAt(home->gameObject()), backdrop) << "put under the backdrop, without a frame between";
+    home->sortingOrder = above;
+    EXPECT_EQ(pickAt(home->gameObject()), home);
 }
 
 TEST_F(MenuTest, WeaponizeReturnsStraightToTheCustomisationScreen) {
