@@ -25,6 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/WindowFrontEnd.h"
+#include "platform/ui/UiImage.h"
 #include "state/GameManagerFields.h"
 
 namespace {
@@ -213,6 +214,40 @@ void BM_WalkGamePlayFrame(benchmark::State& state) {
     for (auto _ : state) renderer.render(engine.scene(), painter);
 }
 BENCHMARK(BM_WalkGamePlayFrame)->Unit(benchmark::kMicrosecond);
+
+// Walking and ordering alone: 300 world and 100 screen drawables that draw nothing (no sprite, no
+// rect), spread over layers, orders and depths, half of them waiting inactive as in a pool; each
+// frame, range(0) of the shown ones take another sorting order.
+void BM_OrderDrawables(benchmark::State& state) {
+    SceneRegistry scenes;
+    std::vector<Drawable*> shown;
+    scenes.add("Crowd", 0, [&shown](Scene& s) {
+        s.createObject("Main Camera").addComponent<Camera>();
+        for (int i = 0; i < 400; ++i) {
+            GameObject& o = s.createObject("Part");
+            o.transform().setPosition(Vec3{0, 0, static_cast<float>(i % 5)});
+            Drawable& d = i < 300 ? static_cast<Drawable&>(o.addComponent<SpriteRenderer>())
+                                  : static_cast<Drawable&>(o.addComponent<UiImage>());
+            d.sortingLayer = i % 3;
+            d.sortingOrder = i % 7;
+            if (i % 2 == 0) shown.push_back(&d);
+            else o.setActive(false);
+        }
+    });
+    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
+    engine.loadSceneNow("Crowd");
+    Renderer renderer;
+    DiscardingPainter painter;
+    auto moved = static_cast<size_t>(state.range(0));
+    size_t next = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < moved; ++i, next = (next + 37) % shown.size()) {
+            shown[next]->sortingOrder = (shown[next]->sortingOrder + 3) % 7;
+        }
+        renderer.render(engine.scene(), painter);
+    }
+}
+BENCHMARK(BM_OrderDrawables)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 int runInWindow(int frames) {
     FightFrame fight;

@@ -23,8 +23,9 @@ void DrawOrder::refresh(Key& key, const Drawable& drawable) {
 
 void DrawOrder::repair() {
     for (Entry& e : entries_) {
+        // The cheapest test first: most of a scene's drawables wait inactive in pools.
         const GameObject& object = e.drawable->gameObject();
-        e.shown = !object.destroyPending() && object.activeInHierarchy() && e.drawable->isActiveAndEnabled();
+        e.shown = e.drawable->isActiveAndEnabled() && !object.destroyPending() && object.activeInHierarchy();
         // A hidden one keeps its last key: where it sits among the shown ones is never seen, and
         // it is put right in the pass that shows it again.
         if (e.shown) refresh(e.key, *e.drawable);
