@@ -1,5 +1,7 @@
 // Cost of drawing one 1280x720 frame on the offscreen software surface, for a scene like a fight:
-// gradient sky, ~30 outlined sprites, a few lines, labels and a particle emitter.
+// gradient sky, ~30 outlined sprites, a few lines, labels and a particle emitter; the game's own
+// fight frame; and, through a painter that keeps nothing, the game's drawing code and its walk
+// through the draw order alone.
 //   render_bench [--frame_png=FILE] [benchmark flags]   FILE receives one rendered frame.
 //   render_bench --window_frames=N   the same scene in a window for N frames; prints frame times.
 #include <benchmark/benchmark.h>

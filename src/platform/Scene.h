@@ -13,7 +13,6 @@
 namespace ka {
 
 class Behaviour;
-class Drawable;
 class Engine;
 class Scene;
 
