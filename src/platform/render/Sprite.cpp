@@ -63,7 +63,7 @@ Sprite& Sprite::stroke(std::vector<Vec2> points, float width, Color color, Shape
 
 Sprite& Sprite::add(Shape shape) {
     shapes_.push_back(std::move(shape));
-    meshes_ = {};
+    meshes_.reset();
     return *this;
 }
 
@@ -76,7 +76,8 @@ const Mesh& Sprite::mesh(float pixelsPerUnit) const {
 }
 
 const Mesh& Sprite::meshAt(int level) const {
-    std::shared_ptr<const Mesh>& kept = meshes_[static_cast<size_t>(level)];
+    if (!meshes_) meshes_ = std::make_shared<MeshLevels>();
+    std::shared_ptr<const Mesh>& kept = (*meshes_)[static_cast<size_t>(level)];
     if (kept) return *kept;
     std::string key;
     for (const Shape& shape : shapes_) appendKey(key, shape);

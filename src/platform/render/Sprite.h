@@ -80,8 +80,12 @@ private:
     // The shape's exact bytes: only bit-identical shapes share triangles.
     static void appendKey(std::string& key, const Shape& shape);
 
+    using MeshLevels = std::array<std::shared_ptr<const Mesh>, kLevels>;
+
     std::vector<Shape> shapes_;
-    mutable std::array<std::shared_ptr<const Mesh>, kLevels> meshes_;
+    // Made at the first draw and shared by copies of the sprite until one of them changes: a
+    // sprite being built, copied and grown costs no more than its shapes.
+    mutable std::shared_ptr<MeshLevels> meshes_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
