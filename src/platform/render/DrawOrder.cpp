@@ -7,11 +7,10 @@
 namespace ka {
 
 void DrawOrder::add(Drawable& drawable, std::uint64_t objectCreation, std::uint64_t creation) {
-    Entry entry{&drawable, {.objectCreation = objectCreation, .creation = creation}, false};
-    refresh(entry.key, drawable);
-    auto at = std::ranges::upper_bound(entries_, entry.key, {}, &Entry::key);
-    entries_.insert(at, entry);
-    firstScreen_ = firstScreenEntry();
+    // A scene being built adds hundreds: they join at the end and the next repair sorts them in.
+    entries_.push_back({&drawable, {.objectCreation = objectCreation, .creation = creation}, false});
+    refresh(entries_.back().key, drawable);
+    added_ = true;
 }
 
 void DrawOrder::refresh(Key& key, const Drawable& drawable) {
@@ -29,6 +28,10 @@ void DrawOrder::repair() {
         // A hidden one keeps its last key: where it sits among the shown ones is never seen, and
         // it is put right in the pass that shows it again.
         if (e.shown) refresh(e.key, *e.drawable);
+    }
+    if (added_) {
+        std::ranges::sort(entries_, {}, &Entry::key);
+        added_ = false;
     }
     // Each entry goes back past the ones it now sorts before; the keys are a total order.
     for (std::size_t i = 1; i < entries_.size(); ++i) {

@@ -32,12 +32,13 @@ public:
         bool shown;  // live and not being destroyed, as of the last repair
     };
 
-    // A new drawable joins at the place its fields give it now; creation counts are the scene's.
+    // A new drawable joins the order at the next repair; creation counts are the scene's.
     void add(Drawable& drawable, std::uint64_t objectCreation, std::uint64_t creation);
     template <class Gone>
     void removeIf(Gone gone) {
         std::erase_if(entries_, [&gone](const Entry& e) { return gone(*e.drawable); });
-        firstScreen_ = firstScreenEntry();
+        // With entries still to sort in, the screen part is found again by the next repair.
+        firstScreen_ = added_ ? 0 : firstScreenEntry();
     }
 
     // Brings the order in line with the drawables as they are now.
@@ -52,6 +53,7 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t firstScreen_ = 0;
+    bool added_ = false;  // entries appended since the last repair
 };
 
 }  // namespace ka
