@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The engine's performance goals in one table: each figure as min / median / max over RUNS runs
 # (instruction counts are exact, one callgrind run each). With a second build folder, its figures
-# stand beside the first's (before and after a change, for example).
+# stand beside the first's (before and after a change, for example), the two timed in turns.
 #   bench/performance_table.sh BUILD [BASELINE_BUILD] [RUNS]
 # Needs Release builds with the benchmarks, valgrind (callgrind) and xvfb-run.
 set -euo pipefail
@@ -61,40 +61,47 @@ windowFrame() {
         sed -n "s/.*median \([0-9.]*\) ms.*/$key \1/p" >>"$out"
 }
 
-# Every figure of one build, one "key value" line each, appended to $work/$2.
-measure() {
-    local dir=$1 out=$work/$2 i
-    local raw duel box2d
+# The exact figures of one build (one callgrind run each), appended to $work/$2.
+countInstructions() {
+    local dir=$1 out=$work/$2 raw duel box2d
     raw=$(instructions "$dir" raw)
     duel=$(instructions "$dir" duel)
     box2d=$(box2dInstructions duel)
     awk -v r="$raw" -v d="$duel" -v b="$box2d" 'BEGIN {
         printf "instructions %.4f\nbox2dInDuel %.4f\nengineInDuel %.4f\n", d / r, b / r, (d - b) / r }' >>"$out"
-    for ((i = 0; i < runs; ++i)); do
-        "$dir/duel_bench" --benchmark_filter='BM_RawBox2d|BM_Duel' >"$work/duel.txt" 2>/dev/null
-        sed -n 's/.*full duel: .*ratio \([0-9.]*\)$/time \1/p' "$work/duel.txt" >>"$out"
-        sed -n 's/^heap allocations per steady duel step: \([0-9.]*\)$/allocations \1/p' "$work/duel.txt" >>"$out"
-        "$dir/duel_bench" --benchmark_filter=BM_BoutReload --benchmark_format=csv 2>/dev/null |
-            awk -F, '/^"BM_BoutReload"/ { print "reload", $3 }' >>"$out"
-        "$dir/render_bench" --benchmark_filter='BM_RenderFightFrame|BM_RenderGamePlayFrame' --benchmark_format=csv 2>/dev/null |
-            awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 } /^"BM_RenderGamePlayFrame"/ { print "gameframe", $3 }' >>"$out"
-        "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
-        sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each), ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
-            "$work/pile.txt" >>"$out"
-        sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
-        startup "$dir" startup
-        startup "$dir" fightstart --scene GamePlay
-        windowFrame "$dir" window
-        windowFrame "$dir" windowfight --scene GamePlay
-    done
+}
+
+# One run of every timed figure of one build, "key value" lines appended to $work/$2.
+timeOnce() {
+    local dir=$1 out=$work/$2
+    "$dir/duel_bench" --benchmark_filter='BM_RawBox2d|BM_Duel' >"$work/duel.txt" 2>/dev/null
+    sed -n 's/.*full duel: .*ratio \([0-9.]*\)$/time \1/p' "$work/duel.txt" >>"$out"
+    sed -n 's/^heap allocations per steady duel step: \([0-9.]*\)$/allocations \1/p' "$work/duel.txt" >>"$out"
+    "$dir/duel_bench" --benchmark_filter=BM_BoutReload --benchmark_format=csv 2>/dev/null |
+        awk -F, '/^"BM_BoutReload"/ { print "reload", $3 }' >>"$out"
+    "$dir/render_bench" --benchmark_filter='BM_RenderFightFrame|BM_RenderGamePlayFrame' --benchmark_format=csv 2>/dev/null |
+        awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 } /^"BM_RenderGamePlayFrame"/ { print "gameframe", $3 }' >>"$out"
+    "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
+    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each), ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
+        "$work/pile.txt" >>"$out"
+    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
+    startup "$dir" startup
+    startup "$dir" fightstart --scene GamePlay
+    windowFrame "$dir" window
+    windowFrame "$dir" windowfight --scene GamePlay
 }
 
 figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread; }
 contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread; }
 perContact() { awk -v k="$1" '$1 == k && $4 != "" { print $4 }' "$work/$2" | spread; }
 
-measure "$build" after
-[ -n "$baseline" ] && measure "$baseline" before
+countInstructions "$build" after
+if [ -n "$baseline" ]; then countInstructions "$baseline" before; fi
+# The two builds take turns run by run, so that a change in the machine's load falls on both.
+for ((i = 0; i < runs; ++i)); do
+    timeOnce "$build" after
+    if [ -n "$baseline" ]; then timeOnce "$baseline" before; fi
+done
 
 row() {
     local label=$1 goal=$2 key=$3
