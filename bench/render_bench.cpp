@@ -170,17 +170,27 @@ void BM_RenderSandboxFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond);
 
 // The game's own fight scene on the flat arena two seconds in, with its pads, bars and banner.
-void BM_RenderGamePlayFrame(benchmark::State& state) {
+struct GamePlayTwoSecondsIn {
     SceneRegistry scenes;
-    registerGameScenes(scenes);
-    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
-    GameFieldRegistry fields;
-    GameManagerFields::registerAll(fields);
-    fields.set(engine, "map", "14");
-    engine.loadSceneNow("GamePlay");
-    engine.runSteps(100);
+    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &registered(scenes)}};
+
+    GamePlayTwoSecondsIn() {
+        GameFieldRegistry fields;
+        GameManagerFields::registerAll(fields);
+        fields.set(engine, "map", "14");
+        engine.loadSceneNow("GamePlay");
+        engine.runSteps(100);
+    }
+    static SceneRegistry& registered(SceneRegistry& scenes) {
+        registerGameScenes(scenes);
+        return scenes;
+    }
+};
+
+void BM_RenderGamePlayFrame(benchmark::State& state) {
+    GamePlayTwoSecondsIn fight;
     OffscreenTarget target{1280, 720};
-    for (auto _ : state) target.render(engine.scene());
+    for (auto _ : state) target.render(fight.engine.scene());
 }
 BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond);
 
@@ -203,17 +213,10 @@ public:
 // The GamePlay frame above without the pixels: walking and ordering the drawables and placing
 // their meshes.
 void BM_WalkGamePlayFrame(benchmark::State& state) {
-    SceneRegistry scenes;
-    registerGameScenes(scenes);
-    Engine engine{EngineOptions{.dataDir = "/tmp/knockabout-render-bench", .scenes = &scenes}};
-    GameFieldRegistry fields;
-    GameManagerFields::registerAll(fields);
-    fields.set(engine, "map", "14");
-    engine.loadSceneNow("GamePlay");
-    engine.runSteps(100);
+    GamePlayTwoSecondsIn fight;
     Renderer renderer;
     DiscardingPainter painter;
-    for (auto _ : state) renderer.render(engine.scene(), painter);
+    for (auto _ : state) renderer.render(fight.engine.scene(), painter);
 }
 BENCHMARK(BM_WalkGamePlayFrame)->Unit(benchmark::kMicrosecond);
 
