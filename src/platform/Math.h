@@ -33,6 +33,7 @@ inline Vec2 unitOrZero(Vec2 v) {
     return l > 0.00001f ? v / l : Vec2{};
 }
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline Vec2 rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {c * v.x - s * v.y, s * v.x + c * v.y};

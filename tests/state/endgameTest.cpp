@@ -211,20 +211,30 @@ TEST(FallOutTest, RateAnswerIsStoredAndGivesBackTheSticksTheStartUpKept) {
     }
 }
 
+// The game's real fight scene, two steps in.
+struct RealFight {
+    RealFight() {
+        h.engine().setServices(std::make_unique<SilentServices>());
+        registerGameScenes(h.registry());
+        EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        h.steps(2);
+    }
+    GameObject& red() { return *h.scene().find("Perso 2"); }
+    Vec2 arenaMiddle() { return h.scene().find("FallOut")->transform().position().xy(); }
+
+    test::Harness h;
+};
+
 // The real fight scene: a red fall ends the bout, and the scene reloads 198 steps later with the
 // counters kept and shown.
 TEST(BoutEndFlowTest, FallReloadsTheFightAfter198StepsKeepingTheCounters) {
-    test::Harness h;
-    h.engine().setServices(std::make_unique<SilentServices>());
-    registerGameScenes(h.registry());
-    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
-    h.steps(2);
+    RealFight fight;
+    test::Harness& h = fight.h;
     GameObject* zoneBelow = h.scene().find("FallOut Bas");
     ASSERT_NE(zoneBelow, nullptr);
     ASSERT_NE(zoneBelow->getComponent<endgame>(), nullptr);
     Ref<GameBegin> firstStartUp = h.scene().findComponent<GameBegin>();
-    GameObject* red = h.scene().find("Perso 2");
-    red->transform().setPosition(zoneBelow->transform().position());
+    fight.red().transform().setPosition(zoneBelow->transform().position());
     GameManager& state = *GameManager::instance;
     int stepsToEnd = 0;
     while (state.GaucheVictory == 0 && stepsToEnd < 50) {
@@ -260,15 +270,10 @@ TEST(BoutEndFlowTest, AFighterCarriedFarOutInOneStepEndsTheBoutOnce) {
     for (Destination to : {Destination{"far left", {-100, 30}}, Destination{"far right", {100, 30}},
                            Destination{"far below", {0, -80}}, Destination{"far above", {0, 600}}}) {
         SCOPED_TRACE(to.name);
-        test::Harness h;
-        h.engine().setServices(std::make_unique<SilentServices>());
-        registerGameScenes(h.registry());
-        ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
-        h.steps(2);
-        GameObject* zones = h.scene().find("FallOut");
-        ASSERT_NE(zones, nullptr);
-        Vec2 arenaMiddle = zones->transform().position().xy();
-        h.scene().find("Perso 2")->transform().setPosition(arenaMiddle + to.fromArena);
+        RealFight fight;
+        test::Harness& h = fight.h;
+        ASSERT_NE(h.scene().find("FallOut"), nullptr);
+        fight.red().transform().setPosition(fight.arenaMiddle() + to.fromArena);
         GameManager& state = *GameManager::instance;
         for (int i = 0; i < 50 && state.GaucheVictory == 0; ++i) h.steps(1);
         h.steps(100);
@@ -283,14 +288,9 @@ TEST(BoutEndFlowTest, AFighterCarriedFarOutInOneStepEndsTheBoutOnce) {
 
 // A fighter thrown high over the playfield, as a strong push does, falls back in: the bout goes on.
 TEST(BoutEndFlowTest, AFighterThrownHighOverThePlayfieldIsNotOut) {
-    test::Harness h;
-    h.engine().setServices(std::make_unique<SilentServices>());
-    registerGameScenes(h.registry());
-    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
-    h.steps(2);
-    Vec2 arenaMiddle = h.scene().find("FallOut")->transform().position().xy();
-    h.scene().find("Perso 2")->transform().setPosition(arenaMiddle + Vec2{3, 150});
-    h.steps(60);
+    RealFight fight;
+    fight.red().transform().setPosition(fight.arenaMiddle() + Vec2{3, 150});
+    fight.h.steps(60);
     GameManager& state = *GameManager::instance;
     EXPECT_EQ(state.GaucheVictory + state.DroiteVictory, 0);
     EXPECT_EQ(state.nombreParty, 0);

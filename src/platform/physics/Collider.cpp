@@ -18,10 +18,7 @@ Affine2 poseMatrix(Vec2 p, float degrees) {
     return {c, s, -s, c, p.x, p.y};
 }
 
-bool finite(const Affine2& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
-           std::isfinite(m.ty);
-}
+bool isFiniteMatrix(const Affine2& m) { return isFinite(Vec2{m.a, m.b}) && isFinite(Vec2{m.c, m.d}) && isFinite(Vec2{m.tx, m.ty}); }
 
 bool samePlacement(const Affine2& m, const Affine2& n) {
     constexpr float kTolerance = 1e-5f;
@@ -99,7 +96,7 @@ void Collider::rebuild() {
         attached_ = nullptr;
         Vec2 p = transform().position().xy();
         float angle = transform().rotation() * kDegToRad;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
+        if (!isFinite(p) || !std::isfinite(angle)) {
             // Box2D aborts on such a body: the collider stays out of the world instead.
             Log::warning("Collider on " + gameObject().name + " left out of the world: its pose is not finite");
             if (ownBody_) world.DestroyBody(ownBody_);
@@ -161,7 +158,7 @@ void Collider::onTransformWritten(bool scaleChanged) {
         Vec2 p = transform().position().xy();
         float angle = transform().rotation() * kDegToRad;
         // Box2D would take it and poison what touches the body; the body keeps its last pose.
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) return;
+        if (!isFinite(p) || !std::isfinite(angle)) return;
         ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
         if (scaleChanged) rebuild();
         return;
@@ -170,7 +167,7 @@ void Collider::onTransformWritten(bool scaleChanged) {
     if (!body) return;
     Affine2 placement = placementOn(body->transform());
     // An undefined pose keeps the shapes where they are, as the body keeps its own.
-    if (!finite(placement)) return;
+    if (!isFiniteMatrix(placement)) return;
     if (scaleChanged || !samePlacement(placement, placement_)) rebuild();
 }
 

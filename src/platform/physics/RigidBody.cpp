@@ -27,8 +27,6 @@ void attachColliders(GameObject& o, RigidBody& body) {
     for (Transform* child : o.transform().children()) attachColliders(child->gameObject(), body);
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 b2BodyType box2dType(BodyType type) {
     switch (type) {
         case BodyType::Kinematic: return b2_kinematicBody;
@@ -165,7 +163,7 @@ void RigidBody::moveRotation(float degrees) {
 }
 
 bool RigidBody::acceptable(Vec2 value, const char* what) {
-    if (finite(value)) return true;
+    if (isFinite(value)) return true;
     // An infinite or undefined value would poison the physics world; refused, said once a body.
     if (!warnedNonFinite_) {
         warnedNonFinite_ = true;

@@ -66,7 +66,7 @@ private:
         ShapePlacement at;
     };
 
-    // Levels of detail by scale, sqrt 2 apart, from kFinestLevel down; the last is the full mesh.
+    // Levels of detail by scale, sqrt 2 apart, from the coarsest (level 0) up; the last is the full mesh.
     static constexpr int kLevels = 32;
     static constexpr int kFullDetail = kLevels - 1;
 
