@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "publisher/HousePanels.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -73,6 +74,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     SDKClientFactory::choose(options.publisher);
     // Nobody presses a close button in a headless run: the ad panels close when their time is up.
     HousePanels::closeThemselves = options.headless;
+    FullScreenPanel::nobodyPresses = options.headless;
 
     Engine engine({.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
     engine.setFontDir(options.fontDir);
@@ -95,7 +97,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             }
         }
         engine.setFrontEnd(front);
-        engine.runSteps(options.steps);
+        engine.runPhysicsSteps(options.steps);
         engine.setFrontEnd(nullptr);
     } else {
         status = runWindow(engine, options, setup, script ? &*script : nullptr);

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
+#include "platform/ui/PanelTracker.h"
 
 namespace ka {
 
@@ -20,6 +21,11 @@ nlohmann::json RunReport::build(Engine& engine) const {
         {"log_lines", Log::count()},
         {"scene_loads", engine.sceneLoads()},
     };
+    nlohmann::json panels = nlohmann::json::array();
+    for (const PanelTracker::Showing& shown : engine.panels().record()) {
+        panels.push_back({{"kind", shown.kind}, {"first_step", shown.firstStep}, {"last_step", shown.lastStep}});
+    }
+    report["panels"] = panels;
     for (const ReportSections::Section& section : sections_.all()) report[section.name] = section.write(engine);
     return report;
 }
