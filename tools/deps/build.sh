@@ -38,13 +38,21 @@ flock 9
 
 log() { echo "deps[$target]: $*" >&2; }
 
-# The source version of the desktop's binary package: the installed one, else the candidate.
+
+# The source version to build for a desktop binary package: the installed one's when Debian still
+# serves it, else the newest source Debian serves (a fresh machine installs that one).
 source_version_of() {
-  local version
-  version=$(dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true)
-  [ -n "$version" ] || version=$(apt-cache policy "$1" | sed -n 's/^ *Candidate: //p')
-  [ -n "$version" ] && [ "$version" != "(none)" ] || { echo "error: no Debian version known for $1" >&2; exit 1; }
-  echo "$version"
+  local binary=$1 source=$2 installed served
+  installed=$(dpkg-query -W -f='${source:Version}' "$binary" 2>/dev/null || true)
+  served=$(apt-cache showsrc "$source" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
+  [ -n "$served" ] || { echo "error: Debian serves no source package $source (deb-src lines?)" >&2; exit 1; }
+  if [ -n "$installed" ] && grep -qxF "$installed" <<<"$served"; then echo "$installed"; return; fi
+  local newest="" version
+  for version in $served; do
+    if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then newest=$version; fi
+  done
+  [ -z "$installed" ] || log "$binary $installed is no longer served; building $source $newest"
+  echo "$newest"
 }
 
 # Downloads (once) and unpacks Debian's source package with its patches applied into $3.
@@ -87,7 +95,7 @@ build_recipe() {
   for dependency in "${KA_RECIPE_DEPENDS[@]}"; do build_recipe "$dependency"; done
   source "$recipe_file" # again: a dependency's recipe replaced ka_recipe_build
   local version dependency_prefixes=() dependency_keys=""
-  version=$(source_version_of "$KA_RECIPE_VERSION_OF")
+  version=$(source_version_of "$KA_RECIPE_VERSION_OF" "$KA_RECIPE_SOURCE")
   for dependency in "${KA_RECIPE_DEPENDS[@]}"; do
     dependency_prefixes+=("${built_prefix[$dependency]}")
     dependency_keys+="${built_key[$dependency]} "
