@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
+#include "platform/physics/Physics.h"
 
 namespace ka {
 
@@ -19,6 +20,7 @@ nlohmann::json RunReport::build(Engine& engine) const {
         {"objects", engine.scene().objectCount()},
         {"log_lines", Log::count()},
         {"scene_loads", engine.sceneLoads()},
+        {"world_hash", Physics::hashText(engine.physics().worldHash())},
     };
     for (const ReportSections::Section& section : sections_.all()) report[section.name] = section.write(engine);
     return report;
