@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/PanelTracker.h"
 
 namespace ka {
@@ -20,6 +21,7 @@ nlohmann::json RunReport::build(Engine& engine) const {
         {"objects", engine.scene().objectCount()},
         {"log_lines", Log::count()},
         {"scene_loads", engine.sceneLoads()},
+        {"world_hash", Physics::hashText(engine.physics().worldHash())},
     };
     nlohmann::json panels = nlohmann::json::array();
     for (const PanelTracker::Showing& shown : engine.panels().record()) {
