@@ -15,7 +15,7 @@ void InputScriptFeeder::pollInput(Engine& engine) {
         const InputScript::Change& change = changes[nextChange_++];
         fingers_.hold(change.stick, change.value);
     }
-    fingers_.place(engine);
+    if (placesFingers_) fingers_.place(engine);
 }
 
 void InputScriptFeeder::present(Engine& engine) {

@@ -19,12 +19,16 @@ public:
     void present(Engine& engine) override;
 
     const StickFingers& fingers() const { return fingers_; }
+    // Off in an online match: the script's sticks are only read there, and the match places
+    // them a few steps later.
+    void setPlacesFingers(bool places) { placesFingers_ = places; }
 
 private:
     const InputScript& script_;
     FrontEnd* inner_;
     std::size_t nextChange_ = 0;
     StickFingers fingers_;
+    bool placesFingers_ = true;
 };
 
 }  // namespace ka

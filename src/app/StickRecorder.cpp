@@ -12,10 +12,22 @@ StickRecorder::StickRecorder(const std::filesystem::path& file, std::uint64_t se
                              const std::vector<std::pair<std::string, std::string>>& fields,
                              std::vector<const StickFingers*> sources, FrontEnd* inner)
     : out_(file), sources_(std::move(sources)), inner_(inner) {
-    out_ << "# Knockabout sticks, recorded: knockabout --headless --input FILE --steps N plays them again\n";
-    out_ << "seed " << seed << "\n";
-    for (const auto& [field, value] : fields) out_ << "set " << field << "=" << value << "\n";
+    writeHeader(out_, seed, fields);
     out_.flush();
+}
+
+void StickRecorder::writeHeader(std::ostream& out, std::uint64_t seed,
+                                const std::vector<std::pair<std::string, std::string>>& fields) {
+    out << "# Knockabout sticks, recorded: knockabout --headless --input FILE --steps N plays them again\n";
+    out << "seed " << seed << "\n";
+    for (const auto& [field, value] : fields) out << "set " << field << "=" << value << "\n";
+}
+
+void StickRecorder::writeChange(std::ostream& out, std::uint64_t step, InputScript::Stick stick,
+                                const std::optional<Vec2>& value) {
+    out << step << " " << InputScript::name(stick);
+    if (value) out << " " << exact(value->x) << " " << exact(value->y) << "\n";
+    else out << " up\n";
 }
 
 std::string StickRecorder::exact(float value) {
@@ -51,9 +63,7 @@ void StickRecorder::pollInput(Engine& engine) {
         std::optional<Vec2>& written = written_[static_cast<size_t>(stick)];
         bool same = value.has_value() == written.has_value() && (!value || (value->x == written->x && value->y == written->y));
         if (same) continue;
-        out_ << engine.stepCount() << " " << InputScript::name(stick);
-        if (value) out_ << " " << exact(value->x) << " " << exact(value->y) << "\n";
-        else out_ << " up\n";
+        writeChange(out_, engine.stepCount(), stick, value);
         written = value;
     }
     out_.flush();

@@ -32,6 +32,11 @@ public:
 
     // Shortest text that reads back as exactly the same float.
     static std::string exact(float value);
+    // The script's header (the seed and a set line a field) and its lines, as this writes them.
+    static void writeHeader(std::ostream& out, std::uint64_t seed,
+                            const std::vector<std::pair<std::string, std::string>>& fields);
+    static void writeChange(std::ostream& out, std::uint64_t step, InputScript::Stick stick,
+                            const std::optional<Vec2>& value);
 
 private:
     std::optional<Vec2> current(Engine& engine, InputScript::Stick stick);

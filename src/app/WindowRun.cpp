@@ -7,9 +7,14 @@
 #include <vector>
 #include "app/DesktopSticks.h"
 #include "app/InputScriptFeeder.h"
+#include "app/LockstepMatch.h"
+#include "app/OnlinePlay.h"
 #include "app/RunOptions.h"
 #include "app/StickRecorder.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/net/NetLink.h"
+#include "state/GameManager.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/render/FrameStats.h"
@@ -26,9 +31,20 @@ std::optional<FrameStats> frameStatsRequested() {
     return FrameStats(std::atoi(frames));
 }
 
+// The match is over: say so, let the line go, and go back to the menu, where the game plays on
+// by itself.
+void endOnlineMatch(Engine& engine, const LockstepMatch& match, NetLink& link) {
+    std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(match, link, engine.stepCount()).c_str());
+    link.close();
+    engine.setStepGate(nullptr);
+    if (GameManager* state = GameManager::instance.get()) state->OnlineMatch = false;
+    if (engine.scene().name() == "GamePlay") engine.loadScene("Menu1");
+}
+
 }  // namespace
 
-int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script) {
+int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script,
+              NetLink* link) {
     WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())});
     if (!window.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
@@ -42,6 +58,19 @@ int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, 
     if (script) {
         front = &scripted.emplace(*script, front);
         sources.push_back(&scripted->fingers());
+    }
+    std::optional<LockstepMatch> match;
+    if (link) {
+        // This side's keys, pads and script are its hands: the match plays them a few steps later.
+        desktop.setPlacesFingers(false);
+        std::vector<LockstepMatch::Source> own{{&desktop.fingers(), true}};
+        if (scripted) {
+            scripted->setPlacesFingers(false);
+            own.push_back({&scripted->fingers(), false});
+        }
+        front = &match.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
+        sources = {&match->fingers()};
+        engine.setStepGate(&*match);
     }
     std::optional<StickRecorder> recorder;
     if (!options.recordScript.empty()) {
@@ -62,6 +91,11 @@ int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, 
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         engine.runFrame(elapsed);
+        if (match && !match->playing() && link->state() != NetLink::State::Closed) {
+            endOnlineMatch(engine, *match, *link);
+            desktop.setPlacesFingers(true);
+            if (scripted) scripted->setPlacesFingers(true);
+        }
         if (!stats) continue;
         stats->record(std::chrono::duration<double>(Clock::now() - now).count());
         if (stats->complete()) {
@@ -69,6 +103,11 @@ int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, 
             engine.requestQuit();
         }
     }
+    if (match && match->playing()) {
+        match->leave("you closed the game");
+        link->close();
+    }
+    engine.setStepGate(nullptr);
     engine.setFrontEnd(nullptr);
     return 0;
 }
