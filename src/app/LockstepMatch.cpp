@@ -22,6 +22,8 @@ constexpr double kStepMs = Engine::kStep * 1000;
 // both start with.
 constexpr std::uint64_t kRemoteLead = 2 * LockstepMatch::kMaxDelay + LockstepMatch::kStartDelay + 2;
 constexpr std::uint64_t kDelayLowerEvery = 50;
+// Samples in a row (about a fifth of a second) that must ask for a longer delay.
+constexpr int kRaiseAfterSamples = 10;
 constexpr double kLingerMs = 3000;
 constexpr int kByeRepeats = 3;
 
@@ -129,6 +131,10 @@ void LockstepMatch::take(Engine& engine, const std::vector<std::uint8_t>& bytes)
             return;
         case LockstepPacket::Type::Bye:
             lastHeardMs_ = NetLink::nowMs();
+            if (packet_.reason == LockstepPacket::ByeReason::Parted) {
+                desync(packet_.partedAt, "the other side's world_hash differs");
+                return;
+            }
             peerBye_ = packet_.reason;
             return;
         case LockstepPacket::Type::Sticks: takeSticks(packet_, engine.stepCount()); return;
@@ -165,8 +171,8 @@ void LockstepMatch::measure(double sampleMs) {
     if (roundTripMs_ < 0) {
         roundTripMs_ = sampleMs;
     } else {
-        roundTripSpreadMs_ = 0.75 * roundTripSpreadMs_ + 0.25 * std::abs(sampleMs - roundTripMs_);
-        roundTripMs_ = 0.875 * roundTripMs_ + 0.125 * sampleMs;
+        roundTripSpreadMs_ = 0.875 * roundTripSpreadMs_ + 0.125 * std::abs(sampleMs - roundTripMs_);
+        roundTripMs_ = 0.9375 * roundTripMs_ + 0.0625 * sampleMs;
     }
 }
 
@@ -183,9 +189,12 @@ void LockstepMatch::sample(Engine& engine) {
     if (roundTripMs_ >= 0) {
         int wanted = static_cast<int>(std::ceil((roundTripMs_ + roundTripSpreadMs_) / (2 * kStepMs))) + 1;
         wanted = std::clamp(wanted, 1, kMaxDelay);
-        // Up at once; down one step at a time, so that a short calm does not undo it.
-        if (wanted > delay_) {
+        // Up once the round trip has asked for it a while (a lost packet or two must not), down
+        // one step at a time, so that a short calm does not undo it.
+        raiseAsked_ = wanted > delay_ ? raiseAsked_ + 1 : 0;
+        if (raiseAsked_ >= kRaiseAfterSamples) {
             delay_ = wanted;
+            raiseAsked_ = 0;
         } else if (wanted < delay_ && step >= delayLoweredAt_ + kDelayLowerEvery) {
             --delay_;
             delayLoweredAt_ = step;
@@ -240,20 +249,24 @@ void LockstepMatch::compare(std::uint64_t step) {
     lastComparedStep_ = step;
     ++hashesCompared_;
     if (mine.value == theirs.value) return;
-    writeDesyncScript(step);
-    std::filesystem::path script = setup_.scriptFolder / ("desync-step" + std::to_string(step) + "-" +
-                                                          (blue() ? "host" : "join") + ".input");
-    stop(End::Desync, "the two games parted by step " + std::to_string(step) + " (world_hash " +
-                          Physics::hashText(mine.value) + " here, " + Physics::hashText(theirs.value) +
-                          " there); this side's sticks are in " + script.string());
-    sendBye(LockstepPacket::ByeReason::Left);
+    desync(step, "world_hash " + Physics::hashText(mine.value) + " here, " + Physics::hashText(theirs.value) + " there");
+    // The other side learns it at once, whether or not it has compared yet.
+    sendBye(LockstepPacket::ByeReason::Parted, step);
 }
 
-void LockstepMatch::writeDesyncScript(std::uint64_t step) {
+void LockstepMatch::desync(std::uint64_t step, const std::string& detail) {
+    if (!playing()) return;
+    std::filesystem::path script =
+        setup_.scriptFolder / ("desync-step" + std::to_string(step) + "-" + (blue() ? "host" : "join") + ".input");
+    writeScript(script);
+    stop(End::Desync, "the two games parted by step " + std::to_string(step) + " (" + detail +
+                          "); this side's sticks are in " + script.string());
+}
+
+void LockstepMatch::writeScript(const std::filesystem::path& file) const {
     std::error_code ignored;
-    std::filesystem::create_directories(setup_.scriptFolder, ignored);
-    std::ofstream out(setup_.scriptFolder /
-                      ("desync-step" + std::to_string(step) + "-" + (blue() ? "host" : "join") + ".input"));
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file);
     StickRecorder::writeHeader(out, setup_.run.seed, setup_.run.fields);
     for (const InputScript::Change& change : changes_) {
         StickRecorder::writeChange(out, static_cast<std::uint64_t>(change.step), change.stick, change.value);
@@ -278,9 +291,10 @@ void LockstepMatch::sendSticks(double now) {
     lastSentMs_ = now;
 }
 
-void LockstepMatch::sendBye(LockstepPacket::ByeReason reason) {
+void LockstepMatch::sendBye(LockstepPacket::ByeReason reason, std::uint64_t partedAt) {
     packet_.type = LockstepPacket::Type::Bye;
     packet_.reason = reason;
+    packet_.partedAt = static_cast<std::uint32_t>(partedAt);
     packet_.write(bytes_);
     for (int i = 0; i < kByeRepeats; ++i) link_.send(bytes_);
     link_.service(0);

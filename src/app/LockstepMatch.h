@@ -100,10 +100,11 @@ private:
     void hashStep(Engine& engine);
     void compare(std::uint64_t step);
     void sendSticks(double now);
-    void sendBye(LockstepPacket::ByeReason reason);
+    void sendBye(LockstepPacket::ByeReason reason, std::uint64_t partedAt = 0);
     void measure(double sampleMs);
     void stop(End end, const std::string& message);
-    void writeDesyncScript(std::uint64_t step);
+    void desync(std::uint64_t step, const std::string& detail);
+    void writeScript(const std::filesystem::path& file) const;
     bool ready(std::uint64_t step) const { return step < remoteNext_; }
     bool blue() const { return setup_.role == Role::Host; }
 
@@ -126,6 +127,7 @@ private:
     int delay_ = kStartDelay;
     int largestDelay_ = kStartDelay;
     std::uint64_t delayLoweredAt_ = 0;
+    int raiseAsked_ = 0;
     double roundTripMs_ = -1;
     double roundTripSpreadMs_ = 0;
 

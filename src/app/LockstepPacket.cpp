@@ -6,7 +6,8 @@
 namespace ka {
 namespace {
 
-constexpr std::uint8_t kHasHash = 1;
+// A sticks packet with a world hash has a type of its own: no flags byte on every packet.
+constexpr std::uint8_t kSticksWithHash = 4;
 constexpr std::uint8_t kMoveHeld = 1;
 constexpr std::uint8_t kWeaponHeld = 2;
 
@@ -57,23 +58,16 @@ void putStick(std::vector<std::uint8_t>& out, const SideSticks::Stick& stick) {
     out.push_back(static_cast<std::uint8_t>(stick.y));
 }
 
-bool readSticks(Reader& in, LockstepPacket& out) {
-    std::uint8_t flags = 0, runs = 0;
-    if (!in.byte(flags) || (flags & ~kHasHash) || !in.step(out.ack) || !in.step(out.first) || !in.byte(runs)) return false;
-    out.stickCount = 0;
-    for (int r = 0; r < runs; ++r) {
-        std::uint32_t length = 0;
-        std::uint8_t held = 0;
-        if (!in.step(length) || length == 0 || length > LockstepPacket::kMaxSticks - out.stickCount) return false;
-        if (!in.byte(held) || (held & ~(kMoveHeld | kWeaponHeld))) return false;
-        SideSticks sticks;
-        if ((held & kMoveHeld) && !in.stick(sticks.move)) return false;
-        if ((held & kWeaponHeld) && !in.stick(sticks.weapon)) return false;
-        for (std::uint32_t i = 0; i < length; ++i) out.sticks[out.stickCount++] = sticks;
-    }
-    if (out.first + out.stickCount > LockstepPacket::kMaxStep) return false;
+bool readSticks(Reader& in, LockstepPacket& out, bool withHash) {
+    // The first step travels as its distance from the acknowledged one (both lie near the step
+    // both sides play), folded so that small distances either way take one byte.
+    std::uint32_t folded = 0;
+    if (!in.step(out.ack) || !in.step(folded)) return false;
+    std::int64_t first = std::int64_t{out.ack} + ((folded & 1) ? -std::int64_t{folded >> 1} - 1 : std::int64_t{folded >> 1});
+    if (first < 0 || first > LockstepPacket::kMaxStep) return false;
+    out.first = static_cast<std::uint32_t>(first);
     out.hash.reset();
-    if (flags & kHasHash) {
+    if (withHash) {
         LockstepPacket::Hash hash;
         if (!in.step(hash.step) || hash.step == 0 || hash.step % LockstepPacket::kHashEvery != 0) return false;
         for (int i = 0; i < 8; ++i) {
@@ -83,7 +77,19 @@ bool readSticks(Reader& in, LockstepPacket& out) {
         }
         out.hash = hash;
     }
-    return true;
+    // Runs of equal steps fill the rest of the packet.
+    out.stickCount = 0;
+    while (!in.done()) {
+        std::uint32_t length = 0;
+        std::uint8_t held = 0;
+        if (!in.step(length) || length == 0 || length > LockstepPacket::kMaxSticks - out.stickCount) return false;
+        if (!in.byte(held) || (held & ~(kMoveHeld | kWeaponHeld))) return false;
+        SideSticks sticks;
+        if ((held & kMoveHeld) && !in.stick(sticks.move)) return false;
+        if ((held & kWeaponHeld) && !in.stick(sticks.weapon)) return false;
+        for (std::uint32_t i = 0; i < length; ++i) out.sticks[out.stickCount++] = sticks;
+    }
+    return out.first + out.stickCount <= LockstepPacket::kMaxStep;
 }
 
 bool printable(std::span<const std::uint8_t> text) {
@@ -127,6 +133,11 @@ bool LockstepPacket::parse(std::span<const std::uint8_t> bytes, LockstepPacket& 
     in.byte(version);
     in.byte(type);
     if (version != kVersion) return false;
+    if (type == kSticksWithHash) {
+        if (!readSticks(in, out, true)) return false;
+        out.type = Type::Sticks;
+        return true;
+    }
     switch (static_cast<Type>(type)) {
         case Type::Header: {
             std::uint32_t length = 0;
@@ -138,12 +149,16 @@ bool LockstepPacket::parse(std::span<const std::uint8_t> bytes, LockstepPacket& 
             break;
         }
         case Type::Sticks:
-            if (!readSticks(in, out)) return false;
+            if (!readSticks(in, out, false)) return false;
             break;
         case Type::Bye: {
             std::uint8_t reason = 0;
-            if (!in.byte(reason) || reason > static_cast<std::uint8_t>(ByeReason::Left)) return false;
+            if (!in.byte(reason) || reason > static_cast<std::uint8_t>(ByeReason::Parted)) return false;
             out.reason = static_cast<ByeReason>(reason);
+            out.partedAt = 0;
+            if (out.reason == ByeReason::Parted && (!in.step(out.partedAt) || out.partedAt == 0 || out.partedAt % kHashEvery != 0)) {
+                return false;
+            }
             break;
         }
         default: return false;
@@ -155,18 +170,20 @@ bool LockstepPacket::parse(std::span<const std::uint8_t> bytes, LockstepPacket& 
 void LockstepPacket::write(std::vector<std::uint8_t>& out) const {
     out.clear();
     out.push_back(kVersion);
-    out.push_back(static_cast<std::uint8_t>(type));
+    out.push_back(type == Type::Sticks && hash ? kSticksWithHash : static_cast<std::uint8_t>(type));
     switch (type) {
         case Type::Header:
             putStep(out, static_cast<std::uint32_t>(header.size()));
             out.insert(out.end(), header.begin(), header.end());
             break;
         case Type::Sticks: {
-            out.push_back(hash ? kHasHash : 0);
             putStep(out, ack);
-            putStep(out, first);
-            std::size_t runsAt = out.size();
-            out.push_back(0);
+            std::int64_t distance = std::int64_t{first} - std::int64_t{ack};
+            putStep(out, static_cast<std::uint32_t>(distance >= 0 ? 2 * distance : -2 * distance - 1));
+            if (hash) {
+                putStep(out, hash->step);
+                for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(hash->value >> (8 * i)));
+            }
             for (std::size_t i = 0; i < stickCount;) {
                 std::size_t end = i + 1;
                 while (end < stickCount && sticks[end] == sticks[i]) ++end;
@@ -175,16 +192,14 @@ void LockstepPacket::write(std::vector<std::uint8_t>& out) const {
                 out.push_back((s.move.held ? kMoveHeld : 0) | (s.weapon.held ? kWeaponHeld : 0));
                 if (s.move.held) putStick(out, s.move);
                 if (s.weapon.held) putStick(out, s.weapon);
-                ++out[runsAt];
                 i = end;
-            }
-            if (hash) {
-                putStep(out, hash->step);
-                for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(hash->value >> (8 * i)));
             }
             break;
         }
-        case Type::Bye: out.push_back(static_cast<std::uint8_t>(reason)); break;
+        case Type::Bye:
+            out.push_back(static_cast<std::uint8_t>(reason));
+            if (reason == ByeReason::Parted) putStep(out, partedAt);
+            break;
     }
 }
 

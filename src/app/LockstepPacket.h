@@ -33,15 +33,20 @@ struct SideSticks {
 };
 
 // The lockstep's packets, with their checks. Every packet starts with the protocol version and
-// its type; steps travel as variable-length integers, sticks as runs of equal steps.
-//   header  (host to joiner): the run header as --record writes it (seed and set lines)
-//   sticks  (both ways): the next step wanted from the other side, then the sender's sticks from
-//           a step on (those the other has not acknowledged), and now and then a world hash
-//   bye     (both ways): the match is over for the sender, finished or left
+// its type; steps travel as variable-length integers (7 bits a byte), sticks as runs of equal
+// steps, so that a packet of held keys is a dozen bytes.
+//   header  (host to joiner): the text's length and the run header as --record writes it (seed
+//           and set lines)
+//   sticks  (both ways): the next step wanted from the other side; the first step carried, as its
+//           distance from that; with type 4 a world hash (its step, 8 bytes); then to the end
+//           runs of the sender's sticks (steps, which sticks are held, x and y of each held one)
+//           from that step on: those the other side has not acknowledged
+//   bye     (both ways): the match is over for the sender, finished (0), left (1), or parted (2)
+//           followed by the step whose world hashes differed
 struct LockstepPacket {
     static constexpr std::uint8_t kVersion = 1;
     enum class Type : std::uint8_t { Header = 1, Sticks = 2, Bye = 3 };
-    enum class ByeReason : std::uint8_t { Finished = 0, Left = 1 };
+    enum class ByeReason : std::uint8_t { Finished = 0, Left = 1, Parted = 2 };
     // A match longer than this (93 hours) is not played.
     static constexpr std::uint32_t kMaxStep = 1u << 24;
     static constexpr std::size_t kMaxSticks = 128;
@@ -62,6 +67,8 @@ struct LockstepPacket {
     std::array<SideSticks, kMaxSticks> sticks{};
     std::optional<Hash> hash;
     ByeReason reason = ByeReason::Finished;
+    // With Parted: the step whose world hashes differed.
+    std::uint32_t partedAt = 0;
 
     // False for a packet that breaks any rule (size, version, type, step range, stick range,
     // bytes left over); out is then unspecified.

@@ -164,8 +164,12 @@ void NetLink::close() {
         state_ = State::Closed;
         return;
     }
-    // What the simulated line holds goes first, as it would on a real line.
+    // What the simulated line holds goes first, as it would on a real line. Then the peer gets a
+    // moment to take the last packets in: ENet drops what a peer has not taken yet once it
+    // hears the goodbye.
     for (double until = nowMs() + 3000; simulated_ && !line_.empty() && nowMs() < until;) service(1);
+    for (double until = nowMs() + kLastWordsMs; state_ == State::Connected && nowMs() < until;) service(5);
+    inbox_.clear();
     // The peer may have said goodbye first.
     if (state_ != State::Connected || !enet_->peer) {
         state_ = State::Closed;

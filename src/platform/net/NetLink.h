@@ -19,6 +19,8 @@ class NetLink {
 public:
     // Larger packets are neither sent nor taken in.
     static constexpr std::size_t kMaxPacketBytes = 1400;
+    // How long close() waits between the last packets and the goodbye.
+    static constexpr double kLastWordsMs = 200;
 
     enum class State { Waiting, Connected, Closed };
 
