@@ -121,8 +121,9 @@ bool onePlayerFight() {
     return fightState([](const GameManager& s) { return s.OnePlayer; });
 }
 
-bool survivalFight() {
-    return fightState([](const GameManager& s) { return s.Survival; });
+// The menu's backdrop is a duel whatever the mode.
+bool survivalFight(const Scene& scene) {
+    return scene.name() != "Menu1" && fightState([](const GameManager& s) { return s.Survival; });
 }
 
 Line& buildSkyGradient(Scene& scene) {
@@ -295,7 +296,7 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
-    if (survivalFight()) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
+    if (survivalFight(scene)) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 
