@@ -8,9 +8,14 @@
 #include "fighter/Ai_HP.h"
 #include "fighter/HitRig.h"
 #include "fighter/PlayerDirection.h"
+#include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
+#include "publisher/RecordingClient.h"
+#include "publisher/RewardedScript.h"
 #include "state/GameManager.h"
 #include "state/GameOverClick.h"
 #include "state/SurvivalRecord.h"
@@ -24,20 +29,35 @@ namespace {
 // built for the survival the first load's state asks for, as the menu's "Go" does.
 class SurvivalGame {
 public:
-    SurvivalGame() {
+    explicit SurvivalGame(bool twoPlayers = false) {
         registerGameScenes(h.registry());
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
         GameManager::instance->Survival = true;
-        GameManager::instance->OnePlayer = true;
+        GameManager::instance->OnePlayer = !twoPlayers;
+        GameManager::instance->TwoPlayerSurvival = twoPlayers;
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
         h.steps(2);
         for (barre* b : h.scene().findAll<barre>()) {
-            if (!b->SurvivalModeOff) bar = b;
+            if (!b->SurvivalModeOff && !bar) bar = b;
         }
         spawner = h.scene().findComponent<CreatureSpawner>();
         record = h.scene().findComponent<SurvivalRecord>();
     }
     std::string text(const Ref<GameObject>& o) { return o->getComponent<UiText>()->text; }
+    bool shown(const char* name) {
+        GameObject* o = h.scene().findIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+    // A click of the mouse on the middle of an object of the screen, through the engine's input.
+    void press(const char* name) {
+        GameObject* o = h.scene().find(name);
+        ASSERT_NE(o, nullptr) << name << " is not shown";
+        Vec2 at = o->getComponent<RectTransform>()->canvasRect().center();
+        h.engine().input().injectMouseButton(true, at);
+        h.frame();
+        h.engine().input().injectMouseButton(false, at);
+        h.frame();
+    }
     nlohmann::json report() {
         ReportSections sections;
         SurvivalRecord::registerReport(sections);
@@ -96,9 +116,11 @@ TEST(SurvivalTest, GameOverStoresTheBestScoreShowsTheViewAndARevivalPlaysOn) {
     ASSERT_NE(generator, nullptr);
     ASSERT_EQ(g.bar->survivalSystem.get(), generator);
     GameOverClick& view = *GameOverClick::instance;
+    EXPECT_EQ(g.text(g.bar->highScore), "Best Score : 0");
     g.bar->TimeRecord = 12.6f;
     g.h.steps(10);
     EXPECT_EQ(g.text(g.bar->score), "13");
+    EXPECT_EQ(g.text(g.bar->highScore), "Best Score : 12.6") << "beaten during the run";
     g.h.steps(150);
     RigidBody& creature = *g.spawner->creatures.at(0)->getComponent<RigidBody>();
     g.bar->Hp = 0;
@@ -128,6 +150,85 @@ TEST(SurvivalTest, GameOverStoresTheBestScoreShowsTheViewAndARevivalPlaysOn) {
     g.bar->Hp = 0;
     g.h.steps(1);
     EXPECT_FALSE(view.btVideo->activeSelf());
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+struct GameOverCase {
+    const char* what;
+    int launchesBefore;  // "CountMoregame" stored by earlier runs
+    bool secondGameOver;
+    bool popupShown;
+};
+
+// The game over answers whatever lies over the fight: on a first launch the more-games popup
+// comes with it and is closed first; from the fourth launch on only the dark backdrop comes; at
+// the second game over of a run, after a revival, the popup stays away too.
+TEST(SurvivalTest, GameOverAnswersReplayAndReviveInEverySituation) {
+    const GameOverCase cases[] = {
+        {"first launch, the popup shows", 0, false, true},
+        {"fourth launch", 4, false, false},
+        {"second game over of a run", 0, true, false},
+    };
+    for (const GameOverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurvivalGame g;
+        auto calls = test::recordPublisherCalls(g.h.engine());
+        g.h.engine().settings().setInt("CountMoregame", c.launchesBefore);
+        GameManager::instance->_installSup3 = false;  // a promoted game the player does not have
+        g.h.steps(50);
+        g.bar->Hp = 0;
+        g.h.steps(1);
+        if (c.secondGameOver) {
+            ASSERT_TRUE(g.shown("_moregame"));
+            g.press("Close");
+            g.press("Watch Video");
+            ASSERT_EQ(test::countOf(*calls, "RewardedActivityClassName.showRewarded(act)"), 1) << "Revive answers";
+            RewardedScript::instance->HandleVideoFinish();
+            g.h.steps(2);
+            ASSERT_FLOAT_EQ(g.bar->Hp, 1);
+            ASSERT_FALSE(g.shown("_bgBlack"));
+            g.h.steps(50);
+            g.bar->Hp = 0;
+            g.h.steps(1);
+        }
+        ASSERT_TRUE(g.shown("GameOver"));
+        EXPECT_TRUE(g.shown("_bgBlack"));
+        EXPECT_EQ(g.shown("_moregame"), c.popupShown);
+        if (c.popupShown) g.press("Close");
+        size_t loads = Log::countOf("Scene GamePlay loaded");
+        g.press("Replay Survival");
+        g.h.frame();
+        EXPECT_EQ(Log::countOf("Scene GamePlay loaded"), loads + 1) << "Replay answers";
+    }
+}
+
+// Two players: each has a bar; the first to fall ends the game for both, once, with the pair's
+// score.
+TEST(SurvivalTest, TwoPlayersHaveABarEachAndOneGameOverForThePair) {
+    SurvivalGame g(true);
+    barre* partner = g.bar->AutreJoueurVie.get();
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->AutreJoueurVie.get(), g.bar);
+    EXPECT_FALSE(partner->SurvivalModeOff);
+    EXPECT_TRUE(partner->gameObject().activeInHierarchy());
+    auto* generator = g.h.scene().findComponent<SurvivorMapGeneration>();
+    generator->NumberReset = 2;
+    g.bar->TimeRecord = 3;
+    partner->TimeRecord = 2;
+    partner->Hp = 0;
+    g.h.steps(1);
+    GameOverClick& view = *GameOverClick::instance;
+    EXPECT_EQ(g.text(view.textScore), "Score : 5");
+    EXPECT_EQ(generator->NumberReset, 1) << "one revival spent";
+    g.bar->Hp = 0;
+    g.h.steps(1);
+    EXPECT_EQ(generator->NumberReset, 1) << "the game is over already";
+    EXPECT_FLOAT_EQ(g.h.engine().settings().getFloat("HighScore", 0), 5);
 }
 
 }  // namespace
