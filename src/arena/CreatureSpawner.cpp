@@ -5,6 +5,7 @@
 #include "fighter/PlayerDirection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "state/barre.h"
 
@@ -20,7 +21,17 @@ void CreatureSpawner::start() {
         chased_.emplace_back(body ? &body->gameObject() : &c);
     }
     outBefore_.assign(creatures.size(), false);
+    // Out for no step at all: the creatures start now, with the scene, and not at their first
+    // outing in the middle of the game.
+    for (size_t i = 0; i < creatures.size(); ++i) creatures.at(i)->setActive(true);
+    primed_ = false;
     every(firstSeconds, everySeconds, [this] { spawn(); });
+}
+
+void CreatureSpawner::physicsStep() {
+    if (primed_) return;
+    for (size_t i = 0; i < creatures.size(); ++i) creatures.at(i)->setActive(false);
+    primed_ = true;
 }
 
 int CreatureSpawner::activeCount() const {
@@ -35,14 +46,27 @@ int CreatureSpawner::allowedActive() const {
     return std::min(allowed, static_cast<int>(creatures.size()));
 }
 
+// A walker needs ground under it: from the ground's height down to below the floor's top.
+bool CreatureSpawner::groundBelow(float x) const {
+    for (float y = groundHeight; y > -kGroundProbeDepth; y -= kGroundProbeStep) {
+        if (engine().physics().overlapPoint({x, y}, groundMask)) return true;
+    }
+    return false;
+}
+
 void CreatureSpawner::spawn() {
     if (activeCount() >= allowedActive()) return;
     GameObject* next = creatures.firstInactive();
     if (!next) return;
     Vec2 centre = camera_ ? camera_->transform().position().xy() : transform().position().xy();
     float side = engine().random().range(0, 1) == 0 ? -1.0f : 1.0f;
+    float x = centre.x + side * sideDistance;
+    if (alongGround && !groundBelow(x)) {
+        x = centre.x - side * sideDistance;
+        if (!groundBelow(x)) return;
+    }
     float y = alongGround ? groundHeight : centre.y + height;
-    next->transform().setPosition(Vec2{centre.x + side * sideDistance, y});
+    next->transform().setPosition(Vec2{x, y});
     size_t i = 0;
     while (creatures.at(i) != next) ++i;
     if (PlayerDirection* mover = movers_[i].get(); mover && outBefore_[i] && mover->speed < maxSpeed) {

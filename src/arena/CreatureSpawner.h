@@ -28,6 +28,9 @@ public:
     // Walkers come in at this height whatever the view, and drop onto the ground.
     bool alongGround = false;
     float groundHeight = 4;
+    // The layers a walker may come in over; over none of them, it comes from the other side, or
+    // waits for the next spawn.
+    unsigned groundMask = 0xFFFFFFFFu;
     // How many may be about at once: activeAtStart, one more for every scorePerMore points of
     // the bar's record (0: the whole pool from the start).
     int activeAtStart = 6;
@@ -39,6 +42,7 @@ public:
     float maxSpeed = 0;
 
     void start() override;
+    void physicsStep() override;
     void spawn();
     // How many creatures the score lets about now.
     int allowedActive() const;
@@ -52,8 +56,13 @@ private:
     std::vector<Ref<PlayerDirection>> movers_;
     std::vector<Ref<GameObject>> chased_;
     std::vector<bool> outBefore_;
+    bool primed_ = true;
+
+    static constexpr float kGroundProbeStep = 0.5f;
+    static constexpr float kGroundProbeDepth = 1;
 
     int activeCount() const;
+    bool groundBelow(float x) const;
 };
 
 }  // namespace ka

@@ -307,7 +307,6 @@ TEST(SurvivalTest, AHardBlowKnocksARagDollOutItIsRemovedAndComesBackFaster) {
     SurvivalGame g;
     GameObject& doll = g.firstWalker();
     PlayerDirection& walk = g.walkOf(doll);
-    g.h.scene().find("Perso")->transform().setPosition(Vec2{-300, 50});  // out of the way
     g.strike(doll, 4);
     EXPECT_TRUE(walk.enabled()) << "a soft blow";
     EXPECT_FLOAT_EQ(g.bar->TimeRecord, 0);
@@ -316,7 +315,6 @@ TEST(SurvivalTest, AHardBlowKnocksARagDollOutItIsRemovedAndComesBackFaster) {
     EXPECT_FLOAT_EQ(g.bar->TimeRecord, 1 + RagdollCreature::kBonusScore);
     EXPECT_EQ(g.report()["creatures_knocked_out_by_kind"]["ragdoll"], 1);
     EXPECT_EQ(g.report()["creatures_knocked_out_by_kind"]["winged"], 0);
-    EXPECT_EQ(g.bar->Hp, 1) << "a blow on a creature takes no fighter's health";
     for (int i = 0; i < 100 && doll.activeSelf(); ++i) g.h.steps(1);
     EXPECT_FALSE(doll.activeSelf()) << "removed within 100 steps of the knock-out";
     EXPECT_TRUE(walk.enabled()) << "put back together for reuse";

@@ -160,6 +160,7 @@ CreatureSpawner& SurvivalArena::walkers(Scene& scene, GameObject& spawns, Ref<ba
     pool.sideDistance = kRagdolls.sideDistance;
     pool.alongGround = true;
     pool.groundHeight = kRagdolls.groundHeight;
+    pool.groundMask = 1u << layer::kGround;
     pool.speedPerReuse = RagdollCreature::kSpeedPerReuse;
     pool.maxSpeed = RagdollCreature::kMaxSpeed;
     return pool;
