@@ -96,6 +96,7 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
     for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
+    if (other.tag == "arme") countClash();
     TimeCollision = kDamageCooldown;
     TimeReCollision = kKnockBackCooldown;
 }
@@ -113,6 +114,10 @@ void CollisionWeapon::damage(const std::string& tag) {
     bar->Hp -= taken;
 }
 
+void CollisionWeapon::countClash() {
+    if (WeaponTally* t = tally.get()) t->side(RedObject).clashes += 1;
+}
+
 void CollisionWeapon::countPush(Vec2 push) {
     if (WeaponTally* t = tally.get()) {
         WeaponTally::Side& side = t->side(RedObject);
@@ -127,9 +132,7 @@ float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
     Vec2 push;
     if (tag == "arme") {
         s += kClashBonus;
-        if (PlayerBout) {
-            if (auto* fighter = PlayerBout->getComponent<PlayerDirection>()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
-        }
+        if (PlayerDirection* fighter = holder_.get()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
         s = std::min(s, kClashCap);
         if (s > kClashImpactAbove) showImpact(point);
         push = d.normalized() * s * chocpowerWeapon;

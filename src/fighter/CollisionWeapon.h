@@ -78,6 +78,7 @@ private:
     static bool isCreaturePart(const GameObject& other);
     void findGame();
     void damage(const std::string& tag);
+    void countClash();
     void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.
     float knockBack(const Contact& contact, Vec2 point, float strength);
