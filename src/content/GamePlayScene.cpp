@@ -126,6 +126,10 @@ bool survivalFight(const Scene& scene) {
     return scene.name() != "Menu1" && fightState([](const GameManager& s) { return s.Survival; });
 }
 
+bool twoPlayerSurvivalFight() {
+    return fightState([](const GameManager& s) { return s.Survival && s.TwoPlayerSurvival; });
+}
+
 Line& buildSkyGradient(Scene& scene) {
     GameObject& o = scene.createObject("SwordCharge");
     o.transform().setPosition(kSkyAt);
@@ -296,7 +300,10 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
-    if (survivalFight(scene)) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
+    if (survivalFight(scene)) {
+        SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche,
+                               twoPlayerSurvivalFight() ? overlay.barreDroite : nullptr);
+    }
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 
