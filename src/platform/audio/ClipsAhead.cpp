@@ -28,14 +28,16 @@ public:
         thread_ = std::thread([this] { run(); });
     }
 
-    void offer(const AudioClipPtr& clip) {
+    void offer(const AudioClipPtr& clip, bool first) {
         if (!clip || clip->made()) return;
         {
             std::lock_guard lock(mutex_);
-            if (thread_.joinable()) {
-                queue_.push_back(clip);
-            } else {
+            if (!thread_.joinable()) {
                 offered_.push_back(clip);
+            } else if (first) {
+                queue_.push_front(clip);
+            } else {
+                queue_.push_back(clip);
             }
         }
         wake_.notify_one();
@@ -72,6 +74,8 @@ Worker& worker() {
 
 void ClipsAhead::start() { worker().start(); }
 
-void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip); }
+void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip, false); }
+
+void ClipsAhead::hurry(const AudioClipPtr& clip) { worker().offer(clip, true); }
 
 }  // namespace ka

@@ -11,6 +11,8 @@ class ClipsAhead {
 public:
     static void start();
     static void offer(const AudioClipPtr& clip);
+    // Makes the clip before every other waiting one: something is about to play it.
+    static void hurry(const AudioClipPtr& clip);
 };
 
 }  // namespace ka
