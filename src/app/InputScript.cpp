@@ -1,10 +1,10 @@
 #include "app/InputScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include "fighter/TouchJoystick.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/RegularFile.h"
 
 namespace ka {
@@ -23,8 +23,9 @@ std::vector<std::string> words(std::string_view line) {
 
 template <class Number>
 bool parseNumber(const std::string& text, Number& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    std::optional<Number> read = NumberText::parse<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 InputScript::Stick stickNamed(const std::string& text) {

@@ -1,10 +1,10 @@
 #include "app/StickRecorder.h"
 
-#include <charconv>
 #include "app/StickFingers.h"
 #include "fighter/TouchJoystick.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/NumberText.h"
 
 namespace ka {
 
@@ -16,12 +16,6 @@ StickRecorder::StickRecorder(const std::filesystem::path& file, std::uint64_t se
     out_ << "seed " << seed << "\n";
     for (const auto& [field, value] : fields) out_ << "set " << field << "=" << value << "\n";
     out_.flush();
-}
-
-std::string StickRecorder::exact(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : "0";
 }
 
 std::optional<Vec2> StickRecorder::current(Engine& engine, InputScript::Stick stick) {
@@ -52,7 +46,7 @@ void StickRecorder::pollInput(Engine& engine) {
         bool same = value.has_value() == written.has_value() && (!value || (value->x == written->x && value->y == written->y));
         if (same) continue;
         out_ << engine.stepCount() << " " << InputScript::name(stick);
-        if (value) out_ << " " << exact(value->x) << " " << exact(value->y) << "\n";
+        if (value) out_ << " " << NumberText::exact(value->x) << " " << NumberText::exact(value->y) << "\n";
         else out_ << " up\n";
         written = value;
     }

@@ -30,9 +30,6 @@ public:
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;
 
-    // Shortest text that reads back as exactly the same float.
-    static std::string exact(float value);
-
 private:
     std::optional<Vec2> current(Engine& engine, InputScript::Stick stick);
 

@@ -60,15 +60,22 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 // Moves the file to a free name next to it (settings.txt.unreadable-<n>), never over an existing
-// one. The new name, or nothing with the reason when no free name could be taken.
+// one: a hard link takes the new name only while it is free, then the old name goes. The new
+// name, or nothing with the reason when no free name could be taken.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& reason) {
     constexpr int kNames = 1000;
     for (int n = 1; n <= kNames; ++n) {
         std::filesystem::path candidate = file;
         candidate += ".unreadable-" + std::to_string(n);
-        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && errno == EINVAL) {
-            // A file system without the no-replace rename: look, then rename.
+        int moved = ::link(file.c_str(), candidate.c_str());
+        if (moved == 0) {
+            if (::unlink(file.c_str()) == 0) return candidate;
+            reason = systemError();
+            ::unlink(candidate.c_str());
+            return std::nullopt;
+        }
+        if (errno != EEXIST) {
+            // A file system without hard links (the browser's): look, then rename.
             struct stat taken {};
             if (::lstat(candidate.c_str(), &taken) == 0) continue;
             moved = errno == ENOENT ? ::rename(file.c_str(), candidate.c_str()) : -1;
