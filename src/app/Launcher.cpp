@@ -14,6 +14,7 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "publisher/HousePanels.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -30,12 +31,12 @@ void keepOffDevices() {
 // so that two builds' lines show the first step at which they part.
 void runHeadless(Engine& engine, const RunOptions& options, std::ostream& out) {
     if (options.hashEvery == 0) {
-        engine.runSteps(options.steps);
+        engine.runPhysicsSteps(options.steps);
         return;
     }
     for (int done = 0; done < options.steps && !engine.quitRequested();) {
         int slice = std::min(options.hashEvery, options.steps - done);
-        engine.runSteps(slice);
+        engine.runPhysicsSteps(slice);
         done += slice;
         out << "step " << engine.stepCount() << " world_hash " << Physics::hashText(engine.physics().worldHash()) << "\n";
     }
@@ -94,6 +95,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     SDKClientFactory::choose(options.publisher);
     // Nobody presses a close button in a headless run: the ad panels close when their time is up.
     HousePanels::closeThemselves = options.headless;
+    FullScreenPanel::nobodyPresses = options.headless;
 
     auto kept = std::make_shared<Engine>(EngineOptions{.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
     Engine& engine = *kept;
