@@ -84,8 +84,7 @@ int MixerAudio::start(const AudioClip& clip, float volume, bool loop) {
 
 bool MixerAudio::wait(const AudioClip& clip, float volume, VoiceId voice) {
     std::shared_ptr<const AudioClip> shared = clip.weak_from_this().lock();
-    if (!shared) return false;
-    ClipsAhead::hurry(shared);
+    if (!shared || !ClipsAhead::hurry(shared)) return false;
     // A burst of one unmade sound keeps only what the channels could play anyway.
     if (voice != 0 || waiting_.size() < static_cast<std::size_t>(kChannels)) {
         waiting_.push_back({shared, volume, voice, SDL_GetTicks()});
@@ -94,12 +93,12 @@ bool MixerAudio::wait(const AudioClip& clip, float volume, VoiceId voice) {
 }
 
 MixerAudio::Loop* MixerAudio::loop(VoiceId voice) {
-    auto it = std::ranges::find(loops_, voice, &Loop::voice);
+    auto it = std::find_if(loops_.begin(), loops_.end(), [voice](const Loop& l) { return l.voice == voice; });
     return it == loops_.end() ? nullptr : &*it;
 }
 
 MixerAudio::Waiting* MixerAudio::waitingFor(VoiceId voice) {
-    auto it = std::ranges::find(waiting_, voice, &Waiting::voice);
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
     return it == waiting_.end() ? nullptr : &*it;
 }
 
@@ -137,7 +136,9 @@ void MixerAudio::stopVoice(VoiceId voice) {
     std::erase_if(loops_, [voice](const Loop& l) { return l.voice == voice; });
 }
 
-bool MixerAudio::voicePlaying(VoiceId voice) const { return std::ranges::find(loops_, voice, &Loop::voice) != loops_.end(); }
+bool MixerAudio::voicePlaying(VoiceId voice) const {
+    return std::any_of(loops_.begin(), loops_.end(), [voice](const Loop& l) { return l.voice == voice; });
+}
 
 void MixerAudio::update() {
     if (waiting_.empty()) return;
