@@ -133,6 +133,7 @@ void Engine::runFrame(double elapsedSeconds) {
     routines_.tick(time());
     scene_->lateFrame();
     scene_->flushDestroys();
+    audio_->update();
     ++frameCount_;
 
     if (frontEnd_) frontEnd_->present(*this);
