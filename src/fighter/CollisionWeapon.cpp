@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "fighter/PlayerDirection.h"
+#include "fighter/skinad.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -75,6 +76,12 @@ void CollisionWeapon::physicsStep() {
     TimeReCollision -= 1;
 }
 
+// A blow on a survival creature takes no fighter's health: its own knock-out sees to it.
+bool CollisionWeapon::isCreaturePart(const GameObject& other) {
+    const auto* part = other.getComponent<skinad>();
+    return part && part->AiPart;
+}
+
 bool CollisionWeapon::reactsTo(int otherLayer) const {
     return (BlueObject && otherLayer == kRedBodyLayer) || (RedObject && otherLayer == kBlueBodyLayer);
 }
@@ -84,7 +91,7 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
     if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
     float speed = Membre ? Membre->velocity().length() : 0;
 
-    if (TimeCollision < 0) damage(other.tag);
+    if (TimeCollision < 0 && !isCreaturePart(other)) damage(other.tag);
     if (TimeReCollision >= 0) return;
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);

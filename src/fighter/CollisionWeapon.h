@@ -75,6 +75,7 @@ private:
     static constexpr float kMaxStrength = 200;
 
     bool reactsTo(int otherLayer) const;
+    static bool isCreaturePart(const GameObject& other);
     void findGame();
     void damage(const std::string& tag);
     void countClash();
