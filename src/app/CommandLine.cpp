@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/SceneRegistry.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -20,8 +20,9 @@ struct BadArgument {
 
 template <class Number>
 bool parseWhole(const std::string& text, Number& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    std::optional<Number> read = NumberText::parse<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 std::string sceneNames(const SceneRegistry& scenes) {

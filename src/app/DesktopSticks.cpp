@@ -14,6 +14,7 @@
 #include "fighter/TouchJoystick.h"
 #include "state/DesktopOverlay.h"
 #include "state/GameManager.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -81,11 +82,11 @@ std::vector<std::string> DesktopSticks::helpLines() const {
         return Keys::name(b.up) + " " + Keys::name(b.left) + " " + Keys::name(b.down) + " " + Keys::name(b.right);
     };
     return {
-        "Blue:  move " + keysOf(InputScript::Stick::BlueMove) + "    weapon " + keysOf(InputScript::Stick::BlueWeapon),
-        "Red:  move " + keysOf(InputScript::Stick::RedMove) + "    weapon " + keysOf(InputScript::Stick::RedWeapon),
-        "Hold weapon keys to arm the ability, let go to fire it",
-        "Pads: the first is blue, the second red; left stick moves, right aims",
-        "P or start: pause    F1: keys    F3: diagnostics    F11: full screen",
+        ResourceManager::GetString("help_blue", keysOf(InputScript::Stick::BlueMove), keysOf(InputScript::Stick::BlueWeapon)),
+        ResourceManager::GetString("help_red", keysOf(InputScript::Stick::RedMove), keysOf(InputScript::Stick::RedWeapon)),
+        ResourceManager::GetString("help_arm"),
+        ResourceManager::GetString("help_pads"),
+        ResourceManager::GetString("help_hot_keys"),
     };
 }
 
@@ -150,7 +151,7 @@ void DesktopSticks::hidePads(Engine& engine, bool blue) {
     for (InputScript::Stick stick : InputScript::kSticks) {
         if (isBlue(stick) != blue) continue;
         GameObject* pad = StickFingers::findPad(engine.scene(), stick);
-        if (!pad || std::ranges::any_of(hiddenPads_, [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
+        if (!pad || std::any_of(hiddenPads_.begin(), hiddenPads_.end(), [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
         hiddenPads_.emplace_back(pad);
         // Hidden, not switched off: the pad must still take our fingers.
         for (UiImage* image : pad->getComponentsInChildren<UiImage>(true)) {

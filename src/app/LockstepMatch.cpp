@@ -221,7 +221,12 @@ void LockstepMatch::apply(std::uint64_t step) {
         const std::optional<Vec2>& value = values[static_cast<size_t>(stick)];
         std::optional<Vec2>& was = applied_[static_cast<size_t>(stick)];
         bool same = value.has_value() == was.has_value() && (!value || (value->x == was->x && value->y == was->y));
-        if (!same) changes_.push_back({static_cast<int>(step), stick, value});
+        if (!same) {
+            InputScript::Change& change = changes_.emplace_back();
+            change.step = static_cast<int>(step);
+            change.stick = stick;
+            change.value = value;
+        }
         was = value;
         fingers_.hold(stick, value);
     }
@@ -268,9 +273,7 @@ void LockstepMatch::writeScript(const std::filesystem::path& file) const {
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream out(file);
     StickRecorder::writeHeader(out, setup_.run.seed, setup_.run.fields);
-    for (const InputScript::Change& change : changes_) {
-        StickRecorder::writeChange(out, static_cast<std::uint64_t>(change.step), change.stick, change.value);
-    }
+    for (const InputScript::Change& change : changes_) out << change.step << " " << InputScript::text(change) << "\n";
 }
 
 void LockstepMatch::sendSticks(double now) {

@@ -8,7 +8,7 @@
 #include "app/InputScript.h"
 #include "app/LockstepPacket.h"
 #include "app/StickFingers.h"
-#include "app/WindowRun.h"
+#include "app/RunSetup.h"
 #include "platform/FrontEnd.h"
 #include "platform/StepGate.h"
 

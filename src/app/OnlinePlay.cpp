@@ -97,7 +97,8 @@ LockstepMatch::Setup OnlinePlay::matchSetup(const RunOptions& options, const Run
     LockstepMatch::Setup match;
     match.role = options.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join;
     match.run = setup;
-    match.scriptFolder = options.dataDir.empty() ? Settings::defaultFolder() : options.dataDir;
+    // Without a settings folder the scripts land in the working folder.
+    match.scriptFolder = options.dataDir.empty() ? Settings::defaultFolder().value_or(".") : options.dataDir;
     // The desync test's hook: this side alone nudges a body at that step.
     if (const char* nudge = std::getenv("KA_TEST_NUDGE_STEP")) {
         std::uint64_t step = 0;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include "app/LockstepMatch.h"
-#include "app/WindowRun.h"
+#include "app/RunSetup.h"
 
 namespace ka {
 

@@ -1,24 +1,15 @@
 #include "app/WindowRun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <vector>
-#include "app/DesktopSticks.h"
-#include "app/InputScriptFeeder.h"
-#include "app/LockstepMatch.h"
 #include "app/OnlinePlay.h"
 #include "app/RunOptions.h"
-#include "app/StickRecorder.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/net/NetLink.h"
 #include "state/GameManager.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/render/FrameStats.h"
-#include "platform/render/WindowFrontEnd.h"
 
 namespace ka {
 namespace {
@@ -31,85 +22,84 @@ std::optional<FrameStats> frameStatsRequested() {
     return FrameStats(std::atoi(frames));
 }
 
-// The match is over: say so, let the line go, and go back to the menu, where the game plays on
-// by itself.
-void endOnlineMatch(Engine& engine, const LockstepMatch& match, NetLink& link) {
-    std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(match, link, engine.stepCount()).c_str());
-    link.close();
-    engine.setStepGate(nullptr);
-    if (GameManager* state = GameManager::instance.get()) state->OnlineMatch = false;
-    if (engine.scene().name() == "GamePlay") engine.loadScene("Menu1");
-}
-
 }  // namespace
 
-int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script,
-              NetLink* link) {
-    WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())});
-    if (!window.ready()) {
+WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script,
+                     NetLink* link)
+    : engine_(engine), window_({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())}), link_(link) {
+    if (!window_.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
-        return 1;
+        return;
     }
     // Inside out: the window, the keys and pads, a script, the recorder.
-    DesktopSticks desktop(engine.settings(), &window);
-    FrontEnd* front = &desktop;
-    std::vector<const StickFingers*> sources{&desktop.fingers()};
-    std::optional<InputScriptFeeder> scripted;
+    desktop_.emplace(engine.settings(), &window_);
+    FrontEnd* front = &*desktop_;
+    std::vector<const StickFingers*> sources{&desktop_->fingers()};
     if (script) {
-        front = &scripted.emplace(*script, front);
-        sources.push_back(&scripted->fingers());
+        front = &scripted_.emplace(*script, front);
+        sources.push_back(&scripted_->fingers());
     }
-    std::optional<LockstepMatch> match;
     if (link) {
         // This side's keys, pads and script are its hands: the match plays them a few steps later.
-        desktop.setPlacesFingers(false);
-        std::vector<LockstepMatch::Source> own{{&desktop.fingers(), true}};
-        if (scripted) {
-            scripted->setPlacesFingers(false);
-            own.push_back({&scripted->fingers(), false});
+        desktop_->setPlacesFingers(false);
+        std::vector<LockstepMatch::Source> own{{&desktop_->fingers(), true}};
+        if (scripted_) {
+            scripted_->setPlacesFingers(false);
+            own.push_back({&scripted_->fingers(), false});
         }
-        front = &match.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
-        sources = {&match->fingers()};
-        engine.setStepGate(&*match);
+        front = &match_.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
+        sources = {&match_->fingers()};
+        engine.setStepGate(&*match_);
     }
-    std::optional<StickRecorder> recorder;
     if (!options.recordScript.empty()) {
-        front = &recorder.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
-        if (!recorder->ready()) {
+        front = &recorder_.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
+        if (!recorder_->ready()) {
             std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
-            return 1;
+            return;
         }
     }
     engine.setFrontEnd(front);
     engine.setAudio(AudioBackend::openDevice());
-    std::optional<FrameStats> stats = frameStatsRequested();
+    stats_ = frameStatsRequested();
+    last_ = std::chrono::steady_clock::now();
+    ready_ = true;
+}
 
+WindowRun::~WindowRun() {
+    if (match_ && match_->playing()) {
+        match_->leave("you closed the game");
+        link_->close();
+    }
+    engine_.setStepGate(nullptr);
+    engine_.setFrontEnd(nullptr);
+}
+
+void WindowRun::endOnlineMatch() {
+    std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(*match_, *link_, engine_.stepCount()).c_str());
+    link_->close();
+    engine_.setStepGate(nullptr);
+    desktop_->setPlacesFingers(true);
+    if (scripted_) scripted_->setPlacesFingers(true);
+    // Back to the menu, where the game plays on by itself.
+    if (GameManager* state = GameManager::instance.get()) state->OnlineMatch = false;
+    if (engine_.scene().name() == "GamePlay") engine_.loadScene("Menu1");
+}
+
+bool WindowRun::frame() {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    while (!engine.quitRequested()) {
-        Clock::time_point now = Clock::now();
-        double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        engine.runFrame(elapsed);
-        if (match && !match->playing() && link->state() != NetLink::State::Closed) {
-            endOnlineMatch(engine, *match, *link);
-            desktop.setPlacesFingers(true);
-            if (scripted) scripted->setPlacesFingers(true);
-        }
-        if (!stats) continue;
-        stats->record(std::chrono::duration<double>(Clock::now() - now).count());
-        if (stats->complete()) {
-            std::printf("%s\n", stats->summary().c_str());
-            engine.requestQuit();
+    Clock::time_point now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    engine_.runFrame(elapsed);
+    if (match_ && !match_->playing() && link_->state() != NetLink::State::Closed) endOnlineMatch();
+    if (stats_) {
+        stats_->record(std::chrono::duration<double>(Clock::now() - now).count());
+        if (stats_->complete()) {
+            std::printf("%s\n", stats_->summary().c_str());
+            engine_.requestQuit();
         }
     }
-    if (match && match->playing()) {
-        match->leave("you closed the game");
-        link->close();
-    }
-    engine.setStepGate(nullptr);
-    engine.setFrontEnd(nullptr);
-    return 0;
+    return !engine_.quitRequested();
 }
 
 }  // namespace ka

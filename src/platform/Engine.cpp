@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/render/TextFit.h"
 #include "platform/ui/PanelTracker.h"
 
 namespace ka {
@@ -27,6 +28,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
       panels_(std::make_unique<PanelTracker>()),
+      textFit_(std::make_unique<TextFit>()),
       audio_(std::make_unique<SilentAudio>()),
       services_(std::make_unique<DesktopServices>()),
       scene_(std::make_unique<Scene>(*this)),
@@ -49,8 +51,8 @@ void Engine::setServices(std::unique_ptr<Services> services) { services_ = std::
 
 Settings& Engine::settings() {
     if (!settings_) {
-        std::filesystem::path folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
-        settings_ = std::make_unique<Settings>(folder / "settings.txt");
+        std::optional<std::filesystem::path> folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
+        settings_ = std::make_unique<Settings>(folder ? *folder / "settings.txt" : std::filesystem::path());
     }
     return *settings_;
 }
@@ -135,6 +137,7 @@ void Engine::runFrame(double elapsedSeconds) {
     routines_.tick(time());
     scene_->lateFrame();
     scene_->flushDestroys();
+    audio_->update();
     ++frameCount_;
 
     if (frontEnd_) frontEnd_->present(*this);

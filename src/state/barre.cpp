@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/GameOverClick.h"
 #include "state/endgame.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -37,13 +38,16 @@ void freezeHead(Scene& scene, const char* name) {
     if (GameObject* head = scene.findIncludingInactive(name)) endgame::setFrozen(head->getComponent<RigidBody>(), true);
 }
 
-std::string bestScoreText(Settings& settings) { return "Best Score : " + Display::number(settings.getFloat("HighScore", 0)); }
+std::string bestScoreText(float best) { return ResourceManager::GetString("survival_best_score", Display::number(best)); }
 
 }  // namespace
 
 void barre::start() {
     OptionPlay = GameManager::instance;
-    if (!SurvivalModeOff && highScore) Display::setText(*highScore, bestScoreText(engine().settings()));
+    bestShown_ = engine().settings().getFloat("HighScore", 0);
+    bestFormat_ = ResourceManager::GetString("survival_best_score");
+    bestText_.reserve(bestFormat_.size() + 32);
+    if (!SurvivalModeOff && highScore) showBest(bestShown_);
     TimeDisappeair = kLabelSteps;
     HeightBarre = transform().localScale().y;
 }
@@ -65,7 +69,21 @@ void barre::physicsStep() {
         }
     }
     if (!SurvivalModeOff && score) Display::setText(*score, std::to_string(std::lround(TimeRecord)));
+    showBeatenBest();
     drawGeometry();
+}
+
+// A record that beats the best is the new best at once, on the line under the score.
+void barre::showBeatenBest() {
+    if (SurvivalModeOff || !highScore || TimeRecord <= bestShown_) return;
+    bestShown_ = TimeRecord;
+    showBest(bestShown_);
+}
+
+void barre::showBest(float best) {
+    bestText_.assign(bestFormat_);
+    if (size_t at = bestText_.find("{0}"); at != std::string::npos) bestText_.replace(at, 3, Display::number(best));
+    Display::setText(*highScore, bestText_);
 }
 
 void barre::revive() {
@@ -115,19 +133,22 @@ void barre::knockOut() {
         if (state && !endgame::endMessageShown(*state)) endDuelBout();
         return;
     }
+    float record = TimeRecord;
     if (state && state->TwoPlayerSurvival) {
         freezeHead(here, "Tete (3)");
-        setLabelAlpha(score, 0);
-        float partnerRecord = AutreJoueurVie ? AutreJoueurVie->TimeRecord : 0;
-        storeBest(partnerRecord);
-        state->AddSkinRandom();
-        showGameOver(partnerRecord);
+        // The two players' game ends once, when the first of them falls: one score, the pair's
+        // records together, one reward, one revival spent.
+        if (AutreJoueurVie) {
+            if (AutreJoueurVie->STOP) return;
+            record += AutreJoueurVie->TimeRecord;
+            setLabelAlpha(AutreJoueurVie->score, 0);
+        }
     }
     timeToReset = 0;
     setLabelAlpha(score, 0);
-    storeBest(TimeRecord);
+    storeBest(record);
     if (state) state->AddSkinRandom();
-    showGameOver(TimeRecord);
+    showGameOver(record);
 }
 
 void barre::endDuelBout() {
@@ -145,8 +166,10 @@ void barre::storeBest(float record) {
 
 void barre::showGameOver(float record) {
     if (GameOverClick* view = GameOverClick::instance.get()) {
-        if (view->textScore) Display::setText(*view->textScore, "Score : " + Display::number(record));
-        if (view->textHighScore) Display::setText(*view->textHighScore, bestScoreText(engine().settings()));
+        if (view->textScore) Display::setText(*view->textScore, ResourceManager::GetString("survival_score", Display::number(record)));
+        if (view->textHighScore) {
+            Display::setText(*view->textHighScore, bestScoreText(engine().settings().getFloat("HighScore", 0)));
+        }
         if (view->survivalView) view->survivalView->setActive(true);
         int* revivals = survivalSystem && revivalsLeft ? revivalsLeft(*survivalSystem) : nullptr;
         if (revivals && *revivals >= 1) {
