@@ -1,10 +1,10 @@
 #include "app/InputScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include "fighter/TouchJoystick.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/RegularFile.h"
 #include "platform/input/Keys.h"
 
@@ -24,8 +24,9 @@ std::vector<std::string> words(std::string_view line) {
 
 template <class Number>
 bool parseNumber(const std::string& text, Number& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    std::optional<Number> read = NumberText::parse<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 InputScript::Stick stickNamed(const std::string& text) {
@@ -78,24 +79,18 @@ void readPressLine(const std::vector<std::string>& w, InputScript::Change& chang
     change.at = screenFraction(w[2], w[3]);
 }
 
-std::string exactText(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : "0";
-}
-
 }  // namespace
 
 std::string InputScript::text(const Change& change) {
     switch (change.kind) {
-        case Kind::Press: return "press " + exactText(change.at.x) + " " + exactText(change.at.y);
-        case Kind::Release: return "release " + exactText(change.at.x) + " " + exactText(change.at.y);
+        case Kind::Press: return "press " + NumberText::exact(change.at.x) + " " + NumberText::exact(change.at.y);
+        case Kind::Release: return "release " + NumberText::exact(change.at.x) + " " + NumberText::exact(change.at.y);
         case Kind::Key: return "key " + change.key;
         case Kind::Stick: break;
     }
     std::string line(name(change.stick));
     if (!change.value) return line + " up";
-    return line + " " + exactText(change.value->x) + " " + exactText(change.value->y);
+    return line + " " + NumberText::exact(change.value->x) + " " + NumberText::exact(change.value->y);
 }
 
 std::string_view InputScript::name(Stick stick) {
