@@ -101,6 +101,8 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     engine.loadSceneNow(first->name);
 
     int status = 0;
+    // A run whose output did not reach its file failed, whatever else it did.
+    bool outputFailed = false;
     if (options.headless) {
         std::optional<InputScriptFeeder> scripted;
         FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
@@ -117,13 +119,17 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         engine.setFrontEnd(front);
         runHeadless(engine, options, out);
         engine.setFrontEnd(nullptr);
+        if (recorder && !recorder->finish()) {
+            err << "error: " << options.recordScript.string() << ": cannot be written\n";
+            outputFailed = true;
+        }
     } else {
         status = runWindow(engine, options, setup, script ? &*script : nullptr);
     }
     if (status != 0) return status;
-    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;
-    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) status = 1;
-    return status;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) outputFailed = true;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) outputFailed = true;
+    return outputFailed ? 1 : 0;
 }
 
 }  // namespace ka

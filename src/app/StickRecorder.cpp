@@ -18,6 +18,11 @@ StickRecorder::StickRecorder(const std::filesystem::path& file, std::uint64_t se
     out_.flush();
 }
 
+bool StickRecorder::finish() {
+    out_.close();
+    return !out_.fail();
+}
+
 std::string StickRecorder::exact(float value) {
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);

@@ -70,6 +70,10 @@ int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, 
         }
     }
     engine.setFrontEnd(nullptr);
+    if (recorder && !recorder->finish()) {
+        std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
+        return 1;
+    }
     return 0;
 }
 
