@@ -214,7 +214,7 @@ void StringResourceManager::LoadComposites() {
             if (found != strings.end()) {
                 resolved += found->second;
             } else {
-                Log::warning("Composite " + *key + " refers to the unknown string " + std::string(m->inner));
+                Log::warning("Composite " + Log::escape(*key) + " refers to the unknown string " + Log::escape(m->inner));
                 resolved.append(text.substr(m->begin, m->end - m->begin));
             }
             last = m->end;
@@ -252,7 +252,7 @@ std::string StringResourceManager::ConvertPlaceHolders(std::string_view text) {
         if (position >= 1 && position <= kPlaceHolders) {
             out += placeHolderGroups()[static_cast<size_t>(position - 1)];
         } else {
-            Log::warning("Placeholder position out of 1..20 kept as written: " + std::string(written));
+            Log::warning("Placeholder position out of 1..20 kept as written: " + Log::escape(written));
             out.append(written);
         }
         last = m->end;
