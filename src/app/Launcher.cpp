@@ -122,6 +122,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     for (const auto& [field, value] : fieldValues) fields_.set(engine, field, value);
     engine.loadSceneNow(first->name);
 
+    int status = 0;
     // A run whose output did not reach its file failed, whatever else it did.
     bool outputFailed = false;
     if (options.headless) {
@@ -169,6 +170,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         if (FrameLoop::returnsAtOnce()) return 0;
         if (!window->finish()) outputFailed = true;
     }
+    if (status != 0) return status;
     if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) outputFailed = true;
     if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) outputFailed = true;
     return outputFailed ? 1 : 0;
