@@ -76,7 +76,9 @@ private:
 
     bool reactsTo(int otherLayer) const;
     void findGame();
-    void damage(const std::string& tag);
+    // Whether the blow took health from the opponent's bar.
+    bool damage(const std::string& tag);
+    void noteHitOn(const GameObject& part);
     void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.
     float knockBack(const Contact& contact, Vec2 point, float strength);

@@ -95,12 +95,13 @@ void PlayerDirection::duelDecision() {
             Devx = random.range(-1.0f, 1.0f);
             Devy = random.range(-1.0f, 1.0f);
             PauseCherche = 0;
-            return;
+            break;
         case Decision::Shield: Devy = -kHoldOffset; break;
         case Decision::Jump: Devy = kHoldOffset; break;
-        case Decision::Idle: PauseCherche = 0; return;
+        case Decision::Idle: PauseCherche = 0; break;
     }
-    // The shield and the jump toss too, but their held offset keeps the ability back.
+    // Every decision tosses for the ability, so the seeded order of draws is the same whatever
+    // was chosen; only a chase lets it fire.
     int c = random.range(0, 99);
     if (c <= R_Ability && decision == Decision::Chase) ability = 0;
 }

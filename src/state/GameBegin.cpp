@@ -167,7 +167,7 @@ void GameBegin::chooseArena(const GameManager& state) {
     Random& random = engine().random();
     if (MapSelection != ArenaTable::kRandom) {
         RandomMap = state.Survival ? ArenaTable::kSurvival : MapSelection;
-    } else if (state.HealthBar) {
+    } else if (state.duelHealthBars()) {
         do {
             RandomMap = random.range(minMap, ArenaTable::kHighestWithHealthBars);
         } while (RandomMap == ArenaTable::kRandom);
@@ -185,7 +185,7 @@ void GameBegin::showSurvivalSkyOrDuelHud(const GameManager& state) {
         buildArena(*ArenaTable::find(ArenaTable::kSurvival));
         return;
     }
-    if (state.HealthBar) {
+    if (state.duelHealthBars()) {
         setShown(BarreDroite, true);
         setShown(BarreGauche, true);
     }

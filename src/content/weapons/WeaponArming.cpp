@@ -20,6 +20,7 @@
 #include "content/weapons/WeaponFittings.h"
 #include "content/GameLayers.h"
 #include "content/weapons/AbilitySounds.h"
+#include "fighter/EffectPushNote.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -137,6 +138,9 @@ void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, const W
     auto& push = area.addComponent<PointEffector>();
     push.forceMagnitude = fitting.repelForce;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    auto& note = area.addComponent<EffectPushNote>();
+    note.push = &push;
+    note.RedSide = red;
     area.setActive(false);
     c.KnockBack = &push;
     c.KnockBackTaille = &bound;
