@@ -19,6 +19,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
 #include "state/SelectionCheck.h"
 #include "state/endgame.h"
 
@@ -91,6 +92,8 @@ void GameBegin::start() {
     GameObject* stateObject = scene().find("GameManager");
     SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
     GameManager& state = *SkinChoose;
+    // Ready before the first hit, so that noting one allocates nothing mid-fight.
+    MatchReport::of(state);
     state.OffPopup();
 
     layOutJoysticks(state);

@@ -41,10 +41,10 @@ public:
 
     // Adds the "match" section: the victory counters, the bout count and every finished bout.
     static void registerReport(ReportSections& sections);
-
-private:
+    // The report on the game state's object, added there the first time.
     static MatchReport& of(GameManager& state);
 
+private:
     // The step of each side's last hit taken (blue, red); a hit before the bout's start is not its.
     std::optional<std::uint64_t> lastHitTaken_[2];
 };

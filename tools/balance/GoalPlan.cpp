@@ -50,7 +50,9 @@ std::vector<GoalBout> GoalPlan::make(const BalanceOptions& options) {
             bout.weaponB = weapons[kk % count];
             bout.weaponR = weapons[(kk + kk / count + r) % count];
             // The stronger computer takes either colour in turn.
-            if (row.levelB != row.levelR && k % 2 == 1) std::swap(bout.levelB, bout.levelR);
+            if (row.opponent == GoalBout::Opponent::Computer && row.levelB != row.levelR && k % 2 == 1) {
+                std::swap(bout.levelB, bout.levelR);
+            }
             bout.arena = options.arenas[(kk + r) % options.arenas.size()];
             bout.seed = BoutPlan::boutSeed(options.seed, 1000 + static_cast<int>(r), 0, k);
             plan.push_back(bout);
