@@ -38,6 +38,22 @@ ka_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Adds Debian 12's source-package lines (deb-src, security updates included: the desktop's libraries
+# carry them) for tools/deps/build.sh.
+ka_enable_source_packages() {
+  local list=/etc/apt/sources.list.d/knockabout-sources.sources run=() wanted
+  wanted=$(printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+    "Suites: bookworm bookworm-updates" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" "" \
+    "Types: deb-src" "URIs: http://deb.debian.org/debian-security" "Suites: bookworm-security" \
+    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg")
+  [ "$(cat "$list" 2>/dev/null)" = "$wanted" ] && return 0
+  [ "$(id -u)" -eq 0 ] || run=(sudo)
+  echo "Adding Debian 12's source packages to apt ($list)"
+  echo "$wanted" | "${run[@]}" tee "$list" >/dev/null
+  "${run[@]}" flock /tmp/knockabout-apt.lock apt-get update -qq
+}
+
 ka_build() {
   local root
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -61,6 +61,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 }
                 o.steps = steps;
                 stepsGiven = true;
+            } else if (option == "--hash-every") {
+                const std::string& text = value();
+                if (!parseWhole(text, o.hashEvery) || o.hashEvery < 1) {
+                    throw BadArgument{"--hash-every: '" + text + "' is not a whole number of steps (1 or more)"};
+                }
             } else if (option == "--seed") {
                 const std::string& text = value();
                 if (!parseWhole(text, o.seed)) throw BadArgument{"--seed: '" + text + "' is not an unsigned integer"};
@@ -123,6 +128,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
             }
         }
         if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
+        if (o.hashEvery > 0 && !o.headless) throw BadArgument{"--hash-every needs --headless"};
     } catch (const BadArgument& bad) {
         // The line quotes the arguments as given: escaped, it stays one plain line.
         result.error = Log::escape(bad.message);
@@ -143,6 +149,7 @@ options:
   --scene NAME         the scene to start in
   --headless           no window and no audio device
   --steps N            physics steps to run (0 or more; only with --headless, default 0)
+  --hash-every N       headless: print 'step S world_hash H' after every N steps (and the last)
   --seed S             seed of the game's random generator (unsigned integer, default 1)
   --data-dir DIR       folder for the stored settings (default: the platform's preference folder)
   --font-dir DIR       folder of fonts the settings fontPath / fontBoldPath may name a file of

@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include "app/CommandLine.h"
@@ -9,7 +10,9 @@
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "publisher/HousePanels.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -20,6 +23,22 @@ namespace {
 void keepOffDevices() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// The steps in slices of --hash-every, the hash after each slice (and after the last, shorter one),
+// so that two builds' lines show the first step at which they part.
+void runHeadless(Engine& engine, const RunOptions& options, std::ostream& out) {
+    if (options.hashEvery == 0) {
+        engine.runPhysicsSteps(options.steps);
+        return;
+    }
+    for (int done = 0; done < options.steps && !engine.quitRequested();) {
+        int slice = std::min(options.hashEvery, options.steps - done);
+        engine.runPhysicsSteps(slice);
+        done += slice;
+        out << "step " << engine.stepCount() << " world_hash " << Physics::hashText(engine.physics().worldHash()) << "\n";
+    }
+    out << std::flush;
 }
 
 }  // namespace
@@ -73,6 +92,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     SDKClientFactory::choose(options.publisher);
     // Nobody presses a close button in a headless run: the ad panels close when their time is up.
     HousePanels::closeThemselves = options.headless;
+    FullScreenPanel::nobodyPresses = options.headless;
 
     Engine engine({.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
     engine.setFontDir(options.fontDir);
@@ -95,7 +115,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             }
         }
         engine.setFrontEnd(front);
-        engine.runSteps(options.steps);
+        runHeadless(engine, options, out);
         engine.setFrontEnd(nullptr);
     } else {
         status = runWindow(engine, options, setup, script ? &*script : nullptr);

@@ -14,6 +14,8 @@ struct RunOptions {
     // No window and no audio device; the run is a fixed number of physics steps.
     bool headless = false;
     int steps = 0;
+    // Headless: print the world hash after every this many steps; 0 for never.
+    int hashEvery = 0;
     // The scene to start in; empty means the first scene (build position 0).
     std::string scene;
     std::uint64_t seed = 1;

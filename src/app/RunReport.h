@@ -14,7 +14,8 @@ public:
     explicit RunReport(const ReportSections& sections);
 
     // scene (the active scene), steps, seed, objects (live objects), log_lines (diagnostic lines
-    // written), then one member per section.
+    // written), scene_loads, world_hash (Physics::worldHash as 16 hexadecimal digits), then one
+    // member per section.
     nlohmann::json build(Engine& engine) const;
 
     // Writes the summary to a file, or to out when the destination is "-". False (and a log

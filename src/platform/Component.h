@@ -52,6 +52,8 @@ private:
     // Brings awake/onEnable/onDisable in line with the object's state.
     void refreshState();
     void runStart();
+    // Destroyed, or about to be with the end of the phase: it runs no hook any more.
+    bool doomed() const;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -62,6 +64,8 @@ private:
     bool pendingActivation_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // destroy() was asked for it (it takes effect at the end of the phase).
+    bool destroyQueued_ = false;
     // The exact class it was made as (addComponent knows it), the key of componentCast's tables.
     std::uint32_t typeIndex_ = 0;
     std::uint64_t creation_ = 0;  // the scene's count when it was added

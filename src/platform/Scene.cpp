@@ -137,6 +137,7 @@ void Scene::destroy(GameObject& object) { markDestroy(object); }
 
 void Scene::destroy(Component& component) {
     if (component.destroyed_) return;
+    component.destroyQueued_ = true;
     if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &component) == componentDestroyQueue_.end()) {
         componentDestroyQueue_.push_back(&component);
     }

@@ -61,7 +61,7 @@ void barre::physicsStep() {
             STOP = true;
         }
         for (const Touch& touch : engine().input().stepTouches()) {
-            if (touch.phase == TouchPhase::Began) finPartie(touch.position.x, touch.position.y, 0);
+            if (touch.phase == TouchPhase::Began && !touch.taken) finPartie(touch.position.x, touch.position.y, 0);
         }
     }
     if (!SurvivalModeOff && score) Display::setText(*score, std::to_string(std::lround(TimeRecord)));

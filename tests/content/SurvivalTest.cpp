@@ -112,9 +112,10 @@ TEST(SurvivalTest, GameOverStoresTheBestScoreShowsTheViewAndARevivalPlaysOn) {
     Settings reread(g.h.engine().settings().file());
     EXPECT_FLOAT_EQ(reread.getFloat("HighScore", 0), 12.6f) << "kept on disk";
 
-    // The rewarded video's finish revives the player where the game stopped.
+    // The rewarded video's finish revives the player where the game stopped (once the panels
+    // the game over brought up have gone).
     g.bar->RewardDisplay = true;
-    g.h.steps(2);
+    g.h.engine().runPhysicsSteps(2);
     EXPECT_FLOAT_EQ(g.bar->Hp, 1);
     EXPECT_FALSE(view.survivalView->activeSelf());
     EXPECT_FALSE(creature.freezeX() || creature.freezeY() || creature.freezeRotation());

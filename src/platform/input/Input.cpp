@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "platform/GameObject.h"
 
 namespace ka {
 
@@ -106,6 +107,7 @@ void Input::beginFrame() {
         frameStartPositions_.push_back(t.position);
     }
     backPressed_ = false;
+    backTaken_ = false;
     keys_.beginFrame();
     pads_.beginFrame();
 
@@ -185,6 +187,18 @@ void Input::beginStep() {
         stepTouches_.push_back(seen);
     }
     unseenByStep_.clear();
+}
+
+void Input::markTaken(int fingerId, GameObject* by) {
+    auto mark = [&](Touch& t) {
+        t.taken = true;
+        t.takenBy = by;
+    };
+    if (Touch* live = findLiveTouch(fingerId)) mark(*live);
+    // The down no step has seen yet (a finger goes down at most once between two steps' reads).
+    for (Touch& unseen : unseenByStep_) {
+        if (unseen.fingerId == fingerId && unseen.phase == TouchPhase::Began) mark(unseen);
+    }
 }
 
 Touch* Input::findLiveTouch(int fingerId) { return const_cast<Touch*>(std::as_const(*this).findTouch(fingerId)); }

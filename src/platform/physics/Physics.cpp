@@ -1,5 +1,9 @@
 #include "platform/physics/Physics.h"
 
+#include <bit>
+#include <cinttypes>
+#include <cstdio>
+
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -147,6 +151,33 @@ void Physics::applyMoves() {
 }
 
 size_t Physics::bodyCount() const { return static_cast<size_t>(world_->box2d.GetBodyCount()); }
+
+std::uint64_t Physics::worldHash() const {
+    // FNV-1a over each value's bits, byte by byte from the lowest, so that the hash is the same on
+    // every byte order.
+    constexpr std::uint64_t kOffset = 14695981039346656037ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = kOffset;
+    auto mix = [&hash](float value) {
+        std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((bits >> shift) & 0xFFu)) * kPrime;
+    };
+    for (const b2Body* body = world_->box2d.GetBodyList(); body; body = body->GetNext()) {
+        mix(body->GetPosition().x);
+        mix(body->GetPosition().y);
+        mix(body->GetAngle());
+        mix(body->GetLinearVelocity().x);
+        mix(body->GetLinearVelocity().y);
+        mix(body->GetAngularVelocity());
+    }
+    return hash;
+}
+
+std::string Physics::hashText(std::uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    return text;
+}
 
 void Physics::step(float dt) {
     world_->box2d.Step(dt, kVelocityIterations, kPositionIterations);

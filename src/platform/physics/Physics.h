@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include "platform/Math.h"
 #include "platform/physics/LayerMatrix.h"
 
@@ -51,6 +53,14 @@ public:
     World& world() { return *world_; }
     // Bodies in the world, switched off ones included.
     size_t bodyCount() const;
+
+    // A hash of every body's position, angle, velocity and angular velocity, their exact bits, in
+    // the world's own body order (switched off bodies included). Two runs hash alike only when
+    // every body is bit for bit where the other's is: builds and peers compare it to find the
+    // first step where they part.
+    std::uint64_t worldHash() const;
+    // The hash as 16 lower-case hexadecimal digits (what the run report and --hash-every print).
+    static std::string hashText(std::uint64_t hash);
 
 private:
     LayerMatrix layers_;

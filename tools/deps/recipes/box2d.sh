@@ -1,0 +1,8 @@
+# Box2D: the physics.
+KA_RECIPE_SOURCE=box2d
+KA_RECIPE_VERSION_OF=libbox2d-dev
+KA_RECIPE_DEPENDS=()
+
+ka_recipe_build() {
+  ka_cmake "$1" "$2" "$3" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+}
