@@ -48,8 +48,8 @@ void Engine::setServices(std::unique_ptr<Services> services) { services_ = std::
 
 Settings& Engine::settings() {
     if (!settings_) {
-        std::filesystem::path folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
-        settings_ = std::make_unique<Settings>(folder / "settings.txt");
+        std::optional<std::filesystem::path> folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
+        settings_ = std::make_unique<Settings>(folder ? *folder / "settings.txt" : std::filesystem::path());
     }
     return *settings_;
 }

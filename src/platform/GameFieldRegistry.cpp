@@ -53,7 +53,9 @@ constexpr const char* kindName() {
 }  // namespace
 
 void GameFieldRegistry::addBool(std::string name, Setter<bool> set) { fields_[std::move(name)] = std::move(set); }
-void GameFieldRegistry::addInt(std::string name, Setter<int> set) { fields_[std::move(name)] = std::move(set); }
+void GameFieldRegistry::addInt(std::string name, Setter<int> set, int lowest, int highest) {
+    fields_[std::move(name)] = IntField{std::move(set), lowest, highest};
+}
 void GameFieldRegistry::addFloat(std::string name, Setter<float> set) { fields_[std::move(name)] = std::move(set); }
 
 std::string GameFieldRegistry::check(std::string_view name, std::string_view value) const {
@@ -68,12 +70,25 @@ std::string GameFieldRegistry::parseAndStore(Engine* engine, std::string_view na
     auto it = fields_.find(name);
     // The answer quotes what was given: escaped, so that it stays one plain line.
     if (it == fields_.end()) return "unknown field " + Log::escape(name);
+    auto refused = [&](const std::string& what) {
+        return "field " + std::string(name) + ": '" + Log::escape(value) + "' is not " + what;
+    };
     return std::visit(
-        [&](const auto& setter) -> std::string {
-            using Value = typename SetterValue<std::decay_t<decltype(setter)>>::type;
-            std::optional<Value> parsed = parseValue<Value>(value);
-            if (!parsed) return "field " + std::string(name) + ": '" + Log::escape(value) + "' is not " + kindName<Value>();
-            if (engine) setter(*engine, *parsed);
+        [&](const auto& field) -> std::string {
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, IntField>) {
+                std::optional<int> parsed = parseValue<int>(value);
+                if (!parsed) return refused(kindName<int>());
+                if (*parsed < field.lowest || *parsed > field.highest) {
+                    return refused("in " + std::to_string(field.lowest) + ".." + std::to_string(field.highest));
+                }
+                if (engine) field.set(*engine, *parsed);
+            } else {
+                using Value = typename SetterValue<Field>::type;
+                std::optional<Value> parsed = parseValue<Value>(value);
+                if (!parsed) return refused(kindName<Value>());
+                if (engine) field(*engine, *parsed);
+            }
             return {};
         },
         it->second);
