@@ -14,7 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "publisher/MoregameControl.h"
 #include "publisher/itemMoreGame.h"
@@ -189,6 +188,8 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
 }  // namespace
 
 void GameManagerPrefab::drawAboveBoutEnd(GameObject& control) { drawAbove(control, kControlsOrder); }
+
+void GameManagerPrefab::drawAboveBackdrop(GameObject& view) { drawAbove(view, kMessageOrder); }
 
 void GameManagerPrefab::pressesThroughState(GameObject& button) {
     Ref<GameObject> pressed = &button;

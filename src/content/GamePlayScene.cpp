@@ -125,6 +125,10 @@ bool survivalFight() {
     return fightState([](const GameManager& s) { return s.Survival; });
 }
 
+bool twoPlayerSurvivalFight() {
+    return fightState([](const GameManager& s) { return s.Survival && s.TwoPlayerSurvival; });
+}
+
 Line& buildSkyGradient(Scene& scene) {
     GameObject& o = scene.createObject("SwordCharge");
     o.transform().setPosition(kSkyAt);
@@ -295,7 +299,10 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
-    if (survivalFight()) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
+    if (survivalFight()) {
+        SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche,
+                               twoPlayerSurvivalFight() ? overlay.barreDroite : nullptr);
+    }
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "fighter/PlayerDirection.h"
+#include "fighter/skinad.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -76,6 +77,12 @@ void CollisionWeapon::physicsStep() {
     TimeReCollision -= 1;
 }
 
+// A blow on a survival creature takes no fighter's health: its own knock-out sees to it.
+bool CollisionWeapon::isCreaturePart(const GameObject& other) {
+    const auto* part = other.getComponent<skinad>();
+    return part && part->AiPart;
+}
+
 bool CollisionWeapon::reactsTo(int otherLayer) const {
     return (BlueObject && otherLayer == kRedBodyLayer) || (RedObject && otherLayer == kBlueBodyLayer);
 }
@@ -85,7 +92,7 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
     if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
     float speed = Membre ? Membre->velocity().length() : 0;
 
-    bool damaged = TimeCollision < 0 && damage(other.tag);
+    bool damaged = TimeCollision < 0 && !isCreaturePart(other) && damage(other.tag);
     if (TimeReCollision >= 0) {
         if (damaged) noteHitOn(other);
         return;
@@ -93,6 +100,7 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
     for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
+    if (other.tag == "arme") countClash();
     if (damaged || damageFor(other.tag, 1) > 0) noteHitOn(other);
     TimeCollision = kDamageCooldown;
     TimeReCollision = kKnockBackCooldown;
@@ -120,6 +128,10 @@ void CollisionWeapon::noteHitOn(const GameObject& part) {
     if (ownSideRed != red) MatchReport::noteHitTaken(*gManag, red);
 }
 
+void CollisionWeapon::countClash() {
+    if (WeaponTally* t = tally.get()) t->side(RedObject).clashes += 1;
+}
+
 void CollisionWeapon::countPush(Vec2 push) {
     if (WeaponTally* t = tally.get()) {
         WeaponTally::Side& side = t->side(RedObject);
@@ -134,9 +146,7 @@ float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
     Vec2 push;
     if (tag == "arme") {
         s += kClashBonus;
-        if (PlayerBout) {
-            if (auto* fighter = PlayerBout->getComponent<PlayerDirection>()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
-        }
+        if (PlayerDirection* fighter = holder_.get()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
         s = std::min(s, kClashCap);
         if (s > kClashImpactAbove) showImpact(point);
         push = d.normalized() * s * chocpowerWeapon;

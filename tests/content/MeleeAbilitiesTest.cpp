@@ -35,12 +35,15 @@ struct MeleeCase {
     int releaseStep;  // the sword and hammer wait for their gauge to fill
     // The power a weapon that draws one fires (its other powers do not aim at red), or -1.
     int power = -1;
+    // What red holds. Weapons clash: a dagger held out parries the gauntlet's rush, which then
+    // throws its fists over red's head; a sniper held low leaves the rush its way in.
+    int redWeapon = 12;
 };
 
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
 
 constexpr MeleeCase kMelee[] = {
-    {1, 240}, {2, 240}, {9, 150}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
+    {1, 240}, {2, 240}, {9, 150, -1, 21}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
     // Weapons that draw a power, and the lance.
     {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150, IronHand::kLaser},
     {5, 150, Baguette::kCrate}, {13, 150, Guitarre::kLaser}, {23, 150, InfinityGauntlet::kRay},
@@ -107,7 +110,7 @@ Outcome play(const MeleeCase& c, bool release) {
     std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--data-dir", scratch.dataDir().string(),
                                   "--input", file.string(), "--steps", std::to_string(c.releaseStep + kWatchAfter),
                                   "--set", "map=14", "--set", "weaponB=" + std::to_string(c.index), "--set",
-                                  "weaponR=12", "--set", "HealthBar=true", "--report", "-"};
+                                  "weaponR=" + std::to_string(c.redWeapon), "--set", "HealthBar=true", "--report", "-"};
     std::ostringstream out, err;
     EXPECT_EQ(Launcher(scenes, fields, sections).run(args, out, err), 0) << err.str();
     nlohmann::json report = nlohmann::json::parse(out.str());

@@ -79,7 +79,9 @@ void giveHits(const std::vector<GameObject*>& objects, const WeaponFitting& fitt
     for (GameObject* o : objects) {
         if (!o->compareTag("arme")) continue;
         auto& hit = o->addComponent<CollisionWeapon>();
-        hit.AttackOnlyEnnemy = true;
+        // The layers already keep a weapon off its own fighter; the side filter would also drop
+        // the other side's weapon, and weapons must clash.
+        hit.AttackOnlyEnnemy = false;
         hit.BlueObject = !red;
         hit.RedObject = red;
         hit.DAMAGE = fitting.damage;
@@ -201,7 +203,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         for (const ProjectileHit& shot : projectiles.hurting) {
             WeaponFitting shotFitting = fitting;
             shotFitting.damage = shot.damage;
-            shotFitting.push = shotFitting.clashPush = shot.push;
+            shotFitting.push = shot.push;
             giveHits({shot.shot}, shotFitting, fighter, opponent, opponentBar, red, effect);
         }
         auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };

@@ -20,9 +20,11 @@ struct WeaponFitting {
     int index = 0;
     // Health taken per damaging contact, before the touched part's factor.
     float damage = 0.08f;
-    // Push factors on fighters' parts (head, limb, weak point) and on weapons.
+    // Push factors on fighters' parts (head, limb, weak point) and on the other side's weapon. A
+    // clash pushes by its unit direction, not by the distance from the weapon's origin, and up to
+    // 80 strong: a tenth of a body push's factor knocks a blade back a few metres a second.
     float push = 25;
-    float clashPush = 25;
+    float clashPush = 2.5f;
     // How briskly the stick swings the weapon, as a share of what its mass alone gives.
     float handling = 1;
     std::vector<IndicatorPlace> indicators{};
