@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include "platform/physics/Physics.h"
 
 namespace ka {
@@ -16,6 +17,10 @@ constexpr float kStraightAim = 0.999f;
 // How far to each side a fighter off the ground looks for ground to get back to.
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
+// How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
+constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f};
+constexpr float kLeapRise = 1.5f;
+
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
 Vec2 rotated(Vec2 v, float degrees) {
@@ -26,19 +31,25 @@ Vec2 rotated(Vec2 v, float degrees) {
 
 }  // namespace
 
+static float tune(const char* name, float fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::strtof(v, nullptr) : fallback;
+}
+
 ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     float t = std::clamp((static_cast<float>(level) - 1) / 8, 0.0f, 1.0f);
     Skill skill;
-    skill.swingArc = 20 + 50 * t;
-    skill.swingSteps = static_cast<int>(std::lround(34 - 12 * t));
+    skill.swingArc = tune("T_ARC0", 20) + tune("T_ARC1", 50) * t;
+    skill.swingSteps = static_cast<int>(std::lround(tune("T_STEPS0", 34) - tune("T_STEPS1", 12) * t));
     skill.timesRelease = level >= 4;
     skill.keepsReach = true;
-    skill.crowdedShare = 0.3f + 0.3f * t;
+    skill.crowdedShare = tune("T_CROWD0", 0.3f) + tune("T_CROWD1", 0.3f) * t;
     return skill;
 }
 
 void ComputerTactics::setUp(const ComputerStyle& style, int level) {
     style_ = style;
+    style_.reach *= tune("T_REACH", 1);
     skill_ = skillFor(level);
 }
 
@@ -114,7 +125,18 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
     }
     if (float back = awayFromLip(view, physics); back != 0) return {back, 0};
     if (std::abs(move.x) < 0.1f) return move;
-    if (groundBelow(physics, view.self + Vec2{sign(move.x) * kEdgeLookAhead, 0}, kSafeDrop)) return move;
+    float side = sign(move.x);
+    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, kSafeDrop)) return move;
+    // A gap toward an opponent beyond it: across in one climbing bound, if there is ground to land on.
+    float beyond = std::abs(view.opponent.x - view.self.x);
+    if (side == sign(view.opponent.x - view.self.x)) {
+        for (float span : kLeapSpans) {
+            if (span > beyond + kEdgeLookAhead) break;
+            if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
+                return unitOrZero(Vec2{side, kLeapRise / span * 2});
+            }
+        }
+    }
     return {};
 }
 
@@ -126,7 +148,7 @@ float ComputerTactics::awayFromLip(const View& view, const Physics& physics) con
 }
 
 Vec2 ComputerTactics::aimAt(const View& view) {
-    Vec2 straight = view.opponent - view.self;
+    Vec2 straight = view.opponent + Vec2{0, tune("T_HEAD", 0)} - view.self;
     float distance = straight.length();
     straight.y += style_.lobPerMetre * distance;
     Vec2 base = view.chasing || view.holding ? unitOrZero(straight) : view.bent;

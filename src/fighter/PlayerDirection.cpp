@@ -136,7 +136,9 @@ void PlayerDirection::physicsStep() {
     // opponent for a step and lets go on the next.
     bool aimsFirst = AI && ability == 0 && !aimedAtOpponent_;
     bool keepsLetGo = false;
-    if (AI && IsHuman && !holdsStill) {
+    // In survival the fighters hunt creatures, with the plain chase.
+    bool dueling = AI && IsHuman && !SkinChoose->Survival && !holdsStill;
+    if (dueling) {
         keepsLetGo = steerComputer();
     } else {
         direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * (aimsFirst ? 1 : ability);
@@ -160,7 +162,7 @@ void PlayerDirection::physicsStep() {
         rb->movePosition(rb->position() + movement() * speed * pace * Engine::fixedDeltaTime());
         // A zero ability set by the computer lasts until the fighter moves again, or, for a duel
         // computer, until its weapon is let go.
-        bool keepsAbility = AI && IsHuman && !holdsStill ? keepsLetGo : aimsFirst;
+        bool keepsAbility = dueling ? keepsLetGo : aimsFirst;
         if (!keepsAbility) ability = 1;
     }
 }

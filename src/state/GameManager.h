@@ -156,7 +156,7 @@ public:
     int computerLevel(bool red) const;
     // Two computers always fight with health bars, or their bouts would hardly end; a human
     // fight follows the menu's choice.
-    bool duelHealthBars() const { return HealthBar || (computerPlays(false) && computerPlays(true)); }
+    bool duelHealthBars() const { return HealthBar || (!Survival && computerPlays(false) && computerPlays(true)); }
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);
