@@ -150,7 +150,7 @@ void DesktopSticks::hidePads(Engine& engine, bool blue) {
     for (InputScript::Stick stick : InputScript::kSticks) {
         if (isBlue(stick) != blue) continue;
         GameObject* pad = StickFingers::findPad(engine.scene(), stick);
-        if (!pad || std::ranges::any_of(hiddenPads_, [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
+        if (!pad || std::any_of(hiddenPads_.begin(), hiddenPads_.end(), [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
         hiddenPads_.emplace_back(pad);
         // Hidden, not switched off: the pad must still take our fingers.
         for (UiImage* image : pad->getComponentsInChildren<UiImage>(true)) {

@@ -121,8 +121,9 @@ bool onePlayerFight() {
     return fightState([](const GameManager& s) { return s.OnePlayer; });
 }
 
-bool survivalFight() {
-    return fightState([](const GameManager& s) { return s.Survival; });
+// The menu's backdrop is a duel whatever the mode.
+bool survivalFight(const Scene& scene) {
+    return scene.name() != "Menu1" && fightState([](const GameManager& s) { return s.Survival; });
 }
 
 bool twoPlayerSurvivalFight() {
@@ -299,7 +300,7 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
-    if (survivalFight()) {
+    if (survivalFight(scene)) {
         SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche,
                                twoPlayerSurvivalFight() ? overlay.barreDroite : nullptr);
     }

@@ -93,8 +93,9 @@ struct ComponentCastTable {
     static constexpr std::size_t kRoom = 1024;
     static constexpr std::ptrdiff_t kUnknown = 0;
     static constexpr std::ptrdiff_t kUnrelated = std::numeric_limits<std::ptrdiff_t>::min();
-    // Known offsets are kept biased, so that none reads as unknown.
-    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << 40;
+    // Known offsets are kept biased, so that none reads as unknown: by a quarter of the type's range
+    // (2^29 where ptrdiff_t has 32 bits), far beyond any offset inside one object.
+    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << (std::numeric_limits<std::ptrdiff_t>::digits - 2);
     static inline std::array<std::ptrdiff_t, kRoom> offsets{};
 
     static std::ptrdiff_t learn(Component* c, std::uint32_t type) {

@@ -1,10 +1,10 @@
 #include "platform/GameFieldRegistry.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <type_traits>
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 namespace ka {
 namespace {
@@ -19,19 +19,11 @@ std::optional<bool> parseValue<bool>(std::string_view text) {
     return std::nullopt;
 }
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 template <>
-std::optional<int> parseValue<int>(std::string_view text) { return parseNumber<int>(text); }
+std::optional<int> parseValue<int>(std::string_view text) { return NumberText::parse<int>(text); }
 template <>
 std::optional<float> parseValue<float>(std::string_view text) {
-    std::optional<float> value = parseNumber<float>(text);
+    std::optional<float> value = NumberText::parse<float>(text);
     if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }

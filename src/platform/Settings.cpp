@@ -95,9 +95,17 @@ std::optional<std::filesystem::path> placeAside(const std::filesystem::path& fil
 // Moves what is no store out of the way.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& reason) {
     return placeAside(file, [&](const std::filesystem::path& candidate) {
-        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
-        if (moved == 0 || errno != EINVAL) return moved;
-        // A file system without the no-replace rename: look, then rename.
+        // A second name taken only while it is free, then the old name dropped: a move that never
+        // replaces, on any POSIX system.
+        if (::link(file.c_str(), candidate.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return 0;
+            int failure = errno;
+            ::unlink(candidate.c_str());
+            errno = failure;
+            return -1;
+        }
+        if (errno == EEXIST) return -1;
+        // A file system without such names (the browser's): look, then rename.
         struct stat taken {};
         if (::lstat(candidate.c_str(), &taken) == 0) {
             errno = EEXIST;

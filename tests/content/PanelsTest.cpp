@@ -12,12 +12,16 @@
 #include "platform/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/services/SilentServices.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/PanelTracker.h"
 #include "platform/ui/RectTransform.h"
 #include "app/GameRegistries.h"
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
+#include "app/StickRecorder.h"
+#include <fstream>
+#include <sstream>
 #include "publisher/BannerControl.h"
 #include "publisher/ConstantSdk.h"
 #include "publisher/HousePanels.h"
@@ -163,6 +167,54 @@ TEST_F(PanelsTest, PressesOnResumeLeaveThePadsWhereTheyWere) {
     input.injectTouch(5, TouchAction::Down, {300, 200});
     h.steps(3);
     EXPECT_NE(padPlaces(), before) << "a press nothing takes brings the pad under the finger";
+}
+
+// The press lines of a script land through the engine's input as a player's clicks do, and the
+// recorder writes them back.
+TEST_F(PanelsTest, ScriptedClicksOnTheCloseButtonAndOnResumeLeaveThePadsAndAreRecorded) {
+    startFight(false);
+    std::map<std::string, Vec2> before = padPlaces();
+    interstitialUntilClosable();
+    DesktopOverlay* overlay = nullptr;
+    {
+        Scene::BuildScope scope(h.scene());
+        overlay = &DesktopOverlayPrefab::build(h.scene(), {"P pause"});
+    }
+    Vec2 screen = Canvas::outputSize(h.scene());
+    auto fractions = [&](GameObject& element) {
+        Vec2 at = element.getComponent<RectTransform>()->canvasRect().center();
+        return std::to_string(at.x / screen.x) + " " + std::to_string(at.y / screen.y);
+    };
+    std::string step = std::to_string(h.engine().stepCount());
+    GameObject& resume = *overlay->pause->findChild("Box")->findChild("Resume");
+    std::string text = step + " press " + fractions(*houseAd().closeButton) + "\n" + step + " release " +
+                       fractions(*houseAd().closeButton) + "\n" + step + " key P\n" + step + " press " +
+                       fractions(resume) + "\n" + step + " release " + fractions(resume) + "\n";
+    std::string error;
+    InputScript script = InputScript::parse(text, "clicks", error);
+    ASSERT_EQ(error, "");
+    // The pause key is the desktop's: here the script's key line stands for the keys screen's P.
+    InputScriptFeeder fingers(script);
+    std::filesystem::path recording = h.dataDir() / "clicks.input";
+    StickRecorder recorder(recording, 1, {}, {&fingers.fingers()}, &fingers);
+    h.engine().setFrontEnd(&recorder);
+    h.frame();
+    h.frame();
+    EXPECT_FALSE(houseAd().interstitialShown()) << "the scripted click closed the ad";
+    h.frame();
+    EXPECT_TRUE(h.engine().input().keys().wentDown(Keys::fromName("P")));
+    overlay->togglePause();
+    h.frame();
+    h.frame();
+    EXPECT_FALSE(overlay->pause->activeSelf()) << "the scripted click resumed";
+    h.steps(5);
+    h.engine().setFrontEnd(nullptr);
+    EXPECT_EQ(padPlaces(), before);
+    std::ostringstream written;
+    written << std::ifstream(recording).rdbuf();
+    EXPECT_NE(written.str().find(step + " press "), std::string::npos) << written.str();
+    EXPECT_NE(written.str().find(" key P\n"), std::string::npos) << written.str();
+    EXPECT_NE(written.str().find(" release "), std::string::npos) << written.str();
 }
 
 TEST_F(PanelsTest, PauseAndItsBackKeyAnswerThePanelNotTheFight) {

@@ -102,6 +102,6 @@ void MixerAudio::stopVoice(VoiceId voice) {
     std::erase(loops_, voice);
 }
 
-bool MixerAudio::voicePlaying(VoiceId voice) const { return std::ranges::find(loops_, voice) != loops_.end(); }
+bool MixerAudio::voicePlaying(VoiceId voice) const { return std::find(loops_.begin(), loops_.end(), voice) != loops_.end(); }
 
 }  // namespace ka

@@ -15,7 +15,7 @@ namespace ka {
 namespace {
 
 bool hasLiveHandler(const GameObject& o) {
-    return std::ranges::any_of(o.components(), [](const auto& c) {
+    return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
         return c->isActiveAndEnabled() && componentCast<PointerHandler>(c.get());
     });
 }
@@ -75,7 +75,7 @@ bool EventSystem::press(Scene& scene, Input& input, const Touch& touch) {
 bool EventSystem::retryDown(Scene& scene, Input& input, const Touch& touch) {
     bool live = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved ||
                 touch.phase == TouchPhase::Stationary;
-    auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+    auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& e) { return e.fingerId == touch.fingerId; });
     if (!live || (capture != captures_.end() && capture->target)) return false;
     if (capture != captures_.end()) captures_.erase(capture);
     return press(scene, input, touch);
@@ -83,7 +83,7 @@ bool EventSystem::retryDown(Scene& scene, Input& input, const Touch& touch) {
 
 void EventSystem::dispatch(Scene& scene, Input& input) {
     for (const Touch& touch : input.touches()) {
-        auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+        auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& e) { return e.fingerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
             if (capture != captures_.end()) captures_.erase(capture);
             press(scene, input, touch);

@@ -15,7 +15,7 @@ PanelTracker::PanelTracker() { shown_.reserve(kPanelsAtOnce); }
 
 void PanelTracker::opened(FullScreenPanel& panel) {
     dropGone();
-    if (std::ranges::any_of(shown_, [&](const Entry& e) { return e.panel.get() == &panel; })) return;
+    if (std::any_of(shown_.begin(), shown_.end(), [&](const Entry& e) { return e.panel.get() == &panel; })) return;
     std::size_t index = kNotRecorded;
     if (record_.size() < kMaxRecorded) {
         index = record_.size();
@@ -25,7 +25,7 @@ void PanelTracker::opened(FullScreenPanel& panel) {
 }
 
 void PanelTracker::closed(FullScreenPanel& panel) {
-    auto it = std::ranges::find_if(shown_, [&](const Entry& e) { return e.panel.get() == &panel; });
+    auto it = std::find_if(shown_.begin(), shown_.end(), [&](const Entry& e) { return e.panel.get() == &panel; });
     if (it == shown_.end()) return;
     if (it->recordIndex != kNotRecorded) {
         record_[it->recordIndex].lastStep = step_;
