@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include "platform/physics/Physics.h"
 
 namespace ka {
@@ -14,6 +13,8 @@ constexpr float kPi = 3.14159265f;
 constexpr float kSwingLead = 1.2f;
 // The stick is on the opponent within about 2.5 degrees.
 constexpr float kStraightAim = 0.999f;
+// From this level on (the first that fires abilities by choice) a let-go waits for its moment.
+constexpr int kFirstTimedRelease = 4;
 // How far to each side a fighter off the ground looks for ground to get back to.
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
@@ -31,25 +32,19 @@ Vec2 rotated(Vec2 v, float degrees) {
 
 }  // namespace
 
-static float tune(const char* name, float fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::strtof(v, nullptr) : fallback;
-}
-
 ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     float t = std::clamp((static_cast<float>(level) - 1) / 8, 0.0f, 1.0f);
     Skill skill;
-    skill.swingArc = tune("T_ARC0", 20) + tune("T_ARC1", 50) * t;
-    skill.swingSteps = static_cast<int>(std::lround(tune("T_STEPS0", 34) - tune("T_STEPS1", 12) * t));
-    skill.timesRelease = level >= 4;
+    skill.swingArc = 20 + 50 * t;
+    skill.swingSteps = static_cast<int>(std::lround(34 - 12 * t));
+    skill.timesRelease = level >= kFirstTimedRelease;
     skill.keepsReach = true;
-    skill.crowdedShare = tune("T_CROWD0", 0.3f) + tune("T_CROWD1", 0.3f) * t;
+    skill.crowdedShare = 0.3f + 0.3f * t;
     return skill;
 }
 
 void ComputerTactics::setUp(const ComputerStyle& style, int level) {
     style_ = style;
-    style_.reach *= tune("T_REACH", 1);
     skill_ = skillFor(level);
 }
 
@@ -148,7 +143,7 @@ float ComputerTactics::awayFromLip(const View& view, const Physics& physics) con
 }
 
 Vec2 ComputerTactics::aimAt(const View& view) {
-    Vec2 straight = view.opponent + Vec2{0, tune("T_HEAD", 0)} - view.self;
+    Vec2 straight = view.opponent - view.self;
     float distance = straight.length();
     straight.y += style_.lobPerMetre * distance;
     Vec2 base = view.chasing || view.holding ? unitOrZero(straight) : view.bent;

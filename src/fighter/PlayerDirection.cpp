@@ -142,11 +142,12 @@ void PlayerDirection::physicsStep() {
         keepsLetGo = steerComputer();
     } else {
         direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * (aimsFirst ? 1 : ability);
-        weaponAim = direction;
     }
     aimedAtOpponent_ = AI && Devx == 0 && Devy == 0 && direction != Vec2{};
     // Without a recent ground contact the fighter cannot move upward.
     if (direction.y > 0) direction.y *= DirectionHaut;
+    // Any other computer's weapon follows its direction as it moves it.
+    if (!dueling) weaponAim = direction;
 
     if (IsHuman) abilities();
 
