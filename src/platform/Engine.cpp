@@ -131,6 +131,7 @@ void Engine::runFrame(double elapsedSeconds) {
     routines_.tick(time());
     scene_->lateFrame();
     scene_->flushDestroys();
+    audio_->update();
     ++frameCount_;
 
     if (frontEnd_) frontEnd_->present(*this);
