@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/render/TextFit.h"
 #include "platform/ui/PanelTracker.h"
 
 namespace ka {
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
       panels_(std::make_unique<PanelTracker>()),
+      textFit_(std::make_unique<TextFit>()),
       audio_(std::make_unique<SilentAudio>()),
       services_(std::make_unique<DesktopServices>()),
       scene_(std::make_unique<Scene>(*this)),

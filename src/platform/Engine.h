@@ -16,6 +16,7 @@ class EventSystem;
 class FrontEnd;
 class Input;
 class PanelTracker;
+class TextFit;
 class Physics;
 class Scene;
 class Services;
@@ -53,6 +54,8 @@ public:
     EventSystem& eventSystem() { return *eventSystem_; }
     // The full-screen panels that show, and those that showed.
     PanelTracker& panels() { return *panels_; }
+    // The labels whose text did not fit their box in the frames drawn.
+    TextFit& textFit() { return *textFit_; }
     // Silent until a front end with a sound device replaces it.
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> backend);
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<PanelTracker> panels_;
+    std::unique_ptr<TextFit> textFit_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
