@@ -24,6 +24,7 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/arenas/MachineHazards.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
@@ -48,19 +49,14 @@ using arenas::HazardAnchor;
 using arenas::Palette;
 using arenas::Surface;
 
-// Hazards sit with the blocks; the far layers behind the props, the water behind the banks.
-constexpr int kHazardLayer = -2;
-constexpr int kFarSortingLayer = -6;
+// The water behind the banks.
+constexpr int kHazardLayer = HazardPrefabs::kHazardLayer;
+constexpr int kFarSortingLayer = HazardPrefabs::kFarSortingLayer;
 constexpr int kWaterLayer = -4;
-constexpr int kEffectLayer = 3;
+constexpr int kEffectLayer = HazardPrefabs::kEffectLayer;
 constexpr float kRim = 0.08f;
 constexpr float kRimDarkening = 0.55f;
-
-// Everything the fighters, their weapons and thrown things are on: what hazards push.
-constexpr std::uint32_t kMovableMask = (1u << layer::kBlueBody) | (1u << layer::kRedBody) |
-                                       (1u << layer::kBlueWeapon) | (1u << layer::kRedWeapon) |
-                                       (1u << layer::kBlueWeapon2) | (1u << layer::kRedWeapon2) |
-                                       (1u << layer::kGhost);
+constexpr std::uint32_t kMovableMask = HazardPrefabs::kMovableMask;
 
 // --- falling blocks (arena units, the spawner's place as origin) ---
 struct FallingBlocks {
@@ -187,13 +183,7 @@ struct Mound {
 };
 constexpr Mound kMound;
 
-SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) {
-    auto& r = o.addComponent<SpriteRenderer>();
-    r.sprite = std::make_shared<const Sprite>(std::move(look));
-    r.setOutline(kRim, rim);
-    r.sortingLayer = layer;
-    return r;
-}
+SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) { return HazardPrefabs::drawn(o, std::move(look), layer, rim); }
 
 // A pool object lives at the scene root, so its sizes are world sizes.
 GameObject& fallingCrate(Scene& scene, const Pose& pose, const Palette& palette) {
@@ -609,6 +599,9 @@ const Kind kKinds[] = {
     {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
     {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},
     {"Montagne", true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+    {"appTimeOrCol", true, [](Place& p) { MachineHazards::burstPods(*p.at, p.arena.palette); }},
+    {"GareManager", true, [](Place& p) { MachineHazards::station(p.scene, p.hazards, *p.at, p.arena.palette); }},
+    {"disemblr", true, [](Place& p) { MachineHazards::coil(p.scene, *p.at); }},
 };
 
 const Kind* kindNamed(std::string_view name) {
@@ -621,6 +614,14 @@ const Kind* kindNamed(std::string_view name) {
 }  // namespace
 
 GameObject& HazardPrefabs::fallingMeteor(Scene& scene, const Pose& pose) { return meteor(scene, pose); }
+
+SpriteRenderer& HazardPrefabs::drawn(GameObject& o, Sprite look, int sortingLayer, Color rim) {
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.setOutline(kRim, rim);
+    r.sortingLayer = sortingLayer;
+    return r;
+}
 
 bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
 
