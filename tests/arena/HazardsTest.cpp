@@ -281,11 +281,11 @@ TEST(HazardsTest, PodsBurstThirtyStepsAfterTheyAppearOrOnTheirFirstTouch) {
     EXPECT_GT(head.position().x, before + 0.3f) << "thrown away from the puff";
 }
 
-// Arena 14's station: each light is red while its train is within 80 of the middle, 80 itself
-// included, and dim green beyond; the upper train runs over the walls and sweeps what is there.
+// Arena 9's station: each light is red while its train is within 80 of the middle, 80 itself
+// included, and dim green beyond; the upper train sweeps what is on its track.
 TEST(HazardsTest, TheStationsLightsWarnOfTheTrainsAndTheUpperTrainSweeps) {
-    HazardArena a(14);
-    auto& alarm = *a.hazard("Map15", "GareManager").getComponent<GareManager>();
+    HazardArena a(9);
+    auto& alarm = *a.hazard("Map10", "GareManager").getComponent<GareManager>();
     SpriteRenderer& upper = *alarm.AlarmeHaut->getComponent<SpriteRenderer>();
     SpriteRenderer& lower = *alarm.AlarmeBas->getComponent<SpriteRenderer>();
     a.h.frame();

@@ -54,7 +54,7 @@ struct Station {
     int pauseSteps = 300;         // out of sight between runs
     int lowerPauseSteps = 420;    // so that the two trains keep out of step
     float upperTrack = 6.4f;
-    float lowerTrack = 0.75f;
+    float lowerTrack = -2.4f;
     Vec2 carSize{14, 1.4f};
     float lightRadius = 0.28f;
     float lightsApart = 0.7f;

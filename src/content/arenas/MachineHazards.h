@@ -14,9 +14,9 @@ public:
     // A pod appears over the arena every few seconds and bursts, on its first touch or 30 steps
     // after it appears, into a puff that throws what is near away (appTimeOrCol).
     static void burstPods(GameObject& at, const arenas::Palette& palette);
-    // Two trains shuttling far out on either side and through: the upper one runs over the
-    // walls and the raised lifts, the lower one behind the fight; a post at `at` holds the two
-    // alarm lights (GareManager).
+    // Two trains shuttling far out on either side and through: the upper one over the fighters'
+    // heads, sweeping whoever jumps into it, the lower one under the deck, behind the fight; a
+    // post at `at` holds the two alarm lights (GareManager).
     static void station(Scene& scene, Transform& hazards, GameObject& at, const arenas::Palette& palette);
     // A charged coil: left of the middle it is the blue side's and stiffens red, right of it the
     // red side's and stiffens blue (disemblr).
