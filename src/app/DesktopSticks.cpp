@@ -129,7 +129,7 @@ void DesktopSticks::pollInput(Engine& engine) {
         if (touch.phase != TouchPhase::Began || touch.fingerId >= InputScriptFeeder::kFirstFingerId) continue;
         showPads();
     }
-    fingers_.place(engine);
+    if (placesFingers_) fingers_.place(engine);
     hotKeys(engine);
 }
 

@@ -33,6 +33,10 @@ public:
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;
 
+    // The script's header, as a recording starts: the seed and a set line a field.
+    static void writeHeader(std::ostream& out, std::uint64_t seed,
+                            const std::vector<std::pair<std::string, std::string>>& fields);
+
 private:
     std::optional<Vec2> current(Engine& engine, InputScript::Stick stick);
     void writePresses(Engine& engine);

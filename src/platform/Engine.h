@@ -20,6 +20,7 @@ class TextFit;
 class Physics;
 class Scene;
 class Services;
+class StepGate;
 class Settings;
 
 struct EngineOptions {
@@ -101,6 +102,8 @@ public:
     bool paused() const;
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    // Asked before each physics step; null lets every step run.
+    void setStepGate(StepGate* gate) { stepGate_ = gate; }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     FrontEnd* frontEnd_ = nullptr;
+    StepGate* stepGate_ = nullptr;
     std::optional<const SceneRegistry::Entry*> pendingLoad_;
     double accumulator_ = 0;
     float frameDelta_ = static_cast<float>(kStep);

@@ -253,7 +253,7 @@ void GameManager::AddSkinRandom() {
 }
 
 void GameManager::showMoregamePopup() {
-    if (_installSup3 || engine().settings().getInt("CountMoregame", 0) >= 4) {
+    if (OnlineMatch || _installSup3 || engine().settings().getInt("CountMoregame", 0) >= 4) {
         setShown(_moregame, false);
         return;
     }
