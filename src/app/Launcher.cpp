@@ -123,6 +123,8 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     engine.loadSceneNow(first->name);
 
     int status = 0;
+    // A run whose output did not reach its file failed, whatever else it did.
+    bool outputFailed = false;
     if (options.headless) {
         std::optional<InputScriptFeeder> scripted;
         FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
@@ -154,6 +156,10 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             runHeadless(engine, options, out);
         }
         engine.setFrontEnd(nullptr);
+        if (recorder && !recorder->finish()) {
+            err << "error: " << options.recordScript.string() << ": cannot be written\n";
+            outputFailed = true;
+        }
     } else {
         std::shared_ptr<NetLink> line = std::move(link);
         auto window = std::make_shared<WindowRun>(engine, options, setup, script.get(), line.get());
@@ -162,11 +168,12 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         FrameLoop::run([kept, script, line, window] { return window->frame(); });
         // A page has no end to report on.
         if (FrameLoop::returnsAtOnce()) return 0;
+        if (!window->finish()) outputFailed = true;
     }
     if (status != 0) return status;
-    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;
-    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) status = 1;
-    return status;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) outputFailed = true;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) outputFailed = true;
+    return outputFailed ? 1 : 0;
 }
 
 }  // namespace ka

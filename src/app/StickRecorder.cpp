@@ -25,6 +25,11 @@ void StickRecorder::writeHeader(std::ostream& out, std::uint64_t seed,
     for (const auto& [field, value] : fields) out << "set " << field << "=" << value << "\n";
 }
 
+bool StickRecorder::finish() {
+    out_.close();
+    return !out_.fail();
+}
+
 std::optional<Vec2> StickRecorder::current(Engine& engine, InputScript::Stick stick) {
     bool& ours = ours_[static_cast<size_t>(stick)];
     for (const StickFingers* source : sources_) {

@@ -29,6 +29,8 @@ public:
                   FrontEnd* inner);
 
     bool ready() const { return out_.good(); }
+    // Ends the script: true when every line of it reached the file.
+    bool finish();
 
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;

@@ -52,6 +52,7 @@ WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& 
         engine.setStepGate(&*match_);
     }
     if (!options.recordScript.empty()) {
+        recordScript_ = options.recordScript;
         front = &recorder_.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
         if (!recorder_->ready()) {
             std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
@@ -83,6 +84,12 @@ void WindowRun::endOnlineMatch() {
     // Back to the menu, where the game plays on by itself.
     if (GameManager* state = GameManager::instance.get()) state->OnlineMatch = false;
     if (engine_.scene().name() == "GamePlay") engine_.loadScene("Menu1");
+}
+
+bool WindowRun::finish() {
+    if (!recorder_ || recorder_->finish()) return true;
+    std::fprintf(stderr, "error: %s: cannot be written\n", recordScript_.string().c_str());
+    return false;
 }
 
 bool WindowRun::frame() {

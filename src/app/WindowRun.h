@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     // False (with the reason logged) when no window or recording could be opened.
     bool ready() const { return ready_; }
     bool frame();
+    // Ends the run's recording: false (with a line naming it) when it did not reach its file whole.
+    bool finish();
 
 private:
     void endOnlineMatch();
@@ -46,6 +49,7 @@ private:
     std::optional<LockstepMatch> match_;
     NetLink* link_ = nullptr;
     std::optional<StickRecorder> recorder_;
+    std::filesystem::path recordScript_;
     std::optional<FrameStats> stats_;
     std::chrono::steady_clock::time_point last_;
     bool ready_ = false;

@@ -9,6 +9,7 @@
 #include "app/Launcher.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
+#include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
@@ -216,6 +217,29 @@ TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {
     EXPECT_EQ(report["objects"], 2);  // the destroyed object is not counted
 
     EXPECT_EQ(launch({"--headless", "--steps", "1", "--report", (dataDir_ / "no/such/folder.json").string()}, out, err), 1);
+}
+
+// An output that does not reach its place fails the run with one line naming it: a full disk
+// (/dev/full), a standard output that cannot be written.
+TEST_F(CommandLineTest, OutputsThatCannotBeWrittenFailTheRun) {
+    Log::setEcho(false);
+    Log::clear();
+    std::string out, err;
+    EXPECT_EQ(launch({"--headless", "--steps", "1", "--screenshot", "/dev/full"}, out, err), 1);
+    EXPECT_EQ(launch({"--headless", "--steps", "1", "--report", "/dev/full"}, out, err), 1);
+    std::ostream closed(nullptr);
+    std::ostringstream e;
+    EXPECT_EQ(Launcher(scenes_, fields_, sections_)
+                  .run({"--headless", "--steps", "1", "--data-dir", dataDir_.string(), "--report", "-"}, closed, e),
+              1);
+    Log::setEcho(true);
+    std::vector<std::string> errors;
+    for (const Log::Line& line : Log::lines()) {
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Screenshot /dev/full not written: No space left on device",
+                                                "Run report not written to /dev/full: No space left on device",
+                                                "Run report not written to standard output: the stream failed"}));
 }
 
 TEST_F(CommandLineTest, LauncherExitStatus) {
