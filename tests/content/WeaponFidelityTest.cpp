@@ -125,5 +125,17 @@ INSTANTIATE_TEST_SUITE_P(Weapons, PowerSounds, testing::ValuesIn(kPowerSounds),
                                     std::to_string(info.param.power);
                          });
 
+
+// A portal gun frozen by whatever held it is free again on its next step.
+TEST(PortalGun, ClearsItsOwnConstraintsEveryStep) {
+    test::ArmedFight fight(16);
+    RigidBody& gun = *fight.blue->control.rb;
+    gun.setFreezeX(true);
+    gun.setFreezeY(true);
+    gun.setFreezeRotation(true);
+    fight.h.steps(1);
+    EXPECT_FALSE(gun.freezeX() || gun.freezeY() || gun.freezeRotation());
+}
+
 }  // namespace
 }  // namespace ka
