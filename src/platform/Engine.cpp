@@ -9,6 +9,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/BrowserServices.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelTracker.h"
@@ -16,7 +17,16 @@
 namespace ka {
 namespace {
 Engine* gCurrent = nullptr;
+
+// The page's services in a browser, the desktop's elsewhere.
+std::unique_ptr<Services> platformServices() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserServices>();
+#else
+    return std::make_unique<DesktopServices>();
+#endif
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : registry_(options.scenes ? options.scenes : &SceneRegistry::game()),
@@ -27,7 +37,7 @@ Engine::Engine(EngineOptions options)
       eventSystem_(std::make_unique<EventSystem>()),
       panels_(std::make_unique<PanelTracker>()),
       audio_(std::make_unique<SilentAudio>()),
-      services_(std::make_unique<DesktopServices>()),
+      services_(platformServices()),
       scene_(std::make_unique<Scene>(*this)),
       previous_(gCurrent) {
     gCurrent = this;
