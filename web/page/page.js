@@ -2,8 +2,9 @@
 // unlocked by the first touch, and a pause while the page is hidden or held upright.
 'use strict';
 
-// Figures the browser tests read: when the first frame was drawn and how long each frame took.
-var knockabout = { log: [], firstFrameMs: null, frameMs: [], paused: false };
+// Figures the browser tests read: when the first frame was drawn, when each frame began and how
+// long the game's own work in it took.
+var knockabout = { log: [], firstFrameMs: null, frameMs: [], frameAt: [], paused: false };
 
 var Module = (function () {
   var canvas = document.getElementById('canvas');
@@ -34,6 +35,7 @@ var Module = (function () {
         knockabout.followVisibility();
       }
       knockabout.frameMs.push(now - frameStart);
+      knockabout.frameAt.push(frameStart);
     },
   };
 })();
