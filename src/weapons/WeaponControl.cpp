@@ -37,6 +37,7 @@ void WeaponControl::start() {
 
 void WeaponControl::physicsStep() {
     if (!powerDrawn_ && !row_->powerColours.empty()) drawPower();
+    repelStep();
     countSteps();
     if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
     readAim();
@@ -78,7 +79,7 @@ void WeaponControl::readAim() {
         raw = *held;
     } else if (computerAims()) {
         // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
-        raw = DirPlayer->direction / kComputerAimScale;
+        raw = DirPlayer->weaponAim / kComputerAimScale;
     } else if (TouchJoystick* joystick = stick()) {
         raw = joystick->GetInputDirection().xy();
         JoystickOnZero = joystick->IsTouching;
@@ -143,6 +144,24 @@ std::optional<Color> WeaponControl::readyColour() const {
 void WeaponControl::setRepellingArea(float force, float radius) {
     if (PointEffector* area = KnockBack.get()) area->forceMagnitude = force;
     if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
+}
+
+void WeaponControl::play(const AudioClipPtr& clip, float volumeScale) const {
+    if (source && clip) source->playOneShot(*clip, volumeScale);
+}
+
+void WeaponControl::repel() {
+    PointEffector* area = KnockBack.get();
+    if (!area || area->forceMagnitude == 0) return;
+    area->gameObject().setActive(true);
+    repelLeft_ = kRepelSteps;
+}
+
+void WeaponControl::repelStep() {
+    if (repelLeft_ <= 0) return;
+    repelLeft_ -= 1;
+    if (repelLeft_ > 0) return;
+    if (PointEffector* area = KnockBack.get()) area->gameObject().setActive(false);
 }
 
 void WeaponControl::drawPower() {

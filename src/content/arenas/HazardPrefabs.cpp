@@ -1,6 +1,7 @@
 #include "content/arenas/HazardPrefabs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "arena/BlockDes.h"
@@ -23,7 +24,9 @@
 #include "content/HitSounds.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
+#include "content/arenas/HazardKinds.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/arenas/MachineHazards.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
@@ -45,22 +48,19 @@ namespace {
 using arenas::ArenaDefinition;
 using arenas::Block;
 using arenas::HazardAnchor;
+using arenas::HazardKind;
+using arenas::HazardKinds;
 using arenas::Palette;
 using arenas::Surface;
 
-// Hazards sit with the blocks; the far layers behind the props, the water behind the banks.
-constexpr int kHazardLayer = -2;
-constexpr int kFarSortingLayer = -6;
+// The water behind the banks.
+constexpr int kHazardLayer = HazardPrefabs::kHazardLayer;
+constexpr int kFarSortingLayer = HazardPrefabs::kFarSortingLayer;
 constexpr int kWaterLayer = -4;
-constexpr int kEffectLayer = 3;
+constexpr int kEffectLayer = HazardPrefabs::kEffectLayer;
 constexpr float kRim = 0.08f;
 constexpr float kRimDarkening = 0.55f;
-
-// Everything the fighters, their weapons and thrown things are on: what hazards push.
-constexpr std::uint32_t kMovableMask = (1u << layer::kBlueBody) | (1u << layer::kRedBody) |
-                                       (1u << layer::kBlueWeapon) | (1u << layer::kRedWeapon) |
-                                       (1u << layer::kBlueWeapon2) | (1u << layer::kRedWeapon2) |
-                                       (1u << layer::kGhost);
+constexpr std::uint32_t kMovableMask = HazardPrefabs::kMovableMask;
 
 // --- falling blocks (arena units, the spawner's place as origin) ---
 struct FallingBlocks {
@@ -187,13 +187,7 @@ struct Mound {
 };
 constexpr Mound kMound;
 
-SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) {
-    auto& r = o.addComponent<SpriteRenderer>();
-    r.sprite = std::make_shared<const Sprite>(std::move(look));
-    r.setOutline(kRim, rim);
-    r.sortingLayer = layer;
-    return r;
-}
+SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) { return HazardPrefabs::drawn(o, std::move(look), layer, rim); }
 
 // A pool object lives at the scene root, so its sizes are world sizes.
 GameObject& fallingCrate(Scene& scene, const Pose& pose, const Palette& palette) {
@@ -585,7 +579,7 @@ struct Place {
 };
 
 struct Kind {
-    std::string_view name;
+    HazardKind kind;
     bool standsAtAPoint;
     void (*build)(Place&);
 };
@@ -595,25 +589,29 @@ void portals(Place& p) {
 }
 
 const Kind kKinds[] = {
-    {"chutebloc", false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"blockrepul", false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"BlockDes", false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"MovibleObject", false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"Portal", false, portals},
-    {"Createrrain", true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
-    {"MeteoreApparition", true, [](Place& p) { buildMeteors(*p.at); }},
-    {"Trap", true, [](Place& p) { buildMine(p.scene, *p.at); }},
-    {"TimeBomb", true, [](Place& p) { buildCountdownBomb(p.scene, *p.at); }},
-    {"banana", true, [](Place& p) { buildPeel(p.scene, *p.at); }},
-    {"Parralax", true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
-    {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
-    {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},
-    {"Montagne", true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+    {HazardKind::Crumbling, false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Bumper, false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Breakable, false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Shuttle, false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Portal, false, portals},
+    {HazardKind::FallingBlocks, true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
+    {HazardKind::Meteors, true, [](Place& p) { buildMeteors(*p.at); }},
+    {HazardKind::Mine, true, [](Place& p) { buildMine(p.scene, *p.at); }},
+    {HazardKind::CountdownBomb, true, [](Place& p) { buildCountdownBomb(p.scene, *p.at); }},
+    {HazardKind::Peel, true, [](Place& p) { buildPeel(p.scene, *p.at); }},
+    {HazardKind::FarLayer, true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
+    {HazardKind::Water, true, [](Place& p) { buildWater(*p.at); }},
+    {HazardKind::Vent, true, [](Place& p) { buildVent(p.scene, *p.at); }},
+    {HazardKind::Mound, true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+    {HazardKind::BurstPods, true, [](Place& p) { MachineHazards::burstPods(*p.at, p.arena.palette); }},
+    {HazardKind::Station, true, [](Place& p) { MachineHazards::station(p.scene, p.hazards, *p.at, p.arena.palette); }},
+    {HazardKind::Coil, true, [](Place& p) { MachineHazards::coil(p.scene, *p.at); }},
 };
 
 const Kind* kindNamed(std::string_view name) {
+    std::optional<HazardKind> named = HazardKinds::named(name);
     for (const Kind& k : kKinds) {
-        if (k.name == name) return &k;
+        if (named == k.kind) return &k;
     }
     return nullptr;
 }
@@ -622,7 +620,13 @@ const Kind* kindNamed(std::string_view name) {
 
 GameObject& HazardPrefabs::fallingMeteor(Scene& scene, const Pose& pose) { return meteor(scene, pose); }
 
-bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
+SpriteRenderer& HazardPrefabs::drawn(GameObject& o, Sprite look, int sortingLayer, Color rim) {
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.setOutline(kRim, rim);
+    r.sortingLayer = sortingLayer;
+    return r;
+}
 
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
     Line* sky = nullptr;

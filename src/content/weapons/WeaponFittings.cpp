@@ -17,8 +17,7 @@ constexpr IndicatorPlace kOwnSprite{.ownSprite = true};
 // weapon wins 35-65 % of its bouts against the field.
 const std::array<WeaponFitting, kWeaponCount> kFittings{{
     {.index = 1, .damage = 0.085f, .push = 25, .clashPush = 2.5f, .sound = S::Jet, .soundPitch = 90},
-    {.index = 2, .damage = 0.16f, .push = 25, .clashPush = 3, .sound = S::Jet, .soundPitch = 60,
-     .repelRadius = 1.1f},
+    {.index = 2, .damage = 0.16f, .push = 25, .clashPush = 3, .sound = S::Jet, .soundPitch = 60},
     {.index = 3, .damage = 0.07f, .push = 20, .clashPush = 2, .indicators = {{0, {0.3f, 0.12f}}},
      .sound = S::Twang, .soundPitch = 180},
     {.index = 4, .damage = 0.05f, .push = 15, .clashPush = 1.5f, .indicators = {kOwnSprite}, .sound = S::Boom,
@@ -34,7 +33,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .grabPiece = 1},
     {.index = 9, .damage = 0.06f, .push = 35, .clashPush = 2.5f,
      .indicators = {{0, {0.22f, 0.02f}, 0.18f}, {1, {0.22f, 0.02f}, 0.18f}}, .sound = S::Jet, .soundPitch = 120,
-     .repelRadius = 1.1f, .grabPiece = 0},
+     .grabPiece = 0},
     {.index = 10, .damage = 0.06f, .push = 18, .clashPush = 1.8f, .indicators = {{0, {0.42f, 0}}},
      .sound = S::Whoosh, .soundPitch = 420},
     {.index = 11, .damage = 0.08f, .push = 35, .clashPush = 2.5f, .indicators = {{1, {0.3f, 0.08f}}},

@@ -15,7 +15,7 @@ struct IndicatorPlace {
 };
 
 // What a weapon of the catalogue does on contact and shows around its ability: the scene values
-// its hurting bodies, its ready indicators, its repelling area and its ability sound take.
+// its hurting bodies, its ready indicators and its ability sound take.
 struct WeaponFitting {
     int index = 0;
     // Health taken per damaging contact, before the touched part's factor.
@@ -30,9 +30,6 @@ struct WeaponFitting {
     std::vector<IndicatorPlace> indicators{};
     AbilitySound sound = AbilitySound::Whoosh;
     float soundPitch = 300;
-    // The repelling area on the weapon's last piece: force and radius, in the piece's units.
-    float repelForce = 0;
-    float repelRadius = 1;
     // The piece whose hinge is the grip BoomGrab (a weapon that can leave the hand), or -1.
     int grabPiece = -1;
     // The piece that carries the weapon's behaviour (the one whose contacts it answers).

@@ -39,18 +39,22 @@ public:
         offered_.clear();
     }
 
-    void offer(const AudioClipPtr& clip) {
-        if (!clip || clip->made()) return;
+    // False when no thread will make the clip.
+    bool offer(const AudioClipPtr& clip, bool first) {
+        if (!clip || clip->made()) return true;
         {
             std::lock_guard lock(mutex_);
-            if (unavailable_) return;
-            if (thread_.joinable()) {
-                queue_.push_back(clip);
-            } else {
+            if (unavailable_) return false;
+            if (!thread_.joinable()) {
                 offered_.push_back(clip);
+            } else if (first) {
+                queue_.push_front(clip);
+            } else {
+                queue_.push_back(clip);
             }
         }
         wake_.notify_one();
+        return true;
     }
 
 private:
@@ -85,6 +89,8 @@ Worker& worker() {
 
 void ClipsAhead::start() { worker().start(); }
 
-void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip); }
+void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip, false); }
+
+bool ClipsAhead::hurry(const AudioClipPtr& clip) { return worker().offer(clip, true); }
 
 }  // namespace ka
