@@ -20,6 +20,8 @@ ka_build_web() {
   # A changed library is a new folder: configure afresh so that every package is found again.
   if [ "$(cat "$KA_WEB_DIR/deps.txt" 2>/dev/null)" != "$deps" ]; then rm -rf "$KA_WEB_DIR/CMakeCache.txt"; fi
   if [ ! -f "$KA_WEB_DIR/build.ninja" ] || [ ! -f "$KA_WEB_DIR/CMakeCache.txt" ]; then
+    # pkg-config (ENet) looks only at the libraries built for the page.
+    PKG_CONFIG_LIBDIR=$(echo "$deps" | sed 's#;#/lib/pkgconfig:#g; s#$#/lib/pkgconfig#') \
     emcmake cmake -S "$root" -B "$KA_WEB_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKA_TESTS=OFF -DKA_BENCH=OFF \
       -DKA_TOOLS=OFF "-DCMAKE_FIND_ROOT_PATH=$deps" >/dev/null
     echo "$deps" > "$KA_WEB_DIR/deps.txt"
