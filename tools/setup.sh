@@ -6,9 +6,13 @@ set -euo pipefail
 KA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libenet-dev
+  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libenet-dev libwebsockets-dev
   fonts-dejavu-core xvfb xauth xdotool python3
 )
+
+# The web build and its browser tests (./play --web, ./check --web): emscripten, the source
+# packages' unpacker, node (emscripten's tools and the tests) and the browser.
+KA_WEB_PACKAGES=(cmake ninja-build dpkg-dev emscripten nodejs chromium python3 fonts-dejavu-core)
 
 # The fuzz targets' compiler and libFuzzer (./check --fuzz).
 KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

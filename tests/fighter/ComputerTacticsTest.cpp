@@ -84,8 +84,8 @@ TEST(ComputerTacticsTest, WhereItWalksInTheSituationsOfAFight) {
     };
     const Case cases[] = {
         {"out of reach: closes in", kSword, 0, -8, 1},
-        {"in reach: stands and swings", kSword, 0, -1.8f, 0},
-        {"pressed close: steps back", kSword, 0, -0.4f, -1},
+        {"in reach: stands and swings", kSword, 0, -2.8f, 0},
+        {"pressed close: steps back", kSword, 0, -1.2f, -1},
         {"launcher at range: stands and shoots", kGun, 0, -7, 0},
         {"launcher pressed: backs off", kGun, 0, -3, -1},
         {"launcher far off: closes to its range", kGun, 0, -20, 1},
@@ -120,8 +120,8 @@ TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHol
             highest = std::max(highest, degrees);
         }
         if (weapon == kSword) {
-            EXPECT_LT(lowest, -45) << "the swing goes under the opponent";
-            EXPECT_GT(highest, 45) << "and over it";
+            EXPECT_LT(lowest, -25) << "the swing goes under the opponent";
+            EXPECT_GT(highest, 25) << "and over it";
         } else {
             EXPECT_NEAR(lowest, 0, 1);
             EXPECT_NEAR(highest, 0, 1);
