@@ -41,6 +41,7 @@
 #include "state/TransisionScene.h"
 #include "state/barre.h"
 #include "state/endgame.h"
+#include "state/FallRescue.h"
 #include "text/ResourceManager.h"
 
 namespace ka {
@@ -303,6 +304,8 @@ void buildGamePlayScene(Scene& scene) {
     if (survivalFight(scene)) {
         SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche,
                                twoPlayerSurvivalFight() ? overlay.barreDroite : nullptr);
+        blue.root->addComponent<FallRescue>().bar = overlay.barreGauche->getComponent<barre>();
+        if (twoPlayerSurvivalFight()) red.root->addComponent<FallRescue>().bar = overlay.barreDroite->getComponent<barre>();
     }
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});

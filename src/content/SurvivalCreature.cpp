@@ -70,7 +70,7 @@ GameObject& eyes(Scene& scene, GameObject& creature, const char* name, SpritePtr
 
 }  // namespace
 
-GameObject& SurvivalCreature::build(Scene& scene, const Pose& pose, Ref<barre> player) {
+GameObject& SurvivalCreature::build(Scene& scene, const Pose& pose, Ref<barre> player, Ref<barre> partner) {
     GameObject& o = scene.createObject("Creature");
     o.setLayer(layer::kRedBody);
     o.transform().setPosition(pose.position);
@@ -100,11 +100,12 @@ GameObject& SurvivalCreature::build(Scene& scene, const Pose& pose, Ref<barre> p
     life.yeuxNormal = &open;
     life.yeuxMort = &dead;
     life.JoueurVIe = player;
+    life.JoueurVIe2 = partner;
     return o;
 }
 
-Template SurvivalCreature::creature(Ref<barre> player) {
-    return [player](Scene& scene, const Pose& pose) -> GameObject& { return build(scene, pose, player); };
+Template SurvivalCreature::creature(Ref<barre> player, Ref<barre> partner) {
+    return [player, partner](Scene& scene, const Pose& pose) -> GameObject& { return build(scene, pose, player, partner); };
 }
 
 }  // namespace ka

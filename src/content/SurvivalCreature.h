@@ -7,12 +7,13 @@ namespace ka {
 class barre;
 
 // The survival creature: a winged eye that flies at the player. A weapon's touch knocks it out
-// and scores; touching the player hurts the player and knocks it out. The creature decision
+// and scores; touching the player hurts that player and knocks it out. The creature decision
 // table of the computer opponent steers it.
 class SurvivalCreature {
 public:
-    static Template creature(Ref<barre> player);
-    static GameObject& build(Scene& scene, const Pose& pose, Ref<barre> player);
+    // The partner is the second player's bar in two-player survival, else empty.
+    static Template creature(Ref<barre> player, Ref<barre> partner);
+    static GameObject& build(Scene& scene, const Pose& pose, Ref<barre> player, Ref<barre> partner);
 
     static constexpr float kRadius = 0.75f;
     static constexpr float kStartSpeed = 4;

@@ -55,7 +55,9 @@ void Ai_HP::contactBegin(const Contact& contact) {
             SurvivalRecord::countKnockOut(*JoueurVIe, SurvivalRecord::Kind::Winged);
         }
     } else if (other.layer() == kBlueBodyLayer) {
-        if (JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
+        const GameObject* fighter = other.parentObject();
+        bool second = fighter && fighter->name == "Perso 2";
+        if (barre* touched = second ? JoueurVIe2.get() : JoueurVIe.get()) touched->Hp -= kTouchDamage;
         die();
     }
 }

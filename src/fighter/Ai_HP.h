@@ -24,6 +24,8 @@ public:
     Ref<GameObject> yeuxNormal;
     Ref<GameObject> yeuxMort;
     Ref<barre> JoueurVIe;
+    // The second player's bar in two-player survival: the creature hurts whom it touched.
+    Ref<barre> JoueurVIe2;
 
     static constexpr float kMaxSpeed = 7.5f;
     static constexpr float kSpeedPerReuse = 0.5f;

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "state/Display.h"
+#include "state/FallRescue.h"
 #include "state/GameManager.h"
 #include "state/GameOverClick.h"
 #include "state/endgame.h"
@@ -94,6 +95,8 @@ void barre::revive() {
         if (view->textHighScore) Display::setText(*view->textHighScore, "");
         if (view->survivalView) view->survivalView->setActive(false);
     }
+    // Out of the pit before anything moves again.
+    for (FallRescue* fighter : scene().findAll<FallRescue>()) fighter->rescueIfFallen();
     setConstrained(scene(), false);
     hideErasable(scene());
     for (barre* bar : scene().findAll<barre>()) {

@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiImage.h"
 #include "state/Display.h"
+#include "state/FallRescue.h"
 #include "state/GameManager.h"
 #include "state/MatchReport.h"
 #include "state/TransisionScene.h"
@@ -52,6 +53,11 @@ void endgame::judge(const GameObject& touching, bool entered) {
     bool sliceOfTeleport = touching.name == kTeleportSlice;
     bool boot = carriesBoot && carriesBoot(touching);
     int onLayer = touching.layer();
+    if (GameManag && GameManag->Survival) {
+        bool fighterBody = (onLayer == layer::kBlueBody || onLayer == layer::kRedBody) && !sliceOfTeleport;
+        if (fighterBody || boot || (entered && Bomb && onLayer == layer::kGhost)) fallInSurvival(touching);
+        return;
+    }
     if ((onLayer == layer::kRedBody && !sliceOfTeleport) || (boot && onLayer != layer::kBlueWeapon2)) endBout(true);
     // One contact ends the bout once: a boot that matches both tests is credited by the first.
     if (STOP) return;
@@ -61,6 +67,18 @@ void endgame::judge(const GameObject& touching, bool entered) {
         std::string parentName = parent ? parent->gameObject().name : std::string();
         if (parentName == "Perso") endBout(false);
         if (parentName == "Perso 2") endBout(true);
+    }
+}
+
+// Nobody wins a fall in survival: the fighter who fell loses their last health and the game ends
+// as a knock-out ends it, with its score, its best score and its revival; the zones stay on for
+// the rest of the run.
+void endgame::fallInSurvival(const GameObject& touching) {
+    for (const GameObject* part = &touching; part; part = part->parentObject()) {
+        if (auto* rescue = part->getComponent<FallRescue>()) {
+            rescue->fall();
+            return;
+        }
     }
 }
 

@@ -14,7 +14,8 @@ class RigidBody;
 class Scene;
 
 // A fall-out zone where a fighter that leaves the playfield ends up: the first one touched ends
-// the bout for the other side, and 198 steps later the fight scene reloads for the next bout.
+// the bout for the other side, and 198 steps later the fight scene reloads for the next bout. In
+// survival a fall ends the game instead, as losing the last health does.
 class endgame : public Behaviour {
 public:
     Ref<GameManager> GameManag;
@@ -65,6 +66,7 @@ private:
     // A head carried past this zone in one step, never touching it, is out all the same.
     void judgeCarriedPast(const RigidBody* head);
     void endBout(bool blueWon);
+    void fallInSurvival(const GameObject& touching);
     void offerRating();
 
     // The stick sets the rate prompt hid, to be shown again after the answer.

@@ -407,3 +407,89 @@ TEST(SurvivalTest, AComputerBlueHuntsTheNearestLiveCreature) {
 
 }  // namespace
 }  // namespace ka
+
+namespace ka {
+namespace {
+
+// Moves a whole fighter, every part at rest, so that its head lands at a point.
+void carryFighter(Scene& scene, const char* fighter, const char* head, Vec2 headAt) {
+    Vec2 by = headAt - scene.find(head)->transform().position().xy();
+    for (RigidBody* part : scene.find(fighter)->getComponentsInChildren<RigidBody>(true)) {
+        part->transform().setPosition(part->transform().position().xy() + by);
+        part->setVelocity({});
+    }
+}
+
+struct FallCase {
+    const char* what;
+    bool twoPlayers;
+    const char* fighter;
+    const char* head;
+    // Where the head is put, from the middle of the floor zone: above it to drop in, or far
+    // below it, carried past in one step.
+    float fromZone;
+};
+
+// A fall in survival ends the run as losing the last health does: the game-over view with the
+// score and the stored best, a revival, no duel message and no reload; the revival stands the
+// one who fell back on the ground the game began on, and the run goes on.
+TEST(SurvivalTest, AFallEndsTheRunAndARevivalStandsThePlayerBackOnTheGround) {
+    const FallCase cases[] = {
+        {"one player drops into the pit", false, "Perso", "Tete", 4},
+        {"one player carried past the floor zone", false, "Perso", "Tete", -40},
+        {"the second of two players drops into the pit", true, "Perso 2", "Tete (3)", 4},
+    };
+    for (const FallCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurvivalGame g(c.twoPlayers);
+        Scene& scene = g.h.scene();
+        GameOverClick& view = *GameOverClick::instance;
+        g.bar->TimeRecord = 7;
+        Vec2 start = scene.find(c.head)->transform().position().xy();
+        Vec2 zone = scene.find("FallOut Bas")->transform().position().xy();
+        size_t loads = Log::countOf("Scene GamePlay loaded");
+        carryFighter(scene, c.fighter, c.head, zone + Vec2{0, c.fromZone});
+        for (int i = 0; i < 100 && !view.survivalView->activeSelf(); ++i) g.h.steps(1);
+        ASSERT_TRUE(view.survivalView->activeSelf()) << "the game-over view";
+        EXPECT_EQ(g.text(view.textScore), "Score : 7");
+        EXPECT_EQ(g.text(view.textHighScore), "Best Score : 7");
+        EXPECT_FLOAT_EQ(g.h.engine().settings().getFloat("HighScore", 0), 7) << "the best is kept";
+        EXPECT_TRUE(view.btVideo->activeSelf()) << "a revival is offered";
+        EXPECT_FALSE(endgame::endMessageShown(*GameManager::instance)) << "no duel bout ends";
+        g.h.steps(250);
+        EXPECT_EQ(Log::countOf("Scene GamePlay loaded"), loads) << "the view waits for the player";
+
+        g.bar->RewardDisplay = true;
+        g.h.steps(2);
+        // The game puts the fighters a little over the ground they land on.
+        EXPECT_LT(distance(scene.find(c.head)->transform().position().xy(), start), 4.0f) << "back where the game began";
+        g.h.steps(150);
+        EXPECT_FALSE(view.survivalView->activeSelf()) << "the run goes on";
+        EXPECT_GT(scene.find(c.head)->transform().position().y, zone.y + 10) << "on the ground, not in the pit";
+        for (barre* bar : scene.findAll<barre>()) EXPECT_GT(bar->Hp, 0) << bar->gameObject().name;
+    }
+}
+
+// In two-player survival a winged creature hurts the bar of the player it reached.
+TEST(SurvivalTest, AWingedCreatureHurtsThePlayerItTouched) {
+    struct Case {
+        const char* head;
+        bool secondPlayer;
+    };
+    for (Case c : {Case{"Tete", false}, Case{"Tete (3)", true}}) {
+        SCOPED_TRACE(c.head);
+        SurvivalGame g(true);
+        barre& first = *g.bar;
+        barre& second = *g.bar->AutreJoueurVie;
+        g.h.steps(160);
+        GameObject& creature = *g.spawner->creatures.at(0);
+        ASSERT_TRUE(creature.activeSelf());
+        creature.transform().setPosition(g.h.scene().find(c.head)->transform().position().xy());
+        g.h.steps(3);
+        EXPECT_NEAR((c.secondPlayer ? second : first).Hp, 1 - Ai_HP::kTouchDamage, 1e-5f) << "the player reached";
+        EXPECT_FLOAT_EQ((c.secondPlayer ? first : second).Hp, 1) << "the other player";
+    }
+}
+
+}  // namespace
+}  // namespace ka

@@ -134,7 +134,7 @@ Template SurvivalArena::arena() {
         }
         GameObject& spawns = scene.createObject("AiApparition", &root.transform());
         auto& fliers = spawns.addComponent<CreatureSpawner>();
-        fliers.creature = SurvivalCreature::creature(player);
+        fliers.creature = SurvivalCreature::creature(player, partner);
         CreatureSpawner& walking = walkers(scene, spawns, player, partner);
         auto& hunt = spawns.addComponent<CreatureHunt>();
         hunt.pools = {&fliers, &walking};
