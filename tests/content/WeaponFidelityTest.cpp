@@ -174,6 +174,18 @@ TEST(Shuriken, ShowsOneIndicatorForWhatTheNextReleaseThrows) {
     EXPECT_TRUE(shuriken.FireCooldownIndic->activeSelf());
 }
 
+// The infinity gauntlet's stone glows in its power's colour while ready, and not while cooling.
+TEST(InfinityGauntlet, TheStoneGlowsWhileReady) {
+    test::ArmedFight fight(23);
+    auto& gauntlet = dynamic_cast<InfinityGauntlet&>(*fight.blue);
+    ASSERT_TRUE(gauntlet.ImageReflet);
+    fight.h.steps(1);
+    EXPECT_EQ(gauntlet.ImageReflet->color, gauntlet.control.readyColour()->withAlpha(InfinityGauntlet::kGlowAlpha));
+    fight.release(gauntlet.control);
+    fight.h.steps(1);
+    EXPECT_EQ(gauntlet.ImageReflet->color.a, 0);
+}
+
 // A portal gun frozen by whatever held it is free again on its next step.
 TEST(PortalGun, ClearsItsOwnConstraintsEveryStep) {
     test::ArmedFight fight(16);
