@@ -163,6 +163,9 @@ public:
     // Whether the computer plays the duel fighter of a side (red: true), and at which level.
     bool computerPlays(bool red) const;
     int computerLevel(bool red) const;
+    // Two computers always fight with health bars, or their bouts would hardly end; a human
+    // fight follows the menu's choice.
+    bool duelHealthBars() const { return HealthBar || (!Survival && computerPlays(false) && computerPlays(true)); }
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);

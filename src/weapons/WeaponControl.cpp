@@ -79,7 +79,7 @@ void WeaponControl::readAim() {
         raw = *held;
     } else if (computerAims()) {
         // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
-        raw = DirPlayer->direction / kComputerAimScale;
+        raw = DirPlayer->weaponAim / kComputerAimScale;
     } else if (TouchJoystick* joystick = stick()) {
         raw = joystick->GetInputDirection().xy();
         JoystickOnZero = joystick->IsTouching;
@@ -144,6 +144,10 @@ std::optional<Color> WeaponControl::readyColour() const {
 void WeaponControl::setRepellingArea(float force, float radius) {
     if (PointEffector* area = KnockBack.get()) area->forceMagnitude = force;
     if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
+}
+
+void WeaponControl::play(const AudioClipPtr& clip, float volumeScale) const {
+    if (source && clip) source->playOneShot(*clip, volumeScale);
 }
 
 void WeaponControl::repel() {

@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
@@ -25,6 +26,7 @@
 #include "state/endgame.h"
 #include "weapons/flail/Boot.h"
 #include "weapons/flail/Knife.h"
+#include "weapons/flail/Lance.h"
 #include "weapons/flail/Yoyo.h"
 #include "weapons/mechanics/teleport.h"
 #include "weapons/mechanics/rebondLaser.h"
@@ -244,10 +246,14 @@ void fitGuitar(Guitarre& w, const MeleeContext& c) {
     GameObject& notes = blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
     notes.getComponent<SpriteRenderer>()->sprite = notesLook();
     w.RandomAttackNote = &notes;
+    w.PowerAbilityATTACK = AbilitySounds::clip("GuitarreLaser", AbilitySound::Zap, 330, 131);
+    w.PowerAbilityMONTE = AbilitySounds::clip("GuitarreUpBlast", AbilitySound::Whoosh, 280, 132);
+    w.PowerAbilitySTAGNE = AbilitySounds::clip("GuitarreNotes", AbilitySound::Chime, 660, 133);
 }
 
 void fitShield(Bouclier& w, const MeleeContext& c) {
     w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
+    w.ShockWave = AbilitySounds::clip("BouclierShockWave", AbilitySound::Boom, 80, 221);
     w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
 }
 
@@ -363,6 +369,9 @@ void fitIronHand(IronHand& w, const MeleeContext& c) {
     laser.addComponent<rebondLaser>().ColisionSound = AbilitySounds::clip("LaserMainImpact", AbilitySound::Zap, 1250, 293);
     w.Laser = &laser;
     w.Corps = c.fighter.upperTorso;
+    w.PowerAbilityFire = AbilitySounds::clip("IronHandFire", AbilitySound::Flame, 140, 291);
+    w.PowerAbilityFly = AbilitySounds::clip("IronHandFly", AbilitySound::Jet, 180, 292);
+    w.PowerAbilityLaser = AbilitySounds::clip("IronHandLaser", AbilitySound::Zap, 900, 294);
 }
 
 // A bright star burst on the ball, over everything, gone after a few steps.
@@ -443,6 +452,8 @@ void fitPowerWeapon(int index, WeaponBehaviour& behaviour, const MeleeContext& c
         case 11: fitBoot(static_cast<Boot&>(behaviour), c); break;
         case 12: fitDagger(static_cast<Knife&>(behaviour), c); break;
         case 13: fitGuitar(static_cast<Guitarre&>(behaviour), c); break;
+        // The lance slides along its handle by moving its grip on the hand.
+        case 20: static_cast<Lance&>(behaviour).JointManche = c.objects.front()->getComponent<HingeJoint>(); break;
         case 22: fitShield(static_cast<Bouclier&>(behaviour), c); break;
         case 23: fitInfinityGauntlet(static_cast<InfinityGauntlet&>(behaviour), c); break;
         case 25: fitLightsaber(static_cast<lightsab&>(behaviour), c); break;

@@ -8,6 +8,7 @@
 #include "content/SceneBasics.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/WeaponArt.h"
+#include "fighter/EffectPushNote.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
@@ -158,6 +159,9 @@ GameObject& blast(Scene& scene, const char* name, bool red) {
     auto& push = o.addComponent<PointEffector>();
     push.forceMagnitude = kShots.blastForce;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    auto& note = o.addComponent<EffectPushNote>();
+    note.push = &push;
+    note.RedSide = red;
     o.addComponent<DestroyInTime>().timeToDesactive = kShots.blastSteps;
     o.addComponent<BombEffector>().Effet = &flash;
     return o;

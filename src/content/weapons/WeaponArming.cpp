@@ -21,6 +21,7 @@
 #include "content/weapons/WeaponFittings.h"
 #include "content/GameLayers.h"
 #include "content/weapons/AbilitySounds.h"
+#include "fighter/EffectPushNote.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -140,6 +141,9 @@ void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, bool re
     auto& push = area.addComponent<PointEffector>();
     push.forceMagnitude = 0;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    auto& note = area.addComponent<EffectPushNote>();
+    note.push = &push;
+    note.RedSide = red;
     area.setActive(false);
     c.KnockBack = &push;
     c.KnockBackTaille = &bound;
