@@ -78,6 +78,7 @@ private:
     Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics) const;
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
+    Vec2 offANarrowPerch(const View& view, const Physics& physics) const;
     Vec2 aimAt(const View& view);
     bool releaseFits(const View& view, float distance) const;
 
