@@ -102,6 +102,10 @@ bool WindowRun::frame() {
     Clock::time_point now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    // After a long gap (a hidden page, whose frames the browser stops; a sleeping machine) the game
+    // goes on from where it stopped, as a paused app does, instead of catching up.
+    constexpr double kPauseGap = 0.5;
+    if (elapsed > kPauseGap) elapsed = 0;
     engine_.runFrame(elapsed);
     DesktopOverlay* overlay = DesktopOverlay::instance.get();
     if (match_ && !startNoticeShown_ && overlay) {
