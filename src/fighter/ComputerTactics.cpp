@@ -152,7 +152,8 @@ float ComputerTactics::awayFromLip(const View& view, const Physics& physics) con
 // Ground ending on both sides within a step (a ledge crumbling away under it, a perch): off
 // in a climbing bound to the nearest ground that goes on, the opponent's way first.
 Vec2 ComputerTactics::offANarrowPerch(const View& view, const Physics& physics) const {
-    if (groundBelow(physics, view.self + Vec2{kEdgeMargin, 0}, kSafeDrop) ||
+    // Only a bound from the ground: in the air it would climb on and on.
+    if (!view.standing || groundBelow(physics, view.self + Vec2{kEdgeMargin, 0}, kSafeDrop) ||
         groundBelow(physics, view.self - Vec2{kEdgeMargin, 0}, kSafeDrop)) {
         return {};
     }

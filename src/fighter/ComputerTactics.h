@@ -45,6 +45,8 @@ public:
         bool opponentShielded = false;
         // Nothing to chase: the computer stands, its weapon stick at rest.
         bool opponentSeen = true;
+        // Its feet are on the ground this moment (not merely within the recently-grounded window).
+        bool standing = true;
     };
 
     struct Steer {
