@@ -93,9 +93,9 @@ timeOnce() {
     "$dir/render_bench" --benchmark_filter='BM_RenderFightFrame|BM_RenderGamePlayFrame' --benchmark_format=csv 2>/dev/null |
         awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 } /^"BM_RenderGamePlayFrame"/ { print "gameframe", $3 }' >>"$out"
     "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
-    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each), ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
+    # Only a pile that lay the same in both worlds gives a figure.
+    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each; raw [0-9]*), same pile, ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
         "$work/pile.txt" >>"$out"
-    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
     startup "$dir" startup
     startup "$dir" fightstart --scene GamePlay
     windowFrame "$dir" window
