@@ -5,7 +5,7 @@ set -euo pipefail
 
 KA_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool python3
 )
@@ -54,11 +54,14 @@ ka_enable_source_packages() {
   "${run[@]}" flock /tmp/knockabout-apt.lock apt-get update -qq
 }
 
+# Box2D is built from Debian's source with our patches (tools/deps) for the desktop too: the build
+# is configured against it, and again whenever the patched build changes.
 ka_build() {
-  local root
+  local root box2d_dir
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-}
+  box2d_dir="$("$root/tools/deps/build.sh" native box2d)/lib/cmake/box2d"
+  if [ ! -f "$BUILD_DIR/build.ninja" ] || ! grep -qxF "box2d_DIR:PATH=$box2d_dir" "$BUILD_DIR/CMakeCache.txt"; then
+    cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -Dbox2d_DIR:PATH="$box2d_dir" ${CMAKE_EXTRA:-}
   fi
   cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <numbers>
+#include "platform/math/PortableMath.h"
 
 namespace ka {
 
@@ -35,7 +36,7 @@ inline Vec2 unitOrZero(Vec2 v) {
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline Vec2 rotate(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    float c = portable::cos(degrees * kDegToRad), s = portable::sin(degrees * kDegToRad);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 

@@ -86,7 +86,7 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Affine2 Transform::localMatrix() const {
-    float c = std::cos(localRotation_ * kDegToRad), s = std::sin(localRotation_ * kDegToRad);
+    float c = portable::cos(localRotation_ * kDegToRad), s = portable::sin(localRotation_ * kDegToRad);
     return {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y, localPosition_.x,
             localPosition_.y};
 }
@@ -151,8 +151,8 @@ void Transform::setPose(Vec2 p, float degrees) {
     setPosition(p);
 }
 
-float Transform::quaternionZ() const { return std::sin(rotation() * kDegToRad * 0.5f); }
-float Transform::quaternionW() const { return std::cos(rotation() * kDegToRad * 0.5f); }
+float Transform::quaternionZ() const { return portable::sin(rotation() * kDegToRad * 0.5f); }
+float Transform::quaternionW() const { return portable::cos(rotation() * kDegToRad * 0.5f); }
 
 void Transform::translate(Vec2 delta, bool worldAxes) {
     Vec3 p = position();

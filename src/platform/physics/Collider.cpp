@@ -14,7 +14,7 @@ namespace ka {
 namespace {
 
 Affine2 poseMatrix(Vec2 p, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    float c = portable::cos(degrees * kDegToRad), s = portable::sin(degrees * kDegToRad);
     return {c, s, -s, c, p.x, p.y};
 }
 
