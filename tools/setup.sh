@@ -13,6 +13,13 @@ KA_PACKAGES=(
 # The fuzz targets' compiler and libFuzzer (./check --fuzz).
 KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
+# The cross-build check's (./check --cross): clang, qemu-user and the cross compiler, and the game's
+# arm64 libraries through multiarch (ka_enable_arm64 first). apt does not find jackd2 for arm64's
+# fluidsynth (under SDL_mixer) by itself, so it is named.
+KA_CROSS_PACKAGES=(clang-14 qemu-user-static g++-aarch64-linux-gnu)
+KA_ARM64_PACKAGES=(libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libsdl2-image-dev:arm64
+  libpugixml-dev:arm64 libjack-jackd2-dev:arm64)
+
 # Installs the given packages (by default KA_PACKAGES) that are missing.
 ka_install_packages() {
   [ $# -eq 0 ] && set -- "${KA_PACKAGES[@]}"
@@ -54,12 +61,23 @@ ka_enable_source_packages() {
   "${run[@]}" flock /tmp/knockabout-apt.lock apt-get update -qq
 }
 
+# Lets apt install arm64 packages beside the host's (multiarch).
+ka_enable_arm64() {
+  dpkg --print-foreign-architectures | grep -qx arm64 && return 0
+  local run=()
+  [ "$(id -u)" -eq 0 ] || run=(sudo)
+  echo "Adding the arm64 architecture to dpkg (multiarch)"
+  "${run[@]}" dpkg --add-architecture arm64
+  "${run[@]}" flock /tmp/knockabout-apt.lock apt-get update -qq
+}
+
 # Box2D is built from Debian's source with our patches (tools/deps) for the desktop too: the build
-# is configured against it, and again whenever the patched build changes.
+# is configured against it, and again whenever the patched build changes. DEPS_TARGET names the
+# tools/deps target (default native); CMAKE_EXTRA then carries its tool chain.
 ka_build() {
   local root box2d_dir
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  box2d_dir="$("$root/tools/deps/build.sh" native box2d)/lib/cmake/box2d"
+  box2d_dir="$("$root/tools/deps/build.sh" "${DEPS_TARGET:-native}" box2d)/lib/cmake/box2d"
   if [ ! -f "$BUILD_DIR/build.ninja" ] || ! grep -qxF "box2d_DIR:PATH=$box2d_dir" "$BUILD_DIR/CMakeCache.txt"; then
     cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -Dbox2d_DIR:PATH="$box2d_dir" ${CMAKE_EXTRA:-}
   fi

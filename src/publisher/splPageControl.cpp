@@ -40,7 +40,7 @@ void splPageControl::start() {
 }
 
 Routine splPageControl::CheckNetWorkError() {
-    co_await WaitSeconds(kWaitSeconds);
+    co_await WaitSeconds{kWaitSeconds};
     if (GameObject* popup = popupNetwork.get()) popup->setActive(true);
     if (UiButton* button = btnStartGame.get()) {
         Ref<splPageControl> self = this;

@@ -55,8 +55,9 @@ constexpr Field<float> kFloatFields[] = {
 
 void GameManagerFields::registerAll(GameFieldRegistry& registry) {
     auto addEach = [](const auto& fields, auto add) {
-        for (auto [name, member] : fields) {
-            add(name, [member](Engine&, auto value) { assignOrKeep([=](GameManager& g) { g.*member = value; }); });
+        for (const auto& field : fields) {
+            auto member = field.second;  // a plain variable: clang 14 cannot capture a structured binding
+            add(field.first, [member](Engine&, auto value) { assignOrKeep([=](GameManager& g) { g.*member = value; }); });
         }
     };
     addEach(kBoolFields, [&](const char* name, auto set) { registry.addBool(name, set); });
