@@ -1,9 +1,12 @@
 // The writer and the checker of the settings crash test (tools/settings_crash_test.sh).
 //   settings_writer write DIR      writes the store in DIR again and again, printing each value
 //                                  once its write returned, until it is killed
-//   settings_writer check DIR N    checks the store in DIR after a kill: it must read without a
+//   settings_writer check DIR N [damaged]
+//                                  checks the store in DIR after a kill: it must read without a
 //                                  complaint and hold the write N that returned, or the next one,
-//                                  each value whole; prints the count it holds
+//                                  each value whole; prints the count it holds. With damaged, the
+//                                  writer started from a store with a damaged line, which it may
+//                                  not have cleaned yet: complaints about it are allowed
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +34,7 @@ int write(const std::string& folder) {
     }
 }
 
-int check(const std::string& folder, long acknowledged) {
+int check(const std::string& folder, long acknowledged, bool damaged) {
     ka::Log::setEcho(false);
     ka::Settings settings(std::filesystem::path(folder) / "settings.txt");
     auto fail = [&](const std::string& why) {
@@ -39,7 +42,7 @@ int check(const std::string& folder, long acknowledged) {
         for (const auto& line : ka::Log::lines()) std::printf("  log: %s\n", line.text.c_str());
         return 1;
     };
-    if (ka::Log::count() != 0) return fail("the store did not read cleanly");
+    if (ka::Log::count() != 0 && !damaged) return fail("the store did not read cleanly");
     long count = settings.getInt("count", -1);
     if (acknowledged > 0 && count != acknowledged && count != acknowledged + 1) {
         return fail("count " + std::to_string(count));
@@ -63,7 +66,9 @@ int check(const std::string& folder, long acknowledged) {
 int main(int argc, char** argv) {
     std::string mode = argc > 2 ? argv[1] : "";
     if (mode == "write" && argc == 3) return write(argv[2]);
-    if (mode == "check" && argc == 4) return check(argv[2], std::atol(argv[3]));
-    std::fprintf(stderr, "usage: settings_writer write DIR | check DIR LAST_ACKNOWLEDGED\n");
+    if (mode == "check" && (argc == 4 || (argc == 5 && std::string(argv[4]) == "damaged"))) {
+        return check(argv[2], std::atol(argv[3]), argc == 5);
+    }
+    std::fprintf(stderr, "usage: settings_writer write DIR | check DIR LAST_ACKNOWLEDGED [damaged]\n");
     return 2;
 }

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cstdint>
 #include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/SceneRegistry.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -19,8 +19,9 @@ struct BadArgument {
 
 template <class Number>
 bool parseWhole(const std::string& text, Number& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    std::optional<Number> read = NumberText::parse<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 std::string sceneNames(const SceneRegistry& scenes) {

@@ -95,6 +95,12 @@ void DesktopSticks::pollInput(Engine& engine) {
         Scene::BuildScope scope(engine.scene());
         DesktopOverlayPrefab::build(engine.scene(), helpLines());
     }
+    // Under a full-screen panel the keys and pads leave the sticks as they were: the fight
+    // stands still, and what they held goes on after the panel.
+    if (engine.paused()) {
+        hotKeys(engine);
+        return;
+    }
     const Input& input = engine.input();
     const GameManager* state = GameManager::instance.get();
     bool oneHuman = state && state->OnePlayer;
@@ -133,7 +139,9 @@ void DesktopSticks::hotKeys(Engine& engine) {
     if (!overlay) return;
     bool startPressed = false;
     for (int slot = 0; slot < Pads::kSlots; ++slot) startPressed = startPressed || input.pads().pad(slot).startWentDown;
-    if (keys.wentDown(Keys::fromName("P")) || startPressed) overlay->togglePause();
+    // Over another panel (an ad) the pause key waits: the panel is answered first.
+    bool overOtherPanel = engine.paused() && !(overlay->pause && overlay->pause->activeSelf());
+    if ((keys.wentDown(Keys::fromName("P")) || startPressed) && !overOtherPanel) overlay->togglePause();
     if (keys.wentDown(Keys::fromName("F1"))) overlay->toggleHelp();
     if (keys.wentDown(Keys::fromName("F3"))) overlay->toggleDiagnostics();
 }
@@ -142,7 +150,7 @@ void DesktopSticks::hidePads(Engine& engine, bool blue) {
     for (InputScript::Stick stick : InputScript::kSticks) {
         if (isBlue(stick) != blue) continue;
         GameObject* pad = StickFingers::findPad(engine.scene(), stick);
-        if (!pad || std::ranges::any_of(hiddenPads_, [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
+        if (!pad || std::any_of(hiddenPads_.begin(), hiddenPads_.end(), [pad](const Ref<GameObject>& p) { return p.get() == pad; })) continue;
         hiddenPads_.emplace_back(pad);
         // Hidden, not switched off: the pad must still take our fingers.
         for (UiImage* image : pad->getComponentsInChildren<UiImage>(true)) {

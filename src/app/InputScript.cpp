@@ -1,11 +1,12 @@
 #include "app/InputScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include "fighter/TouchJoystick.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/RegularFile.h"
+#include "platform/input/Keys.h"
 
 namespace ka {
 namespace {
@@ -23,8 +24,9 @@ std::vector<std::string> words(std::string_view line) {
 
 template <class Number>
 bool parseNumber(const std::string& text, Number& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    std::optional<Number> read = NumberText::parse<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 InputScript::Stick stickNamed(const std::string& text) {
@@ -51,7 +53,45 @@ Vec2 stickValue(const std::string& xText, const std::string& yText) {
     return value.length() > cap ? value.normalized() * cap : value;
 }
 
+Vec2 screenFraction(const std::string& xText, const std::string& yText) {
+    Vec2 at{coordinate(xText), coordinate(yText)};
+    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) {
+        throw BadLine{"the point (" + xText + ", " + yText + ") is off the screen (fractions 0 to 1)"};
+    }
+    return at;
+}
+
+std::string keyName(const std::string& text) {
+    if (text == "back" || Keys::fromName(text) != Keys::kNone) return text;
+    throw BadLine{"'" + text + "' names no key (back, or a key such as P or F1)"};
+}
+
+// What follows the step on a press, release or key line.
+void readPressLine(const std::vector<std::string>& w, InputScript::Change& change) {
+    if (w[1] == "key") {
+        if (w.size() != 3) throw BadLine{"expected 'STEP key NAME'"};
+        change.kind = InputScript::Kind::Key;
+        change.key = keyName(w[2]);
+        return;
+    }
+    if (w.size() != 4) throw BadLine{"expected 'STEP " + w[1] + " X Y'"};
+    change.kind = w[1] == "press" ? InputScript::Kind::Press : InputScript::Kind::Release;
+    change.at = screenFraction(w[2], w[3]);
+}
+
 }  // namespace
+
+std::string InputScript::text(const Change& change) {
+    switch (change.kind) {
+        case Kind::Press: return "press " + NumberText::exact(change.at.x) + " " + NumberText::exact(change.at.y);
+        case Kind::Release: return "release " + NumberText::exact(change.at.x) + " " + NumberText::exact(change.at.y);
+        case Kind::Key: return "key " + change.key;
+        case Kind::Stick: break;
+    }
+    std::string line(name(change.stick));
+    if (!change.value) return line + " up";
+    return line + " " + NumberText::exact(change.value->x) + " " + NumberText::exact(change.value->y);
+}
 
 std::string_view InputScript::name(Stick stick) {
     switch (stick) {
@@ -86,7 +126,10 @@ InputScript InputScript::parse(std::string_view text, const std::string& fileNam
                 }
                 continue;
             }
-            if (w.size() != 3 && w.size() != 4) throw BadLine{"expected 'STEP STICK X Y' or 'STEP STICK up'"};
+            if (w.size() < 3 || w.size() > 4) {
+                throw BadLine{"expected 'STEP STICK X Y', 'STEP STICK up', 'STEP press X Y', 'STEP release X Y' or "
+                              "'STEP key NAME'"};
+            }
             Change change;
             if (!parseNumber(w[0], change.step) || change.step < 0) {
                 throw BadLine{"step '" + w[0] + "' is not a whole number (0 or more)"};
@@ -94,6 +137,11 @@ InputScript InputScript::parse(std::string_view text, const std::string& fileNam
             std::vector<Change>& changes = script.changes_;
             if (!changes.empty() && change.step < changes.back().step) {
                 throw BadLine{"step " + w[0] + " comes after step " + std::to_string(changes.back().step)};
+            }
+            if (w[1] == "press" || w[1] == "release" || w[1] == "key") {
+                readPressLine(w, change);
+                changes.push_back(change);
+                continue;
             }
             change.stick = stickNamed(w[1]);
             if (w.size() == 3 && w[2] != "up") throw BadLine{"'" + w[2] + "' is neither 'up' nor an X Y pair"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include "app/CommandLine.h"
 #include "app/InputScriptFeeder.h"
@@ -9,9 +10,11 @@
 #include "app/StickRecorder.h"
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "publisher/HousePanels.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -28,12 +31,12 @@ void keepOffDevices() {
 // so that two builds' lines show the first step at which they part.
 void runHeadless(Engine& engine, const RunOptions& options, std::ostream& out) {
     if (options.hashEvery == 0) {
-        engine.runSteps(options.steps);
+        engine.runPhysicsSteps(options.steps);
         return;
     }
     for (int done = 0; done < options.steps && !engine.quitRequested();) {
         int slice = std::min(options.hashEvery, options.steps - done);
-        engine.runSteps(slice);
+        engine.runPhysicsSteps(slice);
         done += slice;
         out << "step " << engine.stepCount() << " world_hash " << Physics::hashText(engine.physics().worldHash()) << "\n";
     }
@@ -61,10 +64,11 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         err << "error: no scene at build position 0\n";
         return 1;
     }
-    std::optional<InputScript> script;
+    // Shared: a browser's frames go on using it after run() has returned.
+    std::shared_ptr<InputScript> script;
     if (!options.inputScript.empty()) {
         std::string problem;
-        script = InputScript::load(options.inputScript, problem);
+        script = std::make_shared<InputScript>(InputScript::load(options.inputScript, problem));
         if (!problem.empty()) {
             err << "error: " << problem << "\n";
             return 2;
@@ -91,8 +95,10 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     SDKClientFactory::choose(options.publisher);
     // Nobody presses a close button in a headless run: the ad panels close when their time is up.
     HousePanels::closeThemselves = options.headless;
+    FullScreenPanel::nobodyPresses = options.headless;
 
-    Engine engine({.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    auto kept = std::make_shared<Engine>(EngineOptions{.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    Engine& engine = *kept;
     engine.setFontDir(options.fontDir);
     // Every field and value has been checked, so setting cannot fail here.
     for (const auto& [field, value] : fieldValues) fields_.set(engine, field, value);
@@ -116,7 +122,12 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         runHeadless(engine, options, out);
         engine.setFrontEnd(nullptr);
     } else {
-        status = runWindow(engine, options, setup, script ? &*script : nullptr);
+        auto window = std::make_shared<WindowRun>(engine, options, setup, script.get());
+        if (!window->ready()) return 1;
+        // The frames own what they use: in a browser they outlive this call.
+        FrameLoop::run([kept, script, window] { return window->frame(); });
+        // A page has no end to report on.
+        if (FrameLoop::returnsAtOnce()) return 0;
     }
     if (status != 0) return status;
     if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;

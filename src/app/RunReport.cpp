@@ -7,6 +7,7 @@
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/PanelTracker.h"
 
 namespace ka {
 
@@ -22,6 +23,11 @@ nlohmann::json RunReport::build(Engine& engine) const {
         {"scene_loads", engine.sceneLoads()},
         {"world_hash", Physics::hashText(engine.physics().worldHash())},
     };
+    nlohmann::json panels = nlohmann::json::array();
+    for (const PanelTracker::Showing& shown : engine.panels().record()) {
+        panels.push_back({{"kind", shown.kind}, {"first_step", shown.firstStep}, {"last_step", shown.lastStep}});
+    }
+    report["panels"] = panels;
     for (const ReportSections::Section& section : sections_.all()) report[section.name] = section.write(engine);
     return report;
 }

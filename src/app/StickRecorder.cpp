@@ -1,10 +1,12 @@
 #include "app/StickRecorder.h"
 
-#include <charconv>
+#include <algorithm>
 #include "app/StickFingers.h"
 #include "fighter/TouchJoystick.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 
 namespace ka {
 
@@ -16,12 +18,6 @@ StickRecorder::StickRecorder(const std::filesystem::path& file, std::uint64_t se
     out_ << "seed " << seed << "\n";
     for (const auto& [field, value] : fields) out_ << "set " << field << "=" << value << "\n";
     out_.flush();
-}
-
-std::string StickRecorder::exact(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : "0";
 }
 
 std::optional<Vec2> StickRecorder::current(Engine& engine, InputScript::Stick stick) {
@@ -51,15 +47,51 @@ void StickRecorder::pollInput(Engine& engine) {
         std::optional<Vec2>& written = written_[static_cast<size_t>(stick)];
         bool same = value.has_value() == written.has_value() && (!value || (value->x == written->x && value->y == written->y));
         if (same) continue;
-        out_ << engine.stepCount() << " " << InputScript::name(stick);
-        if (value) out_ << " " << exact(value->x) << " " << exact(value->y) << "\n";
-        else out_ << " up\n";
+        InputScript::Change change;
+        change.stick = stick;
+        change.value = value;
+        out_ << engine.stepCount() << " " << InputScript::text(change) << "\n";
         written = value;
     }
     out_.flush();
+    frameStep_ = engine.stepCount();
+}
+
+bool StickRecorder::ownsFinger(int fingerId) const {
+    for (const StickFingers* source : sources_) {
+        if (source->owns(fingerId)) return true;
+    }
+    return false;
+}
+
+void StickRecorder::writePresses(Engine& engine) {
+    const Input& input = engine.input();
+    Vec2 screen = Canvas::outputSize(engine.scene());
+    for (const Touch& touch : input.touches()) {
+        bool down = touch.phase == TouchPhase::Began;
+        bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+        if ((!down && !up) || ownsFinger(touch.fingerId) || screen.x <= 0 || screen.y <= 0) continue;
+        InputScript::Change change;
+        change.kind = down ? InputScript::Kind::Press : InputScript::Kind::Release;
+        change.at = {std::clamp(touch.position.x / screen.x, 0.0f, 1.0f), std::clamp(touch.position.y / screen.y, 0.0f, 1.0f)};
+        out_ << frameStep_ << " " << InputScript::text(change) << "\n";
+    }
+    InputScript::Change key;
+    key.kind = InputScript::Kind::Key;
+    if (input.backArrived()) {
+        key.key = "back";
+        out_ << frameStep_ << " " << InputScript::text(key) << "\n";
+    }
+    for (const char* hotKey : {"P", "F1", "F3"}) {
+        if (!input.keys().wentDown(Keys::fromName(hotKey))) continue;
+        key.key = hotKey;
+        out_ << frameStep_ << " " << InputScript::text(key) << "\n";
+    }
 }
 
 void StickRecorder::present(Engine& engine) {
+    writePresses(engine);
+    out_.flush();
     if (inner_) inner_->present(engine);
 }
 

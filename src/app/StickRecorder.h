@@ -18,7 +18,10 @@ class StickFingers;
 // Writes a run's sticks as an input script: a header with the seed and the game-state fields
 // set, then one line for each change of a stick at its physics step. The sticks held by our own
 // fingers (scripts, keys, pads) are written as they were given, so a replay puts its fingers
-// exactly there; a stick under a real finger is written as it reads. Wraps the front end inside.
+// exactly there; a stick under a real finger is written as it reads. Presses on the screen (a
+// finger or the mouse that is not one of those fingers), the back key and the desktop's own keys
+// (P, F1, F3) are written as press, release and key lines, played back on one finger. Wraps the
+// front end inside.
 class StickRecorder : public FrontEnd {
 public:
     StickRecorder(const std::filesystem::path& file, std::uint64_t seed,
@@ -30,11 +33,10 @@ public:
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;
 
-    // Shortest text that reads back as exactly the same float.
-    static std::string exact(float value);
-
 private:
     std::optional<Vec2> current(Engine& engine, InputScript::Stick stick);
+    void writePresses(Engine& engine);
+    bool ownsFinger(int fingerId) const;
 
     std::ofstream out_;
     std::vector<const StickFingers*> sources_;
@@ -42,6 +44,8 @@ private:
     std::array<std::optional<Vec2>, InputScript::kSticks.size()> written_{};
     // Whether the stick was last held by one of our fingers rather than a real one.
     std::array<bool, InputScript::kSticks.size()> ours_{};
+    // The step the frame started at: its presses were in before its steps.
+    std::uint64_t frameStep_ = 0;
 };
 
 }  // namespace ka

@@ -1,19 +1,11 @@
 #include "app/WindowRun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <vector>
-#include "app/DesktopSticks.h"
-#include "app/InputScriptFeeder.h"
 #include "app/RunOptions.h"
-#include "app/StickRecorder.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/render/FrameStats.h"
-#include "platform/render/WindowFrontEnd.h"
 
 namespace ka {
 namespace {
@@ -28,49 +20,50 @@ std::optional<FrameStats> frameStatsRequested() {
 
 }  // namespace
 
-int runWindow(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script) {
-    WindowFrontEnd window({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())});
-    if (!window.ready()) {
+WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script)
+    : engine_(engine), window_({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())}) {
+    if (!window_.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
-        return 1;
+        return;
     }
     // Inside out: the window, the keys and pads, a script, the recorder.
-    DesktopSticks desktop(engine.settings(), &window);
-    FrontEnd* front = &desktop;
-    std::vector<const StickFingers*> sources{&desktop.fingers()};
-    std::optional<InputScriptFeeder> scripted;
+    desktop_.emplace(engine.settings(), &window_);
+    FrontEnd* front = &*desktop_;
+    std::vector<const StickFingers*> sources{&desktop_->fingers()};
     if (script) {
-        front = &scripted.emplace(*script, front);
-        sources.push_back(&scripted->fingers());
+        front = &scripted_.emplace(*script, front);
+        sources.push_back(&scripted_->fingers());
     }
-    std::optional<StickRecorder> recorder;
     if (!options.recordScript.empty()) {
-        front = &recorder.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
-        if (!recorder->ready()) {
+        front = &recorder_.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
+        if (!recorder_->ready()) {
             std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
-            return 1;
+            return;
         }
     }
     engine.setFrontEnd(front);
     engine.setAudio(AudioBackend::openDevice());
-    std::optional<FrameStats> stats = frameStatsRequested();
+    stats_ = frameStatsRequested();
+    last_ = std::chrono::steady_clock::now();
+    ready_ = true;
+}
 
+WindowRun::~WindowRun() { engine_.setFrontEnd(nullptr); }
+
+bool WindowRun::frame() {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    while (!engine.quitRequested()) {
-        Clock::time_point now = Clock::now();
-        double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        engine.runFrame(elapsed);
-        if (!stats) continue;
-        stats->record(std::chrono::duration<double>(Clock::now() - now).count());
-        if (stats->complete()) {
-            std::printf("%s\n", stats->summary().c_str());
-            engine.requestQuit();
+    Clock::time_point now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    engine_.runFrame(elapsed);
+    if (stats_) {
+        stats_->record(std::chrono::duration<double>(Clock::now() - now).count());
+        if (stats_->complete()) {
+            std::printf("%s\n", stats_->summary().c_str());
+            engine_.requestQuit();
         }
     }
-    engine.setFrontEnd(nullptr);
-    return 0;
+    return !engine_.quitRequested();
 }
 
 }  // namespace ka

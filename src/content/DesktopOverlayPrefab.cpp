@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -67,10 +68,15 @@ void buildPause(Scene& scene, Transform& canvas, DesktopOverlay& overlay) {
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
     ui_parts::picture(pause, kDim, 0);
+    auto& fullScreen = pause.addComponent<FullScreenPanel>();
+    fullScreen.kind = "pause";
+    Ref<DesktopOverlay> owner = &overlay;
+    fullScreen.closeOnBack = [owner] {
+        if (DesktopOverlay* o = owner.get()) o->resume();
+    };
     GameObject& box = panel(scene, "Box", pause.transform(), kCentre, kPauseSize, {});
     ui_parts::caption(ui_parts::element(scene, "Title", box.transform(), kCentre, {kPauseSize.x, 80}, {0, 80}), "Paused",
                       kInk, 56);
-    Ref<DesktopOverlay> owner = &overlay;
     struct Choice {
         const char* name;
         Color color;

@@ -246,6 +246,14 @@ FighterSide FighterSide::redSide() {
             {1.0f, 0.55f, 0.45f}, -1};
 }
 
+// Names of its own, so that nothing looking for a fighter by name finds a creature; on the red
+// layers, the fighters' opponent.
+FighterSide FighterSide::survivalCreature() {
+    FighterSide side{true, "AiStick", "Corps Ai", "Corps 2 Ai", "Tete Ai", "boutAi", 11, 12, {0, 0, 0}, {0.6f, 0.1f, 0.1f}, 1};
+    side.creature = true;
+    return side;
+}
+
 float fighterHeight() { return kHeight; }
 
 FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
@@ -315,9 +323,11 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     pd.PowerJump = Synth::buildShared(FighterSounds::powerJump());
     pd.PowerBlock = Synth::buildShared(FighterSounds::shield());
     parts.playerDirection = &pd;
-    parts.shield = &buildShield(scene, side, root);
-    pd.Shield = parts.shield;
-    pd.AbilityBarre = &buildChargeBar(scene, side, bodies[kUpperTorso]->gameObject());
+    if (!side.creature) {
+        parts.shield = &buildShield(scene, side, root);
+        pd.Shield = parts.shield;
+        pd.AbilityBarre = &buildChargeBar(scene, side, bodies[kUpperTorso]->gameObject());
+    }
     attachLocomotion(side, bodies, parts);
 
     parts.head = bodies[kHead];
@@ -335,6 +345,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     mend.joints.emplace_back(&hold);
     mend.tornDistance = kTornDistance;
     mend.tornSteps = kTornSteps;
+    if (side.creature) return parts;
 
     auto& probe = root.addComponent<FighterProbe>();
     probe.side = side.red ? "red" : "blue";

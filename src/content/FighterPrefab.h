@@ -24,9 +24,12 @@ struct FighterSide {
     Color skin;
     Color accent;  // shield bubble, charge bar highlights
     float facing = 1;  // +1 faces right
+    // A survival creature: no shield, no charge bar, not one of the reported fighters.
+    bool creature = false;
 
     static FighterSide blue();
     static FighterSide redSide();
+    static FighterSide survivalCreature();
 };
 
 // The parts of a built fighter that scenes and tests reach for.

@@ -10,10 +10,10 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "publisher/MoregameControl.h"
 #include "publisher/itemMoreGame.h"
@@ -49,6 +49,8 @@ constexpr Vec2 kPlaySize{240, 72};
 constexpr Vec2 kPlayAt{0, -195};
 constexpr Color kPlayColor{0.25f, 0.78f, 0.42f};
 constexpr float kPlayFont = 34;
+// How long the popup stays when nobody can close it (a headless run).
+constexpr float kPopupSecondsAlone = 3;
 constexpr Vec2 kCloseSize{64, 64};
 constexpr Vec2 kCloseAt{-20, -20};  // from the popup's upper right corner
 constexpr Color kCloseColor{0.92f, 0.30f, 0.28f};
@@ -154,6 +156,13 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
     GameObject& cover = ui_parts::element(scene, "_moregameImg", popup.transform(), kCentre, kCoverSize, kCoverAt);
     state._moregameImg = &ui_parts::picture(cover, kCoverPlaceholder, kCoverCorner);
     buildPopupControls(scene, popup, state);
+    auto& panel = popup.addComponent<FullScreenPanel>();
+    panel.kind = "more_games";
+    panel.closesItselfAfterSeconds = kPopupSecondsAlone;
+    Ref<GameManager> closer = &state;
+    panel.closeOnBack = [closer] {
+        if (closer) closer->HideBoutOverlay();
+    };
     popup.setActive(false);
     drawAbove(backdrop, kBackdropOrder);
     drawAbove(message, kMessageOrder);
@@ -179,6 +188,8 @@ void buildOverlay(Scene& scene, GameObject& owner, GameManager& state) {
 }  // namespace
 
 void GameManagerPrefab::drawAboveBoutEnd(GameObject& control) { drawAbove(control, kControlsOrder); }
+
+void GameManagerPrefab::drawAboveBackdrop(GameObject& view) { drawAbove(view, kMessageOrder); }
 
 void GameManagerPrefab::pressesThroughState(GameObject& button) {
     Ref<GameObject> pressed = &button;

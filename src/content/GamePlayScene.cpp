@@ -32,6 +32,7 @@
 #include "platform/render/Line.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/UiButton.h"
 #include "publisher/BannerControl.h"
 #include "state/GameBegin.h"
@@ -55,6 +56,8 @@ constexpr Vec2 kBlueFeet{-5 * kDrawingScale, 0};
 constexpr Vec2 kRedFeet{5 * kDrawingScale, 0};
 // The store page the rate prompt opens, followed by the game's package identifier.
 constexpr const char* kRatePage = "market://details?id=";
+// How long the rate prompt waits for an answer when nobody can give one (a headless run).
+constexpr float kRatePromptSecondsAlone = 3;
 
 // Alpha the opening fade loses per step.
 constexpr float kFadeSpeed = 0.05f;
@@ -118,8 +121,13 @@ bool onePlayerFight() {
     return fightState([](const GameManager& s) { return s.OnePlayer; });
 }
 
-bool survivalFight() {
-    return fightState([](const GameManager& s) { return s.Survival; });
+// The menu's backdrop is a duel whatever the mode.
+bool survivalFight(const Scene& scene) {
+    return scene.name() != "Menu1" && fightState([](const GameManager& s) { return s.Survival; });
+}
+
+bool twoPlayerSurvivalFight() {
+    return fightState([](const GameManager& s) { return s.Survival && s.TwoPlayerSurvival; });
 }
 
 Line& buildSkyGradient(Scene& scene) {
@@ -229,6 +237,13 @@ Template withFallOut(Template arena, FallOutLinks links) {
 // The rate prompt's buttons give their answer to the fight start-up, which passes it on.
 void answerRatePrompt(GameObject& prompt, GameBegin& begin) {
     Ref<GameBegin> start = &begin;
+    auto& fullScreen = prompt.addComponent<FullScreenPanel>();
+    fullScreen.kind = "rate";
+    // Back, or nobody there to answer, is a no.
+    fullScreen.closeOnBack = [start] {
+        if (GameBegin* b = start.get()) b->OnClickRate(0);
+    };
+    fullScreen.closesItselfAfterSeconds = kRatePromptSecondsAlone;
     const std::pair<const char*, int> answers[] = {{"Yes", 1}, {"No", 0}};
     for (const auto& [name, answer] : answers) {
         if (GameObject* button = prompt.findChild(name)) {
@@ -285,7 +300,10 @@ void buildGamePlayScene(Scene& scene) {
     blue.playerDirection->rightJoystick = sticks.rightMovement;
     red.playerDirection->rightJoystick = sticks.rightMovement;
     FightOverlayParts overlay = FightOverlay::build(scene, screen.transform());
-    if (survivalFight()) SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche);
+    if (survivalFight(scene)) {
+        SurvivalOverlay::build(scene, screen.transform(), *overlay.barreGauche,
+                               twoPlayerSurvivalFight() ? overlay.barreDroite : nullptr);
+    }
     armFighters(scene, blue, red, sticks,
                 {overlay.barreGauche->getComponent<barre>(), overlay.barreDroite->getComponent<barre>()});
 

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/UiImage.h"
 #include "sound/AudioControl.h"
 #include "sound/buttongSoundControl.h"
@@ -305,6 +306,11 @@ GameObject& buildQuitPrompt(Scene& scene, Transform& root) {
                       kWhite));
     raiseAbove(
         button(scene, "Quit No", prompt.transform(), kQuitNo.at, kQuitNo.size, kGrey, "menu_no", kQuitNo.font, kWhite));
+    auto& fullScreen = prompt.addComponent<FullScreenPanel>();
+    fullScreen.kind = "quit";
+    fullScreen.closeOnBack = [] {
+        if (MenuClick* click = MenuClick::instance.get()) click->OnQuitNo();
+    };
     prompt.setActive(false);
     return prompt;
 }

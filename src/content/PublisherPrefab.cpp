@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FullScreenPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -145,6 +146,12 @@ void buildInterstitial(Scene& scene, Transform& canvas, HousePanels& panels) {
         if (owner) owner->closeInterstitial();
     };
     panels.closeButton = &close;
+    auto& fullScreen = root.addComponent<FullScreenPanel>();
+    fullScreen.kind = "interstitial";
+    // Back closes it once its close button is there, as the button does; before, nothing.
+    fullScreen.closeOnBack = [owner] {
+        if (HousePanels* p = owner.get(); p && p->closeButton && p->closeButton->activeSelf()) p->closeInterstitial();
+    };
     root.setActive(false);
     panels.interstitial = &root;
 }
@@ -178,6 +185,11 @@ void buildVideo(Scene& scene, Transform& canvas, HousePanels& panels) {
         if (owner) owner->skipVideo();
     };
     panels.skipButton = &skip.gameObject();
+    auto& fullScreen = root.addComponent<FullScreenPanel>();
+    fullScreen.kind = "rewarded_video";
+    fullScreen.closeOnBack = [owner] {
+        if (owner) owner->skipVideo();
+    };
     root.setActive(false);
     panels.video = &root;
 }

@@ -1,5 +1,6 @@
 #include "content/SurvivalOverlay.h"
 
+#include "content/GameManagerPrefab.h"
 #include "content/UiParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -62,6 +63,9 @@ void gameOverView(Scene& scene, Transform& canvas) {
         if (GameOverClick* v = click.get()) v->ClickRevival();
     };
     video.setActive(false);
+    // The end of a game darkens the screen and may bring the more-games popup: the view lies
+    // between the two, so that Replay and Revive answer once the popup is closed, or at once.
+    GameManagerPrefab::drawAboveBackdrop(panel);
     panel.setActive(false);
     view.textScore = &score;
     view.textHighScore = &best;
@@ -71,7 +75,7 @@ void gameOverView(Scene& scene, Transform& canvas) {
 
 }  // namespace
 
-void SurvivalOverlay::build(Scene& scene, Transform& canvas, GameObject& playerBar) {
+void SurvivalOverlay::build(Scene& scene, Transform& canvas, GameObject& playerBar, GameObject* partnerBar) {
     GameObject& score = element(scene, "score", canvas, {0.5f, 1}, kScoreSize, kScoreAt);
     caption(score, "0", kWhite, kScoreFont);
     GameObject& best = element(scene, "highScore", canvas, {0.5f, 1}, kBestSize, kBestAt);
@@ -82,6 +86,14 @@ void SurvivalOverlay::build(Scene& scene, Transform& canvas, GameObject& playerB
     bar.highScore = &best;
     playerBar.addComponent<SurvivalRecord>().bar = &bar;
     playerBar.setActive(true);
+    // Two players: each has a health bar of their own; the creatures score on the first.
+    if (partnerBar) {
+        auto& partner = *partnerBar->getComponent<barre>();
+        partner.SurvivalModeOff = false;
+        partner.AutreJoueurVie = &bar;
+        bar.AutreJoueurVie = &partner;
+        partnerBar->setActive(true);
+    }
     gameOverView(scene, canvas);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
+#include "state/SurvivalRecord.h"
 #include "state/barre.h"
 
 namespace ka {
@@ -49,7 +50,10 @@ void Ai_HP::contactBegin(const Contact& contact) {
     const GameObject& other = *contact.otherObject;
     if (other.compareTag("arme")) {
         die();
-        if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord += 1;
+        if (JoueurVIe && JoueurVIe->Hp > 0) {
+            JoueurVIe->TimeRecord += 1;
+            SurvivalRecord::countKnockOut(*JoueurVIe, SurvivalRecord::Kind::Winged);
+        }
     } else if (other.layer() == kBlueBodyLayer) {
         if (JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
         die();

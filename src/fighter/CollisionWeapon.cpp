@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "fighter/PlayerDirection.h"
+#include "fighter/skinad.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -75,6 +76,12 @@ void CollisionWeapon::physicsStep() {
     TimeReCollision -= 1;
 }
 
+// A blow on a survival creature takes no fighter's health: its own knock-out sees to it.
+bool CollisionWeapon::isCreaturePart(const GameObject& other) {
+    const auto* part = other.getComponent<skinad>();
+    return part && part->AiPart;
+}
+
 bool CollisionWeapon::reactsTo(int otherLayer) const {
     return (BlueObject && otherLayer == kRedBodyLayer) || (RedObject && otherLayer == kBlueBodyLayer);
 }
@@ -84,11 +91,12 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
     if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
     float speed = Membre ? Membre->velocity().length() : 0;
 
-    if (TimeCollision < 0) damage(other.tag);
+    if (TimeCollision < 0 && !isCreaturePart(other)) damage(other.tag);
     if (TimeReCollision >= 0) return;
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
     for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
+    if (other.tag == "arme") countClash();
     TimeCollision = kDamageCooldown;
     TimeReCollision = kKnockBackCooldown;
 }
@@ -106,6 +114,10 @@ void CollisionWeapon::damage(const std::string& tag) {
     bar->Hp -= taken;
 }
 
+void CollisionWeapon::countClash() {
+    if (WeaponTally* t = tally.get()) t->side(RedObject).clashes += 1;
+}
+
 void CollisionWeapon::countPush(Vec2 push) {
     if (WeaponTally* t = tally.get()) {
         WeaponTally::Side& side = t->side(RedObject);
@@ -120,9 +132,7 @@ float CollisionWeapon::knockBack(const Contact& contact, Vec2 point, float s) {
     Vec2 push;
     if (tag == "arme") {
         s += kClashBonus;
-        if (PlayerBout) {
-            if (auto* fighter = PlayerBout->getComponent<PlayerDirection>()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
-        }
+        if (PlayerDirection* fighter = holder_.get()) fighter->stunBras = (s - kClashBonus) * kRecoilShare;
         s = std::min(s, kClashCap);
         if (s > kClashImpactAbove) showImpact(point);
         push = d.normalized() * s * chocpowerWeapon;

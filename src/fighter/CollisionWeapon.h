@@ -75,8 +75,10 @@ private:
     static constexpr float kMaxStrength = 200;
 
     bool reactsTo(int otherLayer) const;
+    static bool isCreaturePart(const GameObject& other);
     void findGame();
     void damage(const std::string& tag);
+    void countClash();
     void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.
     float knockBack(const Contact& contact, Vec2 point, float strength);

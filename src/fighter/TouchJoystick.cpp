@@ -35,7 +35,7 @@ void TouchJoystick::start() {
 
     RectTransform& rect = pad();
     std::array<Vec2, 4> corners = rect.worldCorners();
-    std::ranges::transform(corners, fourCornersArray.begin(), [](Vec2 c) { return Vec3{c}; });
+    std::transform(corners.begin(), corners.end(), fourCornersArray.begin(), [](Vec2 c) { return Vec3{c}; });
     bgImageStartPosition = fourCornersArray[3].xy();
 
     // The pad's position is its lower right corner from here on, kept from the screen corner of

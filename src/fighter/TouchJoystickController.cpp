@@ -13,7 +13,9 @@ void TouchJoystickController::physicsStep() {
     for (const Touch& touch : engine().input().stepTouches()) {
         if (touch.phase == TouchPhase::Began) {
             for (std::optional<PadHalf>& half : pads) {
-                if (half && half->stick && half->stick->inHalf(touch.position.x)) touchBegan(*half, touch);
+                if (half && half->stick && half->stick->inHalf(touch.position.x) && reachesPad(*half, touch)) {
+                    touchBegan(*half, touch);
+                }
             }
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
             for (const std::optional<PadHalf>& half : pads) {
@@ -21,6 +23,13 @@ void TouchJoystickController::physicsStep() {
             }
         }
     }
+}
+
+bool TouchJoystickController::reachesPad(const PadHalf& half, const Touch& touch) {
+    // A press some button or panel took is theirs; only the pad's own, or one nothing took, moves it.
+    if (!touch.taken) return true;
+    const UiImage* background = half.backgroundImage.get();
+    return background && touch.takenBy.get() == &background->gameObject();
 }
 
 void TouchJoystickController::touchBegan(PadHalf& half, const Touch& touch) {
@@ -39,7 +48,7 @@ void TouchJoystickController::touchBegan(PadHalf& half, const Touch& touch) {
     show(half, true);
     // The finger's down went out before the pad was here; let the pad take it now, if the
     // finger is still on the screen (its down may have been frames ago).
-    if (const Touch* now = engine().input().findTouch(touch.fingerId)) engine().eventSystem().retryDown(scene(), *now);
+    if (const Touch* now = engine().input().findTouch(touch.fingerId)) engine().eventSystem().retryDown(scene(), engine().input(), *now);
 }
 
 void TouchJoystickController::show(const PadHalf& half, bool visible) {

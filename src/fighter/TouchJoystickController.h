@@ -43,6 +43,7 @@ protected:
     void markReady() { ready_ = true; }
 
 private:
+    static bool reachesPad(const PadHalf& half, const Touch& touch);
     void touchBegan(PadHalf& half, const Touch& touch);
     static void show(const PadHalf& half, bool visible);
 

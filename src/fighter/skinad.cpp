@@ -17,6 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
+#include "state/SurvivalRecord.h"
 #include "state/barre.h"
 
 namespace ka {
@@ -46,6 +47,13 @@ std::vector<RigidBody*> fighterParts(Scene& scene) {
     return bodies;
 }
 
+void stop(GameObject& part) {
+    if (auto* body = part.getComponent<RigidBody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity(0);
+    }
+}
+
 }  // namespace
 
 void skinad::awake() {
@@ -59,6 +67,15 @@ void skinad::start() {
     colourPart();
     Corps1 = scene().find(Player1 ? "Corps d" : "Corps");
     Corps2 = scene().find(Player1 ? "Corps 2 d" : "Corps 2");
+    // A blow on a creature takes the creature's own balance, not the red fighter's.
+    if (AiPart && corpsCode1 && corpsCode2) {
+        Corps1 = &corpsCode1->gameObject();
+        Corps2 = &corpsCode2->gameObject();
+    }
+    // The bite's knock-back effects are placed with the scene; they are looked up once.
+    blasts_.clear();
+    for (explsionActiveKnockBack* blast : scene().findAll<explsionActiveKnockBack>(true)) blasts_.emplace_back(blast);
+    if (GameObject* field = scene().findIncludingInactive("RedKnockback2")) knockBackField_ = field->getComponent<PointEffector>();
 }
 
 void skinad::colourPart() {
@@ -74,18 +91,22 @@ void skinad::colourPart() {
 void skinad::onEnable() {
     if (!AiPart) return;
     hauteur = transform().localPosition().y;
+    if (BoutAi) controlPointHeight_ = BoutAi->transform().localPosition().y;
     if (AIParent) setLayerBelow(AIParent->transform(), kRedBodyLayer);
 }
 
+// A removed creature is put back together standing, still, ready to be reused.
 void skinad::onDisable() {
     if (!AiPart) return;
     Desactive = -5;
     setCreatureLimp(false);
     transform().setLocalPosition(Vec2{0, hauteur});
     transform().setLocalRotation(0);
+    stop(gameObject());
     if (BoutAi) {
-        BoutAi->transform().setLocalPosition(Vec2{0, kControlPointHeight});
+        BoutAi->transform().setLocalPosition(Vec2{0, controlPointHeight_});
         BoutAi->transform().setLocalRotation(0);
+        stop(*BoutAi);
     }
 }
 
@@ -121,7 +142,10 @@ void skinad::contactBegin(const Contact& contact) {
         if (AiPart && relativeSpeed > ImpactPower && FollowPlayer1 && FollowPlayer1->enabled()) {
             setCreatureLimp(true);
             Desactive = kKnockOutSteps;
-            if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord = BonusScore + JoueurVIe->TimeRecord + 1;
+            if (JoueurVIe && JoueurVIe->Hp > 0) {
+                JoueurVIe->TimeRecord = BonusScore + JoueurVIe->TimeRecord + 1;
+                SurvivalRecord::countKnockOut(*JoueurVIe, SurvivalRecord::Kind::Ragdoll);
+            }
         }
     }
     bool creatureAlive = AiPart && FollowPlayer1 && FollowPlayer1->enabled();
@@ -147,14 +171,13 @@ void skinad::bite(const Contact& contact) {
     randomFrappe = engine().random().range(0, 3);
     if (randomFrappe != kBiteKnockBackDraw) return;
     for (int i = 0; i < contact.pointCount; ++i) {
-        for (explsionActiveKnockBack* blast : scene().findAll<explsionActiveKnockBack>(true)) {
+        for (const Ref<explsionActiveKnockBack>& blast : blasts_) {
+            if (!blast) continue;
             GameObject& effect = blast->gameObject();
             if (effect.name == "explosion (2)") {
                 effect.setActive(false);
                 effect.setActive(true);
-                if (GameObject* field = scene().findIncludingInactive("RedKnockback2")) {
-                    if (auto* push = field->getComponent<PointEffector>()) push->forceMagnitude = kBiteKnockBackForce;
-                }
+                if (knockBackField_) knockBackField_->forceMagnitude = kBiteKnockBackForce;
                 effect.transform().setPosition(contact.points[i]);
             }
             play();

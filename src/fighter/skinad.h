@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
@@ -12,6 +13,8 @@ class GameObject;
 class Jambe;
 class Pied;
 class PlayerDirection;
+class PointEffector;
+class explsionActiveKnockBack;
 class barre;
 
 // On every body part of a fighter and of a survival creature: colours the part, knocks the
@@ -74,13 +77,17 @@ private:
     static constexpr float kStunBase = 100;
     static constexpr int kBiteKnockBackDraw = 2;
     static constexpr float kBiteKnockBackForce = 1000;
-    static constexpr float kControlPointHeight = 1.5f;
 
     void colourPart();
     void stunTorsos(float relativeSpeed);
     void setCreatureLimp(bool limp);
     void bite(const Contact& contact);
     void play();
+
+    // Where the creature's control point stands in its rag doll, recorded when enabled.
+    float controlPointHeight_ = 0;
+    std::vector<Ref<explsionActiveKnockBack>> blasts_;
+    Ref<PointEffector> knockBackField_;
 };
 
 }  // namespace ka

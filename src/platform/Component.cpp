@@ -21,6 +21,8 @@ void Component::setEnabled(bool on) {
     refreshState();
 }
 
+bool Component::doomed() const { return destroyed_ || destroyQueued_ || owner_->destroyPending(); }
+
 void Component::refreshState() {
     if (destroyed_) return;
     Scene& s = scene();
@@ -41,10 +43,13 @@ void Component::refreshState() {
         s.queueActivation(*this);
         return;
     }
+    // One-per-run components destroy themselves in awake(): a doomed one goes no further, so the
+    // copy never gets a step or a frame in which to act.
+    if (doomed()) return;
     if (!awoken_) {
         awoken_ = true;
         awake();
-        if (destroyed_ || !owner_->activeInHierarchy()) return;
+        if (doomed() || !owner_->activeInHierarchy()) return;
     }
     if (enabled_ && !live_) {
         live_ = true;
@@ -56,7 +61,7 @@ void Component::refreshState() {
 
 void Component::runStart() {
     startQueued_ = false;
-    if (started_ || !live_ || destroyed_) return;
+    if (started_ || !live_ || doomed()) return;
     started_ = true;
     start();
 }

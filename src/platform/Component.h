@@ -52,6 +52,8 @@ private:
     // Brings awake/onEnable/onDisable in line with the object's state.
     void refreshState();
     void runStart();
+    // Destroyed, or about to be with the end of the phase: it runs no hook any more.
+    bool doomed() const;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -62,6 +64,8 @@ private:
     bool pendingActivation_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    // destroy() was asked for it (it takes effect at the end of the phase).
+    bool destroyQueued_ = false;
     // The exact class it was made as (addComponent knows it), the key of componentCast's tables.
     std::uint32_t typeIndex_ = 0;
     std::uint64_t creation_ = 0;  // the scene's count when it was added
@@ -89,8 +93,9 @@ struct ComponentCastTable {
     static constexpr std::size_t kRoom = 1024;
     static constexpr std::ptrdiff_t kUnknown = 0;
     static constexpr std::ptrdiff_t kUnrelated = std::numeric_limits<std::ptrdiff_t>::min();
-    // Known offsets are kept biased, so that none reads as unknown.
-    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << 40;
+    // Known offsets are kept biased, so that none reads as unknown: by a quarter of the type's range
+    // (2^29 where ptrdiff_t has 32 bits), far beyond any offset inside one object.
+    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << (std::numeric_limits<std::ptrdiff_t>::digits - 2);
     static inline std::array<std::ptrdiff_t, kRoom> offsets{};
 
     static std::ptrdiff_t learn(Component* c, std::uint32_t type) {

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PanelTracker.h"
 
 namespace ka {
 namespace {
@@ -24,6 +25,7 @@ Engine::Engine(EngineOptions options)
       physics_(std::make_unique<Physics>(*this)),
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
+      panels_(std::make_unique<PanelTracker>()),
       audio_(std::make_unique<SilentAudio>()),
       services_(std::make_unique<DesktopServices>()),
       scene_(std::make_unique<Scene>(*this)),
@@ -38,14 +40,16 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return gCurrent; }
 
+bool Engine::paused() const { return panels_->anyShown(); }
+
 void Engine::setAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
 
 void Engine::setServices(std::unique_ptr<Services> services) { services_ = std::move(services); }
 
 Settings& Engine::settings() {
     if (!settings_) {
-        std::filesystem::path folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
-        settings_ = std::make_unique<Settings>(folder / "settings.txt");
+        std::optional<std::filesystem::path> folder = dataDir_.empty() ? Settings::defaultFolder() : dataDir_;
+        settings_ = std::make_unique<Settings>(folder ? *folder / "settings.txt" : std::filesystem::path());
     }
     return *settings_;
 }
@@ -93,8 +97,10 @@ void Engine::performLoad(const SceneRegistry::Entry& entry) {
 // One frame. Behaviours rely on this exact order, so it is written here and nowhere else:
 //   scene load requested last frame
 //   input: the front end's events and injected ones become this frame's touches and keys,
-//       then pointer down / drag / up go to the UI
-//   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up:
+//       then pointer down / drag / up go to the UI (only to a full-screen panel while one shows),
+//       and the back key goes to the panel shown last
+//   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up, none while a
+//       full-screen panel shows (the panel's own step and after it):
 //       the touches this step sees (downs and lifts of frames without a step included),
 //       pending start() calls, physicsStep() in creation order, queued body moves, world step,
 //       transforms from bodies, effector forces for the next step, contact and trigger events,
@@ -106,11 +112,13 @@ void Engine::runFrame(double elapsedSeconds) {
     if (pendingLoad_) performLoad(**pendingLoad_);
     if (frontEnd_) frontEnd_->pollInput(*this);
     input_->beginFrame();
+    panels_->setStep(stepCount_);
     eventSystem_->dispatch(*scene_, *input_);
+    if (input_->backPressed() && panels_->answerBack()) input_->takeBack();
     scene_->flushActivations();
 
-    accumulator_ = paused_ ? 0.0 : accumulator_ + std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
-    while (accumulator_ >= kStep - 1e-9) {
+    accumulator_ = paused() ? 0.0 : accumulator_ + std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
+    while (!paused() && accumulator_ >= kStep - 1e-9) {
         stepOnce();
         accumulator_ -= kStep;
     }
@@ -123,6 +131,7 @@ void Engine::runFrame(double elapsedSeconds) {
     routines_.tick(time());
     scene_->lateFrame();
     scene_->flushDestroys();
+    audio_->update();
     ++frameCount_;
 
     if (frontEnd_) frontEnd_->present(*this);
@@ -130,12 +139,14 @@ void Engine::runFrame(double elapsedSeconds) {
 
 void Engine::stepOnce() {
     auto started = std::chrono::steady_clock::now();
+    panels_->stepTaken(stepCount_);
     input_->beginStep();
     scene_->runPendingStarts();
     scene_->physicsStep();
     physics_->applyMoves();
     physics_->step(static_cast<float>(kStep));
     ++stepCount_;
+    panels_->setStep(stepCount_);
     physics_->syncTransforms();
     physics_->applyEffectors();
     physics_->dispatchEvents();
@@ -145,6 +156,21 @@ void Engine::stepOnce() {
 
 void Engine::runSteps(int n) {
     for (int i = 0; i < n && !quitRequested_; ++i) runFrame(kStep);
+}
+
+void Engine::runPhysicsSteps(int n) {
+    std::uint64_t goal = stepCount_ + static_cast<std::uint64_t>(std::max(n, 0));
+    int framesWithoutStep = 0;
+    while (stepCount_ < goal && !quitRequested_) {
+        std::uint64_t before = stepCount_;
+        runFrame(kStep);
+        framesWithoutStep = stepCount_ == before ? framesWithoutStep + 1 : 0;
+        if (framesWithoutStep >= kMaxFramesWithoutStep) {
+            Log::warning("A full-screen panel stayed up for " + std::to_string(framesWithoutStep) +
+                         " frames; the run ends at step " + std::to_string(stepCount_));
+            return;
+        }
+    }
 }
 
 }  // namespace ka

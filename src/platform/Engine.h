@@ -15,6 +15,7 @@ class AudioBackend;
 class EventSystem;
 class FrontEnd;
 class Input;
+class PanelTracker;
 class Physics;
 class Scene;
 class Services;
@@ -50,6 +51,8 @@ public:
     Settings& settings();
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
+    // The full-screen panels that show, and those that showed.
+    PanelTracker& panels() { return *panels_; }
     // Silent until a front end with a sound device replaces it.
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> backend);
@@ -73,8 +76,13 @@ public:
 
     // One frame of the loop, for elapsedSeconds of real time.
     void runFrame(double elapsedSeconds);
-    // Headless: n frames of exactly one step each.
+    // Headless: n frames of exactly one step's length each (no step in a frame under a panel).
     void runSteps(int n);
+    // Headless: frames of one step's length until n physics steps have run. Frames under a
+    // full-screen panel take no step; a panel that stays up for kMaxFramesWithoutStep frames in
+    // a row ends the run early (with a log line), so that nothing waits forever.
+    static constexpr int kMaxFramesWithoutStep = 30000;
+    void runPhysicsSteps(int n);
 
     // Deferred: the scene loads at the start of the next frame. False for an unknown scene.
     bool loadScene(const std::string& name);
@@ -85,10 +93,9 @@ public:
     // Scenes loaded so far, the first one included.
     int sceneLoads() const { return sceneLoads_; }
 
-    // While paused, frames run (the screen and its buttons answer) but no physics step does, so
-    // game time stands still.
-    void setPaused(bool paused) { paused_ = paused; }
-    bool paused() const { return paused_; }
+    // Paused while a full-screen panel shows: frames run (the panel and its buttons answer) but
+    // no physics step does, so game time stands still.
+    bool paused() const;
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     void requestQuit() { quitRequested_ = true; }
@@ -108,6 +115,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<PanelTracker> panels_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
@@ -118,7 +126,6 @@ private:
     std::uint64_t stepCount_ = 0;
     std::uint64_t frameCount_ = 0;
     bool quitRequested_ = false;
-    bool paused_ = false;
     double lastStepSeconds_ = 0;
     int sceneLoads_ = 0;
     Engine* previous_ = nullptr;

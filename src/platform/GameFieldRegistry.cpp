@@ -1,10 +1,10 @@
 #include "platform/GameFieldRegistry.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <type_traits>
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 namespace ka {
 namespace {
@@ -19,19 +19,11 @@ std::optional<bool> parseValue<bool>(std::string_view text) {
     return std::nullopt;
 }
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 template <>
-std::optional<int> parseValue<int>(std::string_view text) { return parseNumber<int>(text); }
+std::optional<int> parseValue<int>(std::string_view text) { return NumberText::parse<int>(text); }
 template <>
 std::optional<float> parseValue<float>(std::string_view text) {
-    std::optional<float> value = parseNumber<float>(text);
+    std::optional<float> value = NumberText::parse<float>(text);
     if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }
@@ -53,7 +45,9 @@ constexpr const char* kindName() {
 }  // namespace
 
 void GameFieldRegistry::addBool(std::string name, Setter<bool> set) { fields_[std::move(name)] = std::move(set); }
-void GameFieldRegistry::addInt(std::string name, Setter<int> set) { fields_[std::move(name)] = std::move(set); }
+void GameFieldRegistry::addInt(std::string name, Setter<int> set, int lowest, int highest) {
+    fields_[std::move(name)] = IntField{std::move(set), lowest, highest};
+}
 void GameFieldRegistry::addFloat(std::string name, Setter<float> set) { fields_[std::move(name)] = std::move(set); }
 
 std::string GameFieldRegistry::check(std::string_view name, std::string_view value) const {
@@ -68,12 +62,25 @@ std::string GameFieldRegistry::parseAndStore(Engine* engine, std::string_view na
     auto it = fields_.find(name);
     // The answer quotes what was given: escaped, so that it stays one plain line.
     if (it == fields_.end()) return "unknown field " + Log::escape(name);
+    auto refused = [&](const std::string& what) {
+        return "field " + std::string(name) + ": '" + Log::escape(value) + "' is not " + what;
+    };
     return std::visit(
-        [&](const auto& setter) -> std::string {
-            using Value = typename SetterValue<std::decay_t<decltype(setter)>>::type;
-            std::optional<Value> parsed = parseValue<Value>(value);
-            if (!parsed) return "field " + std::string(name) + ": '" + Log::escape(value) + "' is not " + kindName<Value>();
-            if (engine) setter(*engine, *parsed);
+        [&](const auto& field) -> std::string {
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, IntField>) {
+                std::optional<int> parsed = parseValue<int>(value);
+                if (!parsed) return refused(kindName<int>());
+                if (*parsed < field.lowest || *parsed > field.highest) {
+                    return refused("in " + std::to_string(field.lowest) + ".." + std::to_string(field.highest));
+                }
+                if (engine) field.set(*engine, *parsed);
+            } else {
+                using Value = typename SetterValue<Field>::type;
+                std::optional<Value> parsed = parseValue<Value>(value);
+                if (!parsed) return refused(kindName<Value>());
+                if (engine) field(*engine, *parsed);
+            }
             return {};
         },
         it->second);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ public:
 
     // Registers (or replaces) a field. Booleans are written true/false/1/0.
     void addBool(std::string name, Setter<bool> set);
-    void addInt(std::string name, Setter<int> set);
+    // An integer field takes only lowest..highest.
+    void addInt(std::string name, Setter<int> set, int lowest = std::numeric_limits<int>::min(),
+                int highest = std::numeric_limits<int>::max());
     void addFloat(std::string name, Setter<float> set);
 
     // Empty when the text is a valid value of the field; otherwise the reason, in one line.
@@ -30,7 +33,12 @@ public:
     static GameFieldRegistry& game();
 
 private:
-    using AnySetter = std::variant<Setter<bool>, Setter<int>, Setter<float>>;
+    struct IntField {
+        Setter<int> set;
+        int lowest;
+        int highest;
+    };
+    using AnySetter = std::variant<Setter<bool>, IntField, Setter<float>>;
     // Parses the value for the field and, given an engine, stores it.
     std::string parseAndStore(Engine* engine, std::string_view name, std::string_view value) const;
 

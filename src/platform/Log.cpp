@@ -13,8 +13,13 @@ struct LogState {
     bool echo = true;
 };
 
+// The kept lines' room is taken once, so that a game logging as it plays does not grow it.
 LogState& state() {
-    static LogState s;
+    static LogState s = [] {
+        LogState fresh;
+        fresh.lines.reserve(Log::kKept);
+        return fresh;
+    }();
     return s;
 }
 

@@ -114,7 +114,8 @@ void Scene::liveChanged(Component& c) {
 void Scene::behaviourWentLive(Behaviour& b) {
     for (HookList* list : hookLists()) {
         if ((b.unusedHooks_ | b.listedIn_) & list->hook) continue;
-        auto at = std::ranges::upper_bound(list->members, b.creation_, {}, [](const Behaviour* x) { return x->creation_; });
+        auto at = std::upper_bound(list->members.begin(), list->members.end(), b.creation_,
+                                   [](auto creation, const Behaviour* x) { return creation < x->creation_; });
         auto index = static_cast<size_t>(at - list->members.begin());
         list->members.insert(at, &b);
         b.listedIn_ |= list->hook;
@@ -137,6 +138,7 @@ void Scene::destroy(GameObject& object) { markDestroy(object); }
 
 void Scene::destroy(Component& component) {
     if (component.destroyed_) return;
+    component.destroyQueued_ = true;
     if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &component) == componentDestroyQueue_.end()) {
         componentDestroyQueue_.push_back(&component);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <cstdio>
@@ -19,14 +20,11 @@ namespace {
 
 std::string systemError() { return std::strerror(errno); }
 
-// Writes all of data to a new file and flushes it to the disk. False with the reason on failure.
-// The file is created exclusively and never through a link, so that a link planted at its name
-// cannot turn the save into a write to the link's target; a stale file left there by a crash
-// (or such a link) is removed first, which removes the name and never what a link points to.
-bool writeDurably(const std::filesystem::path& file, const std::string& data, std::string& reason) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(file.c_str(), kFlags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(file.c_str()) == 0) fd = ::open(file.c_str(), kFlags, 0644);
+// Writes all of data to a file created for it and flushes it to the disk; errno EEXIST when the
+// name is taken. False with the reason on failure. The file is created exclusively and never
+// through a link, so that a link planted at its name cannot turn the write into one to its target.
+bool writeNew(const std::filesystem::path& file, const std::string& data, std::string& reason) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = systemError();
         return false;
@@ -37,7 +35,10 @@ bool writeDurably(const std::filesystem::path& file, const std::string& data, st
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             reason = systemError();
+            int failure = errno;
             ::close(fd);
+            ::unlink(file.c_str());
+            errno = failure;
             return false;
         }
         written += static_cast<std::size_t>(n);
@@ -48,7 +49,19 @@ bool writeDurably(const std::filesystem::path& file, const std::string& data, st
         reason = systemError();
         ok = false;
     }
+    if (!ok) {
+        int failure = errno;
+        ::unlink(file.c_str());
+        errno = failure;
+    }
     return ok;
+}
+
+// writeNew at a name where a stale file left by a crash (or a planted link) may sit: it is removed
+// first, which removes the name and never what a link points to.
+bool writeDurably(const std::filesystem::path& file, const std::string& data, std::string& reason) {
+    if (writeNew(file, data, reason)) return true;
+    return errno == EEXIST && ::unlink(file.c_str()) == 0 && writeNew(file, data, reason);
 }
 
 // The rename is only durable once the folder's entry list reaches the disk.
@@ -59,21 +72,17 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// Moves the file to a free name next to it (settings.txt.unreadable-<n>), never over an existing
-// one. The new name, or nothing with the reason when no free name could be taken.
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& reason) {
+// Puts the file (or a copy) at the first free name next to it, settings.txt.unreadable-<n>, never
+// over an existing one: `place` returns 0, or -1 with errno EEXIST for a name that is taken. The
+// name used, or nothing with the reason.
+std::optional<std::filesystem::path> placeAside(const std::filesystem::path& file,
+                                                const std::function<int(const std::filesystem::path&)>& place,
+                                                std::string& reason) {
     constexpr int kNames = 1000;
     for (int n = 1; n <= kNames; ++n) {
         std::filesystem::path candidate = file;
         candidate += ".unreadable-" + std::to_string(n);
-        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && errno == EINVAL) {
-            // A file system without the no-replace rename: look, then rename.
-            struct stat taken {};
-            if (::lstat(candidate.c_str(), &taken) == 0) continue;
-            moved = errno == ENOENT ? ::rename(file.c_str(), candidate.c_str()) : -1;
-        }
-        if (moved == 0) return candidate;
+        if (place(candidate) == 0) return candidate;
         if (errno != EEXIST) {
             reason = systemError();
             return std::nullopt;
@@ -81,6 +90,42 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     }
     reason = "no free name among " + std::to_string(kNames);
     return std::nullopt;
+}
+
+// Moves what is no store out of the way.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& reason) {
+    return placeAside(file, [&](const std::filesystem::path& candidate) {
+        // A second name taken only while it is free, then the old name dropped: a move that never
+        // replaces, on any POSIX system.
+        if (::link(file.c_str(), candidate.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return 0;
+            int failure = errno;
+            ::unlink(candidate.c_str());
+            errno = failure;
+            return -1;
+        }
+        if (errno == EEXIST) return -1;
+        // A file system without such names (the browser's): look, then rename.
+        struct stat taken {};
+        if (::lstat(candidate.c_str(), &taken) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return errno == ENOENT ? ::rename(file.c_str(), candidate.c_str()) : -1;
+    }, reason);
+}
+
+// Keeps the original of a damaged store aside while it still stands under its own name, so that
+// there is no moment without a readable store: a second name for the same file, or where the
+// file system has no such names, a copy of the bytes read.
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, const std::string& bytes,
+                                               std::string& reason) {
+    return placeAside(file, [&](const std::filesystem::path& candidate) {
+        if (::link(file.c_str(), candidate.c_str()) == 0) return 0;
+        if (errno == EEXIST) return -1;
+        std::string ignored;
+        return writeNew(candidate, bytes, ignored) ? 0 : -1;
+    }, reason);
 }
 
 // The store only ever replaces a regular file (or nothing): a link, a folder or a device at its
@@ -134,11 +179,12 @@ void Settings::deleteKey(std::string_view key) {
 }
 void Settings::deleteAll() { values_.clear(); save(); }
 
-std::filesystem::path Settings::defaultFolder() {
+std::optional<std::filesystem::path> Settings::defaultFolder() {
     char* path = SDL_GetPrefPath("", "knockabout");
     if (!path) {
-        Log::warning(std::string("No preference folder (") + SDL_GetError() + "); settings are kept in the current folder");
-        return ".";
+        // Never some other folder instead (the current one may be anything, shared or read-only).
+        Log::warning(std::string("No preference folder (") + SDL_GetError() + "); settings are kept for this run only");
+        return std::nullopt;
     }
     std::filesystem::path folder(path);
     SDL_free(path);
@@ -146,6 +192,7 @@ std::filesystem::path Settings::defaultFolder() {
 }
 
 void Settings::load() {
+    if (file_.empty()) return;
     const std::string name = Log::escape(file_.string());
     RegularFile::Contents contents = RegularFile::read(file_, kMaxFileBytes, /*followLinks=*/false);
     switch (contents.status) {
@@ -174,9 +221,10 @@ void Settings::load() {
     const int skipped = parsed.skipped;
     if (skipped == 0) return;
 
-    // The original stays aside untouched; the store keeps only what it could read.
+    // The original is kept aside untouched, and stays readable under its own name until the
+    // cleaned store replaces it in one rename; the store keeps only what it could read.
     std::string reason;
-    std::optional<std::filesystem::path> aside = moveAside(file_, reason);
+    std::optional<std::filesystem::path> aside = keepAside(file_, contents.bytes, reason);
     Log::warning("Settings file " + name + ": " + std::to_string(skipped) + " line" + (skipped == 1 ? "" : "s") +
                  " skipped; " +
                  (aside ? "the original is kept at " + Log::escape(aside->string()) : "could not keep the original aside (" + reason + ")"));
@@ -186,6 +234,7 @@ void Settings::load() {
 // Atomic: the new contents go to a temporary file in the same folder, reach the disk, then replace
 // the old file in one rename, so a crash leaves either the old or the new values.
 void Settings::save() const {
+    if (file_.empty()) return;
     std::string data = SettingsText::format(values_);
 
     std::string reason;

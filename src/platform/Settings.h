@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "platform/SettingsText.h"
@@ -11,7 +12,8 @@ namespace ka {
 class Settings {
 public:
     // Opens (or starts) the settings file at this path. A file that is not a regular file or is too
-    // large is moved aside; damaged lines are skipped and logged, the original kept aside.
+    // large is moved aside; damaged lines are skipped and logged, the original kept aside. An empty
+    // path is no file at all: the values last for this run only.
     explicit Settings(std::filesystem::path file);
 
     int getInt(std::string_view key, int fallback = 0) const;
@@ -28,8 +30,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    // The default folder for the settings file: the platform's preference folder for the game.
-    static std::filesystem::path defaultFolder();
+    // The default folder for the settings file: the platform's preference folder for the game;
+    // nothing (logged) when there is no usable one.
+    static std::optional<std::filesystem::path> defaultFolder();
 
     // The largest store read or written; a file past it is not a store.
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;

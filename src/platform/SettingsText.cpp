@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 // The file is one entry a line, "<type> <key>=<value>" with type int, float or string, e.g.
 //   int LockFace3=1
@@ -56,21 +57,6 @@ std::optional<std::string> unescape(std::string_view text) {
     return out;
 }
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-template <class Number>
-std::string formatNumber(Number value) {
-    char buffer[64];
-    std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 struct Entry {
     std::string key;
     SettingsText::Value value;
@@ -86,10 +72,10 @@ std::optional<Entry> parseLine(std::string_view line) {
     std::optional<std::string> text = unescape(line.substr(equals + 1));
     if (!key || !text) return std::nullopt;
     if (type == "int") {
-        if (auto v = parseNumber<int>(*text)) return Entry{*key, *v};
+        if (auto v = NumberText::parse<int>(*text)) return Entry{*key, *v};
     } else if (type == "float") {
         // A non-finite value is damage: a best score of NaN could never be beaten.
-        if (auto v = parseNumber<float>(*text); v && std::isfinite(*v)) return Entry{*key, *v};
+        if (auto v = NumberText::parse<float>(*text); v && std::isfinite(*v)) return Entry{*key, *v};
     } else if (type == "string") {
         return Entry{*key, *text};
     }
@@ -99,9 +85,9 @@ std::optional<Entry> parseLine(std::string_view line) {
 std::string formatLine(const std::string& key, const SettingsText::Value& value) {
     std::string line;
     if (auto* i = std::get_if<int>(&value)) {
-        line = "int " + escape(key, true) + "=" + formatNumber(*i);
+        line = "int " + escape(key, true) + "=" + NumberText::exact(*i);
     } else if (auto* f = std::get_if<float>(&value)) {
-        line = "float " + escape(key, true) + "=" + formatNumber(*f);
+        line = "float " + escape(key, true) + "=" + NumberText::exact(*f);
     } else {
         line = "string " + escape(key, true) + "=" + escape(std::get<std::string>(value), false);
     }

@@ -43,6 +43,16 @@ Entry arenaWithRaisedWall() {
     return e;
 }
 
+// Meteors start at height 40, above the playfield's usual ceiling: on the arenas they rain on,
+// the ceiling stands higher, so that they fall into the fight.
+constexpr float kMeteorCeilingRise = 8;
+
+Entry meteorArena(int index, int slot, Color start, Color end, Sky sky = Sky::Plain) {
+    Entry e = arena(index, slot, start, end, sky);
+    e.thirdBoundaryRise = kMeteorCeilingRise;
+    return e;
+}
+
 Entry openSkyArena() {
     // A pale dawn high above the clouds: a deep blue sky hid the blue fighter and its score.
     Entry e = arena(28, 28, {0.99f, 0.87f, 0.74f}, {0.62f, 0.72f, 0.93f});
@@ -76,14 +86,14 @@ const std::array<Entry, 33>& entries() {
         arena(4, 5, kDayBlue, kDayHaze, Sky::CloudsAndMovedSun),
         arena(5, 16, {0.7f, 0.7f, 0.7f}, {0.4f, 0.4f, 0.8f}),
         arena(6, 7, kDayBlue, kDayHaze, Sky::CloudsAndMovedSun),
-        arena(7, 8, {0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, Sky::CloudsAndMovedSun),
+        meteorArena(7, 8, {0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, Sky::CloudsAndMovedSun),
         arena(8, 9, rgb255(17, 50, 210), rgb255(200, 100, 210)),
         arena(9, 10, kDayBlue, kDayHaze, Sky::CloudsAndMovedSun),
         arena(10, 11, kForest, kStone),
         // Plum to amber: a red top hid the red score.
         arena(11, 12, rgb255(76, 16, 70), rgb255(250, 170, 110)),
         arena(12, 13, kForest, {0.7f, 0.2f, 0.5f}),
-        arena(13, 17, {0.8f, 0.1f, 0.3f}, rgb255(50, 190, 50)),
+        meteorArena(13, 17, {0.8f, 0.1f, 0.3f}, rgb255(50, 190, 50)),
         arena(14, 15, {0.6f, 0.6f, 0.6f}, {0.7f, 0.7f, 0.7f}),
         arena(15, 6, {0, 0, 0.3f}, {0.8f, 0.9f, 1}, Sky::CloudsAndMovedSun),
         arenaWithRaisedWall(),

@@ -32,14 +32,11 @@ void DesktopOverlay::awake() {
 void DesktopOverlay::toggleHelp() { flip(help); }
 void DesktopOverlay::toggleDiagnostics() { flip(diagnostics); }
 
-void DesktopOverlay::togglePause() {
-    flip(pause);
-    engine().setPaused(shown(pause));
-}
+// The pause screen is a full-screen panel: while it shows, the fight stands still.
+void DesktopOverlay::togglePause() { flip(pause); }
 
 void DesktopOverlay::resume() {
     if (GameObject* p = pause.get()) p->setActive(false);
-    engine().setPaused(false);
 }
 
 void DesktopOverlay::home() {

@@ -94,16 +94,18 @@ void GameBegin::start() {
     state.OffPopup();
 
     layOutJoysticks(state);
-    prepareSurvival(state);
+    // Behind the menu runs arena 22 as a duel, whatever mode the last fight was in.
+    bool menuBackdrop = scene().name() == "Menu1";
+    if (!menuBackdrop) prepareSurvival(state);
     setFrozen(rbjoueur1, true);
     setFrozen(rbjoueur2, true);
     if (!SelectionCheck::inTable(state.map, "map", 0, ArenaTable::kHighest)) state.map = ArenaTable::kRandom;
-    chooseArena(state);
+    if (menuBackdrop) RandomMap = ArenaTable::kMenuBackdrop;
+    else chooseArena(state);
     showSurvivalSkyOrDuelHud(state);
     applyOutlines(state.Outline1, state.skinColor, Player1);
     applyOutlines(state.Outline2, state.skinColor2, Player2);
 
-    if (scene().name() == "Menu1") RandomMap = ArenaTable::kMenuBackdrop;
     if (RandomMap != ArenaTable::kSurvival) {
         if (const ArenaTable::Entry* arena = ArenaTable::find(RandomMap)) buildArena(*arena);
     }

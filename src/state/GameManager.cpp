@@ -16,6 +16,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PanelTracker.h"
 #include "platform/ui/UiImage.h"
 #include "publisher/AdsManager.h"
 #include "publisher/ConstantSdk.h"
@@ -199,14 +200,19 @@ void GameManager::stepMenuScene() {
 
 void GameManager::frame() {
     const Input& input = engine().input();
+    // The mouse's button is one of the touches.
     for (const Touch& touch : input.touches()) {
-        // The mouse is a touch too; it is handled once, below.
-        if (touch.phase == TouchPhase::Began && touch.fingerId != Input::kMouseFingerId) {
-            checkTouch({touch.position.x, touch.position.y, 0});
-        }
+        if (touch.phase == TouchPhase::Began && reachesWorld(touch)) checkTouch({touch.position.x, touch.position.y, 0});
     }
-    if (input.mouseButtonWentDown()) checkTouch({input.mousePosition().x, input.mousePosition().y, 0});
+    // A full-screen panel takes the key itself (the engine hands it over first).
     if (input.backPressed()) answerBackKey();
+}
+
+bool GameManager::reachesWorld(const Touch& touch) const {
+    if (!touch.taken) return true;
+    // Over a world prompt (the menu's quit) every press is the interface's, but the prompt's own
+    // buttons are colliders: a press that no element of a panel took may still reach them.
+    return engine().panels().anyShown() && !touch.takenBy;
 }
 
 void GameManager::checkTouch(Vec3 screenPosition) {
@@ -214,7 +220,11 @@ void GameManager::checkTouch(Vec3 screenPosition) {
     if (!camera) return;
     Vec2 world = camera->screenToWorld({screenPosition.x, screenPosition.y});
     Collider* hit = engine().physics().overlapPoint(world);
-    if (hit) pressed(hit->gameObject());
+    if (!hit) return;
+    // Under a full-screen panel only the panel answers.
+    const PanelTracker& panels = engine().panels();
+    if (panels.anyShown() && !panels.holds(hit->gameObject())) return;
+    pressed(hit->gameObject());
 }
 
 void GameManager::AddSkinRandom() {

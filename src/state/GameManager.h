@@ -16,6 +16,7 @@ class Canvas;
 class GameObject;
 class TextLabel;
 class UiImage;
+struct Touch;
 
 // The one long-lived game state: the menu's choices, the match counters, the two scene
 // transition timers, the unlocked skins, the sound level and the persistent overlay. Placed in
@@ -165,6 +166,8 @@ private:
     void showMoregamePopup();
     void openMode(bool onePlayer, bool survival);
     void answerBackKey();
+    // Whether a press may reach the world's buttons: none the interface took.
+    bool reachesWorld(const Touch& touch) const;
     void playOnSource(const AudioClipPtr& clip, float volume);
     void playOnCamera(const AudioClipPtr& clip);
     void stepWeapon(int& weapon, const Ref<TextLabel>& label, int by);

@@ -37,14 +37,20 @@ constexpr Field<int> kIntFields[] = {
     {"player2Skin", &GameManager::player2Skin},
     {"AccesorieB", &GameManager::AccesorieB},
     {"AccesorieR", &GameManager::AccesorieR},
-    {"GaucheVictory", &GameManager::GaucheVictory},
-    {"DroiteVictory", &GameManager::DroiteVictory},
-    {"nombreParty", &GameManager::nombreParty},
     {"TransitionTimerHome", &GameManager::TransitionTimerHome},
     {"TransitionTimerFight", &GameManager::TransitionTimerFight},
     {"SkinNumber", &GameManager::SkinNumber},
+};
+
+// Counts that play adds to: set from outside, they stay far enough below the integer's end that
+// no run of the game can carry them past it.
+constexpr Field<int> kCountFields[] = {
+    {"GaucheVictory", &GameManager::GaucheVictory},
+    {"DroiteVictory", &GameManager::DroiteVictory},
+    {"nombreParty", &GameManager::nombreParty},
     {"_countMoregame", &GameManager::_countMoregame},
 };
+constexpr int kMostCounted = 1'000'000'000;
 
 constexpr Field<float> kFloatFields[] = {
     {"Volume", &GameManager::Volume},
@@ -56,12 +62,13 @@ constexpr Field<float> kFloatFields[] = {
 void GameManagerFields::registerAll(GameFieldRegistry& registry) {
     auto addEach = [](const auto& fields, auto add) {
         for (const auto& field : fields) {
-            auto member = field.second;  // a plain variable: clang 14 cannot capture a structured binding
+            auto member = field.second;
             add(field.first, [member](Engine&, auto value) { assignOrKeep([=](GameManager& g) { g.*member = value; }); });
         }
     };
     addEach(kBoolFields, [&](const char* name, auto set) { registry.addBool(name, set); });
     addEach(kIntFields, [&](const char* name, auto set) { registry.addInt(name, set); });
+    addEach(kCountFields, [&](const char* name, auto set) { registry.addInt(name, set, 0, kMostCounted); });
     addEach(kFloatFields, [&](const char* name, auto set) { registry.addFloat(name, set); });
 }
 

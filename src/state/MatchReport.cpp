@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ReportSections.h"
+#include "platform/ui/PanelTracker.h"
 #include "fighter/PlayerDirection.h"
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
@@ -61,6 +62,7 @@ void MatchReport::registerReport(ReportSections& sections) {
         return {{"GaucheVictory", state->GaucheVictory},
                 {"DroiteVictory", state->DroiteVictory},
                 {"nombreParty", state->nombreParty},
+                {"steps_under_panels", engine.panels().stepsUnderPanels()},
                 {"bouts", bouts}};
     });
 }

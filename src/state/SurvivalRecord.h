@@ -15,10 +15,18 @@ public:
     int creaturesKnockedOut = 0;
     int revivals = 0;
     int stepsSurvived = 0;
+    // Scoring knock-outs by the kind of creature.
+    enum class Kind { Winged, Ragdoll };
+    int wingedKnockedOut = 0;
+    int ragdollKnockedOut = 0;
 
     void physicsStep() override;
 
-    // Adds the "survival" section: score, creatures_knocked_out, best_score, time_survived, revivals.
+    // A creature of this kind scored on the bar; counted by the bar's record, if it keeps one.
+    static void countKnockOut(const barre& bar, Kind kind);
+
+    // Adds the "survival" section: score, creatures_knocked_out, creatures_knocked_out_by_kind
+    // (winged, ragdoll), best_score, time_survived, revivals.
     static void registerReport(ReportSections& sections);
 
 private:

@@ -37,13 +37,16 @@ void freezeHead(Scene& scene, const char* name) {
     if (GameObject* head = scene.findIncludingInactive(name)) endgame::setFrozen(head->getComponent<RigidBody>(), true);
 }
 
-std::string bestScoreText(Settings& settings) { return "Best Score : " + Display::number(settings.getFloat("HighScore", 0)); }
+std::string bestScoreText(float best) { return "Best Score : " + Display::number(best); }
+
+std::string bestScoreText(Settings& settings) { return bestScoreText(settings.getFloat("HighScore", 0)); }
 
 }  // namespace
 
 void barre::start() {
     OptionPlay = GameManager::instance;
-    if (!SurvivalModeOff && highScore) Display::setText(*highScore, bestScoreText(engine().settings()));
+    bestShown_ = engine().settings().getFloat("HighScore", 0);
+    if (!SurvivalModeOff && highScore) Display::setText(*highScore, bestScoreText(bestShown_));
     TimeDisappeair = kLabelSteps;
     HeightBarre = transform().localScale().y;
 }
@@ -61,11 +64,19 @@ void barre::physicsStep() {
             STOP = true;
         }
         for (const Touch& touch : engine().input().stepTouches()) {
-            if (touch.phase == TouchPhase::Began) finPartie(touch.position.x, touch.position.y, 0);
+            if (touch.phase == TouchPhase::Began && !touch.taken) finPartie(touch.position.x, touch.position.y, 0);
         }
     }
     if (!SurvivalModeOff && score) Display::setText(*score, std::to_string(std::lround(TimeRecord)));
+    showBeatenBest();
     drawGeometry();
+}
+
+// A record that beats the best is the new best at once, on the line under the score.
+void barre::showBeatenBest() {
+    if (SurvivalModeOff || !highScore || TimeRecord <= bestShown_) return;
+    bestShown_ = TimeRecord;
+    Display::setText(*highScore, bestScoreText(bestShown_));
 }
 
 void barre::revive() {
@@ -115,19 +126,22 @@ void barre::knockOut() {
         if (state && !endgame::endMessageShown(*state)) endDuelBout();
         return;
     }
+    float record = TimeRecord;
     if (state && state->TwoPlayerSurvival) {
         freezeHead(here, "Tete (3)");
-        setLabelAlpha(score, 0);
-        float partnerRecord = AutreJoueurVie ? AutreJoueurVie->TimeRecord : 0;
-        storeBest(partnerRecord);
-        state->AddSkinRandom();
-        showGameOver(partnerRecord);
+        // The two players' game ends once, when the first of them falls: one score, the pair's
+        // records together, one reward, one revival spent.
+        if (AutreJoueurVie) {
+            if (AutreJoueurVie->STOP) return;
+            record += AutreJoueurVie->TimeRecord;
+            setLabelAlpha(AutreJoueurVie->score, 0);
+        }
     }
     timeToReset = 0;
     setLabelAlpha(score, 0);
-    storeBest(TimeRecord);
+    storeBest(record);
     if (state) state->AddSkinRandom();
-    showGameOver(TimeRecord);
+    showGameOver(record);
 }
 
 void barre::endDuelBout() {

@@ -63,9 +63,12 @@ public:
 private:
     bool resultKept_ = false;
     float result_ = 1;
+    // The best score the survival line shows: the stored one, or the record that beat it.
+    float bestShown_ = 0;
 
     void revive();
     void showLabelsAfterChange();
+    void showBeatenBest();
     void knockOut();
     void endDuelBout();
     void storeBest(float record);

@@ -21,6 +21,7 @@ namespace ka {
 namespace {
 
 constexpr const char* kTeleportSlice = "Slice Teleportation";
+constexpr const char* kCreatureTag = "creature";
 constexpr int kOverlaysOffAt = 40;
 
 void setShown(const Ref<GameObject>& object, bool shown) {
@@ -43,6 +44,11 @@ void endgame::triggerEnter(Collider& other) { judge(other.gameObject(), true); }
 // The tests run one after the other on the same object, as the zone always did.
 void endgame::judge(const GameObject& touching, bool entered) {
     if (STOP) return;
+    // A survival creature that falls out is no fighter: it leaves the game, ready to be reused.
+    if (GameObject* creature = touching.parentObject(); creature && creature->compareTag(kCreatureTag)) {
+        creature->setActive(false);
+        return;
+    }
     bool sliceOfTeleport = touching.name == kTeleportSlice;
     bool boot = carriesBoot && carriesBoot(touching);
     int onLayer = touching.layer();

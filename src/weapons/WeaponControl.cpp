@@ -37,6 +37,7 @@ void WeaponControl::start() {
 
 void WeaponControl::physicsStep() {
     if (!powerDrawn_ && !row_->powerColours.empty()) drawPower();
+    repelStep();
     countSteps();
     if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
     readAim();
@@ -143,6 +144,20 @@ std::optional<Color> WeaponControl::readyColour() const {
 void WeaponControl::setRepellingArea(float force, float radius) {
     if (PointEffector* area = KnockBack.get()) area->forceMagnitude = force;
     if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
+}
+
+void WeaponControl::repel() {
+    PointEffector* area = KnockBack.get();
+    if (!area || area->forceMagnitude == 0) return;
+    area->gameObject().setActive(true);
+    repelLeft_ = kRepelSteps;
+}
+
+void WeaponControl::repelStep() {
+    if (repelLeft_ <= 0) return;
+    repelLeft_ -= 1;
+    if (repelLeft_ > 0) return;
+    if (PointEffector* area = KnockBack.get()) area->gameObject().setActive(false);
 }
 
 void WeaponControl::drawPower() {

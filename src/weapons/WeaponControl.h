@@ -91,14 +91,20 @@ public:
     TouchJoystick* stick() const;
     // The indicator's ready colour on this weapon's side, when the row gives one.
     std::optional<Color> readyColour() const;
-    // Sets the repelling area's force and radius (the weapons that set their own at start-up).
+    // Sets the repelling area's force and radius: the weapons that repel set their own at
+    // start-up; the others keep an area without force.
     void setRepellingArea(float force, float radius);
+    // Switches a repelling area that has a force on for kRepelSteps: the ability throws clear
+    // whoever stands close to the weapon as it strikes.
+    void repel();
+    static constexpr int kRepelSteps = 25;
     void paintIndicator(Color colour);
     // Draws the power the next release fires, uniformly among the row's powers.
     void drawPower();
 
 private:
     void countSteps();
+    void repelStep();
     void applyHandling();
     void readAim();
     void armOrRelease();
@@ -106,6 +112,7 @@ private:
     bool computerAims() const;
 
     const ControlVariant* row_;
+    int repelLeft_ = 0;
     // The first power is drawn on the first step, so a weapon removed at start-up draws nothing.
     bool powerDrawn_ = false;
     WeaponBehaviour* weapon_;

@@ -42,6 +42,7 @@ void WeaponTally::registerReport(ReportSections& sections) {
                             {"name", entry ? std::string(entry->displayName) : std::string()},
                             {"abilities_released", s.abilitiesReleased},
                             {"hits_landed", s.hitsLanded},
+                            {"clashes", s.clashes},
                             {"health_taken", s.healthTaken},
                             {"largest_push", s.largestPush}});
         }

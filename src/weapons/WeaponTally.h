@@ -8,15 +8,18 @@ class GameManager;
 class ReportSections;
 class Scene;
 
-// What each side's weapon did over the run: releases, damaging hits, the health they took from
-// the opponent's bar and the hardest push. Kept beside the game state so that it outlives the
-// fight scene's reloads; a side whose weapon changes between bouts starts again from zero.
+// What each side's weapon did over the run: releases, damaging hits, clashes with the other
+// weapon, the health they took from the opponent's bar and the hardest push. Kept beside the
+// game state so that it outlives the fight scene's reloads; a side whose weapon changes between
+// bouts starts again from zero.
 class WeaponTally : public Behaviour {
 public:
     struct Side {
         int index = 0;
         int abilitiesReleased = 0;
         int hitsLanded = 0;
+        // Contacts with a weapon of the other side that pushed it away.
+        int clashes = 0;
         // Summed over bouts; each bout adds at most the bar's whole health.
         float healthTaken = 0;
         float largestPush = 0;

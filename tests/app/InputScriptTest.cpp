@@ -39,12 +39,19 @@ TEST(InputScriptTest, MalformedLinesStopAtTheirLine) {
         {"4 red-weapon 0.1 north", "duel.input:1: 'north' is not a number"},
         {"4 red-weapon nan 0", "duel.input:1: 'nan' is not a number"},
         {"4 red-weapon 0.1", "duel.input:1: '0.1' is neither 'up' nor an X Y pair"},
-        {"4 red-weapon", "duel.input:1: expected 'STEP STICK X Y' or 'STEP STICK up'"},
-        {"4 red-weapon 0 0 0", "duel.input:1: expected 'STEP STICK X Y' or 'STEP STICK up'"},
+        {"4 red-weapon", "duel.input:1: expected 'STEP STICK X Y', 'STEP STICK up', 'STEP press X Y', 'STEP release X Y' or 'STEP key NAME'"},
+        {"4 red-weapon 0 0 0", "duel.input:1: expected 'STEP STICK X Y', 'STEP STICK up', 'STEP press X Y', 'STEP release X Y' or 'STEP key NAME'"},
         {"4 blue-move 0.2 0.2", "duel.input:1: the value (0.2, 0.2) is longer than the stick's 0.25"},
         {"10 blue-move 0 0\n9 red-move 0 0", "duel.input:2: step 9 comes after step 10"},
         {"1 \x1b]0;owned\x07\x1b[2J 0 0", "duel.input:1: unknown stick '\\x1b]0;owned\\x07\\x1b[2J' (blue-move, blue-weapon, red-move, red-weapon)"},
         {"0 blue-move 0 0\r\n1 blue-move 0 0\r\n2 blue-kick 0 0\r\n", "duel.input:3: unknown stick 'blue-kick' (blue-move, blue-weapon, red-move, red-weapon)"},
+        {"5 press 0.5", "duel.input:1: expected 'STEP press X Y'"},
+        {"5 release 0.5 1.5", "duel.input:1: the point (0.5, 1.5) is off the screen (fractions 0 to 1)"},
+        {"5 press -0.1 0", "duel.input:1: the point (-0.1, 0) is off the screen (fractions 0 to 1)"},
+        {"5 press inf 0", "duel.input:1: 'inf' is not a number"},
+        {"5 key", "duel.input:1: expected 'STEP STICK X Y', 'STEP STICK up', 'STEP press X Y', 'STEP release X Y' or 'STEP key NAME'"},
+        {"5 key Hyper", "duel.input:1: 'Hyper' names no key (back, or a key such as P or F1)"},
+        {"5 key back 2", "duel.input:1: expected 'STEP key NAME'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -124,6 +131,23 @@ TEST(InputScriptTest, ReadsChangesAroundCommentsAndHoldsValuesAtTheCap) {
     EXPECT_FLOAT_EQ(changes[2].value->length(), TouchJoystick::kMaxInput);
     EXPECT_EQ(changes[3].step, 12);
     EXPECT_FALSE(changes[3].value);
+}
+
+TEST(InputScriptTest, PressLinesReadAndWriteBackAsTheSameScript) {
+    std::string error;
+    const char* text = "3 blue-move 0.25 0\n120 press 0.406 0.41\n120 release 0.406 0.41\n121 key back\n121 key F1\n";
+    InputScript script = InputScript::parse(text, "presses.input", error);
+    ASSERT_EQ(error, "");
+    const auto& changes = script.changes();
+    ASSERT_EQ(changes.size(), 5u);
+    EXPECT_EQ(changes[1].kind, InputScript::Kind::Press);
+    EXPECT_EQ(changes[1].at, (Vec2{0.406f, 0.41f}));
+    EXPECT_EQ(changes[2].kind, InputScript::Kind::Release);
+    EXPECT_EQ(changes[3].kind, InputScript::Kind::Key);
+    EXPECT_EQ(changes[3].key, "back");
+    std::string written;
+    for (const auto& c : changes) written += std::to_string(c.step) + " " + InputScript::text(c) + "\n";
+    EXPECT_EQ(written, text);
 }
 
 // The fight scene with the script played through the real pads.

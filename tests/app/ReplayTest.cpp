@@ -73,7 +73,8 @@ TEST(ReplayTest, ARecordedRunOfTouchesKeysAndAPadPlaysBackBitForBit) {
         InputScriptFeeder fingers(script, &player);
         StickRecorder recorder(recording, 7, fields, {&desk.fingers(), &fingers.fingers()}, &fingers);
         engine.setFrontEnd(&recorder);
-        engine.runSteps(kSteps);
+        // As the headless run does: that many physics steps, the panels after bouts in between.
+        engine.runPhysicsSteps(kSteps);
         engine.setFrontEnd(nullptr);
         played = RunReport(ReportSections::game()).build(engine);
     }

@@ -5,12 +5,14 @@
 #include "arena/Createrrain.h"
 #include "arena/MeteoreApparition.h"
 #include "arena/Montagne.h"
+#include "arena/PropulseurPosition.h"
 #include "arena/MovibleObject.h"
 #include "arena/Trap.h"
 #include "arena/blockrepul.h"
 #include "arena/chutebloc.h"
 #include "content/GameScenes.h"
 #include "fighter/HitRig.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "Harness.h"
@@ -184,15 +186,51 @@ TEST(HazardsTest, SteppingOnTheMoundSeedRaisesTheMound) {
     EXPECT_GT(mound.getComponent<Montagne>()->taille, 1);
 }
 
-TEST(HazardsTest, MeteorsFallFromHighAboveOnTheVolcano) {
-    HazardArena a(13);
-    auto& sky = *a.hazard("Map17", "MeteoreApparition").getComponent<MeteoreApparition>();
-    a.h.steps(195);
-    EXPECT_EQ(sky.blocs.firstInactive(), sky.blocs.at(0));
-    a.h.steps(10);
-    GameObject& first = *sky.blocs.at(0);
-    ASSERT_TRUE(first.activeSelf());
-    EXPECT_GT(first.transform().position().y, 30);
+// On the canyon (7) and the volcano (13) the first meteor starts high above the ceiling's usual
+// place, 4 seconds in, and falls into the fight.
+TEST(HazardsTest, MeteorsFallFromHighAboveIntoTheFight) {
+    for (auto [index, arena] : {std::pair{7, "Map8"}, {13, "Map17"}}) {
+        SCOPED_TRACE(arena);
+        HazardArena a(index);
+        auto& sky = *a.hazard(arena, "MeteoreApparition").getComponent<MeteoreApparition>();
+        a.h.steps(195);
+        EXPECT_EQ(sky.blocs.firstInactive(), sky.blocs.at(0));
+        a.h.steps(10);
+        GameObject& first = *sky.blocs.at(0);
+        ASSERT_TRUE(first.activeSelf());
+        EXPECT_GT(first.transform().position().y, 36) << "above the usual ceiling";
+        Camera& camera = *Camera::main(a.h.scene());
+        auto inView = [&] {
+            Vec2 d = first.transform().position().xy() - camera.transform().position().xy();
+            return std::abs(d.x) < camera.size * camera.aspect() && std::abs(d.y) < camera.size;
+        };
+        int steps = 0;
+        for (; steps < 200 && !inView(); ++steps) a.h.steps(1);
+        EXPECT_TRUE(inView()) << "the meteor reaches the fight";
+        EXPECT_TRUE(first.activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// The moon base's vent is laid into the floor and climbs out of it half a unit a step.
+TEST(HazardsTest, TheVentClimbsOutOfTheFloorHalfAUnitAStep) {
+    HazardArena a(24);
+    GameObject& vent = *a.hazard("Map24", "PropulseurPosition").findChild("Propulseur");
+    std::vector<float> climbs;
+    float y = vent.transform().position().y;
+    for (int i = 0; i < 40; ++i) {
+        a.h.steps(1);
+        float now = vent.transform().position().y;
+        if (now != y) climbs.push_back(now - y);
+        y = now;
+    }
+    ASSERT_FALSE(climbs.empty()) << "it starts in the floor";
+    for (float climb : climbs) EXPECT_FLOAT_EQ(climb, PropulseurPosition::kClimb);
 }
 
 }  // namespace

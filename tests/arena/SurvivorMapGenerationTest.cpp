@@ -10,6 +10,7 @@
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaCatalogue.h"
 #include "content/arenas/SurvivalArena.h"
+#include "state/GameManager.h"
 #include "fighter/skinad.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -47,11 +48,13 @@ bool overlap(const Box& a, const Box& b) {
 
 const char* const kPieces[] = {"EscalierMonte", "EscalierStable", "EscalierDescend", "Plateform", "Propulseur"};
 
-// The survival arena on its own, with a fighter part to free: the generator's whole world.
+// The survival arena on its own, with the game state its creatures read and a fighter part to
+// free: the generator's whole world.
 struct Generated {
     explicit Generated(std::uint64_t seed) : h(seed) {
         h.engine().physics().setLayers(gameLayerMatrix());
         h.build([&](Scene& s) {
+            s.createObject("GameManager").addComponent<GameManager>();
             s.instantiate(SurvivalArena::arena());
             GameObject& part = s.createObject("Tete");
             part.addComponent<skinad>();

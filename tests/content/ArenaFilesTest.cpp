@@ -32,6 +32,13 @@ TEST(ArenaFilesTest, EveryShippedArenaReadsBackAsItIsWritten) {
     }
 }
 
+// The list holds its first entry this many times.
+void repeatFirst(json& arena, const char* list, std::size_t times) {
+    json first = arena[list][0];
+    arena[list] = json::array();
+    for (std::size_t i = 0; i < times; ++i) arena[list].push_back(first);
+}
+
 struct BrokenCase {
     const char* what;
     std::function<void(json&)> breakIt;
@@ -55,7 +62,47 @@ const BrokenCase kBroken[] = {
     {"no spawn for red", [](json& a) { a["spawns"].erase("red"); }},
     {"no fall-out zones", [](json& a) { a.erase("fallOut"); }},
     {"a file that is a list", [](json& a) { a = json::array(); }},
+    {"more hazards than an arena may hold", [](json& a) { repeatFirst(a, "hazards", ArenaFiles::kMostHazards + 1); }},
+    {"more blocks than an arena may hold", [](json& a) { repeatFirst(a, "blocks", ArenaFiles::kMostBlocks + 1); }},
+    {"more decorations than an arena may hold",
+     [](json& a) { repeatFirst(a, "decorations", ArenaFiles::kMostDecorations + 1); }},
 };
+
+// At the bounds an arena is still read: its spawners, all of the heaviest kinds, play at full speed.
+TEST(ArenaFilesTest, AnArenaAtEveryBoundIsRead) {
+    for (const char* spawner : {"MeteoreApparition", "Createrrain", "TimeBomb"}) {
+        SCOPED_TRACE(spawner);
+        json arena = shippedArena("Map17");
+        arena["hazards"][0]["kind"] = spawner;
+        repeatFirst(arena, "hazards", ArenaFiles::kMostHazards);
+        repeatFirst(arena, "blocks", ArenaFiles::kMostBlocks);
+        repeatFirst(arena, "decorations", ArenaFiles::kMostDecorations);
+        std::string error;
+        std::optional<arenas::ArenaDefinition> read = ArenaFiles::parseText(arena.dump(), error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(read->hazards.size(), ArenaFiles::kMostHazards);
+    }
+    std::string error;
+    EXPECT_FALSE(ArenaFiles::parseText("{ \"name\": ", error));
+    EXPECT_EQ(error, "not JSON");
+}
+
+// An installed game reads its arenas where it reads every other data file.
+TEST(ArenaFilesTest, ArenasComeFromTheAssetsFolder) {
+    test::Harness h;
+    std::filesystem::path assets = h.dataDir() / "installed-assets";
+    std::filesystem::create_directories(assets / "arenas");
+    json arena = shippedArena("Map1");
+    arena["palette"]["ground"] = {1, 2, 3};
+    std::ofstream(assets / "arenas" / "Map1.json") << arena.dump();
+    setenv("KNOCKABOUT_ASSETS", assets.c_str(), 1);
+    std::filesystem::path folder = ArenaFiles::folder();
+    unsetenv("KNOCKABOUT_ASSETS");
+    EXPECT_EQ(folder, assets / "arenas");
+    std::vector<arenas::ArenaDefinition> read = ArenaFiles::readAll(folder);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(ArenaFiles::write(read[0])["palette"]["ground"], arena["palette"]["ground"]);
+}
 
 TEST(ArenaFilesTest, AFileBreakingTheSchemaIsRefusedWithItsReason) {
     for (const BrokenCase& c : kBroken) {

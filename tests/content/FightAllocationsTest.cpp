@@ -10,6 +10,7 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/audio/SilentAudio.h"
 #include "state/GameManagerFields.h"
+#include "state/SurvivalRecord.h"
 
 namespace ka {
 namespace {
@@ -42,6 +43,37 @@ TEST(FightAllocationsTest, AScriptedFightStepsWithoutAllocating) {
     EXPECT_EQ(allocations, 0) << "heap allocations in " << kCountedSteps << " steps of a fight";
     EXPECT_GT(plays.size(), playsBefore + 3) << "the swings landed and sounded";
     EXPECT_EQ(h.engine().sceneLoads(), 1) << "the bout is still on";
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// Survival with a computer blue at level 9 hunting both kinds of creature: spawns, knock-outs,
+// removals, reuses and bites allocate nothing.
+TEST(FightAllocationsTest, ASurvivalGameStepsWithoutAllocating) {
+    constexpr int kWarmUpSteps = 300;
+    constexpr int kCountedSteps = 900;
+    test::Harness h;
+    registerGameScenes(h.registry());
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    for (auto [field, value] : {std::pair{"Survival", "true"}, {"OnePlayer", "true"}, {"ComputerB", "true"}, {"AiLevelB", "9"}}) {
+        ASSERT_EQ(fields.set(h.engine(), field, value), "") << field;
+    }
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    h.steps(kWarmUpSteps);
+    long before = bench::allocationCount();
+    h.steps(kCountedSteps);
+    long allocations = bench::allocationCount() - before;
+    EXPECT_EQ(allocations, 0) << "heap allocations in " << kCountedSteps << " steps of survival";
+    EXPECT_EQ(h.engine().sceneLoads(), 1) << "no fall ended the game";
+    auto* record = h.scene().findComponent<SurvivalRecord>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_GT(record->ragdollKnockedOut, 0);
+    EXPECT_GT(record->wingedKnockedOut, 0);
 }
 
 }  // namespace

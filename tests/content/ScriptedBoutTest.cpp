@@ -50,8 +50,9 @@ nlohmann::json scriptedRun(const std::string& script, std::vector<std::string> s
 
 TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     constexpr int kSteps = 1400;
+    // Red holds a gun: a dagger held out parries the hammer and stabs a blue that walks onto it.
     nlohmann::json report =
-        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=12", "HealthBar=true"}, kSteps);
+        scriptedRun("duel_walk.input", {"map=14", "weaponB=2", "weaponR=4", "HealthBar=true"}, kSteps);
     const nlohmann::json& match = report["match"];
     ASSERT_EQ(match["bouts"].size(), 1u);
     const nlohmann::json& bout = match["bouts"][0];
@@ -77,9 +78,19 @@ TEST(ScriptedBout, BlueWalksToRedAndHammersItOutAndTheNextBoutKeepsTheScore) {
     EXPECT_NEAR(hammer["health_taken"].get<float>(), 1.0f, 1e-4f) << "the whole bar, never more";
     EXPECT_GT(hammer["largest_push"].get<float>(), 100.0f);
     EXPECT_EQ(weapons[1]["side"], "red");
-    EXPECT_EQ(weapons[1]["name"], "Dagger");
+    EXPECT_EQ(weapons[1]["name"], "Gun");
     // The run holds this bout and the start of the next one: each gives at most the whole bar.
     EXPECT_LE(weapons[1]["health_taken"].get<float>(), 2.0f);
+}
+
+TEST(ScriptedBout, TwoSwordsMeetAndBothSidesCountTheirClashes) {
+    nlohmann::json report = scriptedRun("sword_clash.input", {"map=14", "weaponB=1", "weaponR=1"}, 600);
+    const nlohmann::json& weapons = report["weapons"];
+    ASSERT_EQ(weapons.size(), 2u);
+    for (const nlohmann::json& side : weapons) {
+        EXPECT_EQ(side["name"], "Sword");
+        EXPECT_GT(side["clashes"].get<int>(), 0) << side["side"];
+    }
 }
 
 TEST(ScriptedBout, BlueWalksIntoThePitAndRedWinsByAFall) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "ArmedFight.h"
 #include "Harness.h"
 #include "content/GameScenes.h"
 #include "platform/GameObject.h"
@@ -18,32 +19,6 @@ void PrintTo(const Color& c, std::ostream* out) { *out << "(" << c.r << ", " << 
 
 namespace {
 
-// The fight scene with both fighters holding the weapon of this index, past the warm-up.
-struct ArmedFight {
-    explicit ArmedFight(int index) {
-        registerGameScenes(h.registry());
-        EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
-        GameManager::instance->weaponB = index;
-        GameManager::instance->weaponR = index;
-        h.steps(WeaponControl::kWarmUpSteps + 1);
-        for (WeaponBehaviour* w : h.scene().findAll<WeaponBehaviour>()) {
-            (w->control.PlayerOneOrTwo ? red : blue) = w;
-        }
-    }
-    // Armed with no finger on the stick: the next step releases.
-    void release(WeaponControl& c) {
-        c.PowerhitReady = true;
-        c.JoystickOnZero = false;
-        h.steps(1);
-    }
-
-    const std::vector<SilentAudio::Play>& plays() { return dynamic_cast<SilentAudio&>(h.engine().audio()).plays(); }
-
-    test::Harness h;
-    WeaponBehaviour* blue = nullptr;
-    WeaponBehaviour* red = nullptr;
-};
-
 Color shown(const WeaponControl& c) { return c.readyIndicator.front()->color; }
 
 class ReadyIndicator : public testing::TestWithParam<int> {};
@@ -52,7 +27,7 @@ class ReadyIndicator : public testing::TestWithParam<int> {};
 // weapon may be armed again; every gem the weapon wears follows.
 TEST_P(ReadyIndicator, ShowsReadyCoolingAndReadyAgainOnBothSides) {
     const WeaponEntry& entry = *WeaponCatalogue::find(GetParam());
-    ArmedFight fight(entry.index);
+    test::ArmedFight fight(entry.index);
     for (WeaponBehaviour* w : {fight.blue, fight.red}) {
         ASSERT_NE(w, nullptr);
         WeaponControl& c = w->control;
@@ -127,7 +102,7 @@ TEST(ReadyIndicator, LooksOfTheColourTable) {
     };
     for (const SideLook& look : kLooks) {
         SCOPED_TRACE(std::string(WeaponCatalogue::find(look.index)->displayName) + (look.red ? " red" : " blue"));
-        ArmedFight fight(look.index);
+        test::ArmedFight fight(look.index);
         WeaponControl& c = (look.red ? fight.red : fight.blue)->control;
         EXPECT_EQ(shown(c), look.ready);
         fight.release(c);

@@ -228,3 +228,43 @@ TEST_F(LifecycleTest, LookupsByNameTagTypeAndChild) {
 
 }  // namespace
 }  // namespace ka
+
+namespace ka {
+namespace {
+
+// A one-per-run component: a copy removes itself (or its object) as it wakes.
+class SelfRemover : public Recorder {
+public:
+    bool wholeObject = true;
+    void awake() override {
+        Recorder::awake();
+        if (wholeObject) gameObject().destroy();
+        else scene().destroy(*this);
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourDestroyedInItsAwakeRunsNoFurtherHook) {
+    for (bool wholeObject : {true, false}) {
+        journal.clear();
+        SelfRemover* copy = nullptr;
+        Recorder* neighbour = nullptr;
+        h.build([&](Scene& s) {
+            GameObject& o = s.createObject("Copy");
+            copy = &o.addComponent<SelfRemover>();
+            copy->journal = &journal;
+            copy->label = "copy";
+            copy->wholeObject = wholeObject;
+            neighbour = &recorder(o, "neighbour");
+        });
+        int copySteps = copy->steps + copy->frames;
+        h.steps(1);
+        // Its neighbour on a doomed object never wakes either; beside a lone doomed component it lives on.
+        std::vector<std::string> expected{"copy:awake", "copy:destroy", "neighbour:destroy"};
+        if (!wholeObject) expected = {"copy:awake", "neighbour:awake", "neighbour:enable", "neighbour:start", "copy:destroy"};
+        EXPECT_EQ(journal, expected) << (wholeObject ? "its object destroyed" : "itself destroyed");
+        EXPECT_EQ(copySteps, 0);
+    }
+}
+
+}  // namespace
+}  // namespace ka

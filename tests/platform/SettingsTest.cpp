@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -179,6 +180,23 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedAndEveryGoodValueIsKept) {
     }
 }
 
+// The original stands under its name until the cleaned store replaces it: a cleaned store that
+// cannot be written (here its temporary name is taken by a folder) leaves the original in use.
+TEST_F(SettingsTest, ADamagedStoreStaysInPlaceWhenItsCleanedCopyCannotBeWritten) {
+    const std::string damaged = "float HighScore=42.5\nthis line is damaged\nint skin=7\n";
+    writeFile(file(), damaged);
+    std::filesystem::create_directories(folder_ / "settings.txt.tmp");
+    EXPECT_EQ(Settings(file()).getFloat("HighScore"), 42.5f);
+    EXPECT_EQ(readFile(file()), damaged);
+    EXPECT_EQ(readFile(folder_ / "settings.txt.unreadable-1"), damaged);
+
+    std::filesystem::remove(folder_ / "settings.txt.tmp");
+    Settings reopened(file());
+    EXPECT_EQ(reopened.getFloat("HighScore"), 42.5f);
+    EXPECT_EQ(reopened.getInt("skin"), 7);
+    EXPECT_EQ(Settings(file()).getInt("skin"), 7);
+}
+
 TEST_F(SettingsTest, ManyDamagedLinesAreCountedRatherThanEachLogged) {
     std::string contents = "int kept=5\n";
     for (int i = 0; i < 5000; ++i) contents += "garbage\n";
@@ -311,6 +329,36 @@ TEST(SettingsFolder, DefaultFolderFollowsXdgDataHome) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     ASSERT_NE(dataHome, nullptr);
     EXPECT_EQ(Settings::defaultFolder(), std::filesystem::path(dataHome) / "knockabout/");
+}
+
+// With no usable preference folder the game keeps its settings for the run, writes nothing into
+// the folder it was started from, and says so once.
+TEST(SettingsFolder, WithoutAPreferenceFolderNothingIsWrittenAndItIsSaidOnce) {
+    const std::string dataHome = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path started = std::filesystem::current_path();
+    const std::filesystem::path here = std::filesystem::temp_directory_path() / ("knockabout-nopref-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(here);
+    std::ofstream(here / "a-file") << "not a folder";
+    std::filesystem::current_path(here);
+    setenv("XDG_DATA_HOME", (here / "a-file").c_str(), 1);
+    Log::clear();
+    Log::setEcho(false);
+    {
+        Engine engine;
+        engine.settings().setInt("level", 4);
+        engine.settings().setFloat("HighScore", 42.5f);
+        EXPECT_EQ(engine.settings().getInt("level"), 4);
+        EXPECT_EQ(engine.settings().file(), std::filesystem::path());
+    }
+    Log::setEcho(true);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    std::filesystem::current_path(started);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(here)) names.push_back(e.path().filename());
+    std::filesystem::remove_all(here);
+    EXPECT_EQ(names, std::vector<std::string>{"a-file"});
+    ASSERT_EQ(Log::count(), 1u);
+    EXPECT_TRUE(Log::lines()[0].text.ends_with("settings are kept for this run only")) << Log::lines()[0].text;
 }
 
 }  // namespace

@@ -352,5 +352,22 @@ TEST_F(GameManagerTest, SetValuesWinOverTheStartUpValues) {
     EXPECT_EQ(state.map, 9) << "once the game state runs, values go straight to it";
 }
 
+// Counts that play adds to take only what leaves room to count on: a count set at the integer's
+// end would overflow at the next win.
+TEST(GameManagerFieldsTest, CountsAreRangeChecked) {
+    GameFieldRegistry fields;
+    GameManagerFields::registerAll(fields);
+    for (const char* count : {"GaucheVictory", "DroiteVictory", "nombreParty", "_countMoregame"}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(fields.check(count, "0"), "");
+        EXPECT_EQ(fields.check(count, "1000000000"), "");
+        EXPECT_EQ(fields.check(count, "2147483647"),
+                  std::string("field ") + count + ": '2147483647' is not in 0..1000000000");
+        EXPECT_NE(fields.check(count, "1000000001"), "");
+        EXPECT_NE(fields.check(count, "-1"), "");
+    }
+    EXPECT_EQ(fields.check("map", "-3"), "") << "fields that are no counts keep their whole range";
+}
+
 }  // namespace
 }  // namespace ka

@@ -58,10 +58,13 @@ source_version_of() {
 # Downloads (once) and unpacks Debian's source package with its patches applied into $3.
 unpack_source() {
   local package=$1 version=$2 into=$3
-  local store="$cache/sources/${package}_${version//:/%}"
+  local store="$cache/sources/${package}_${version#*:}"
   if [ ! -f "$store/.complete" ]; then
     rm -rf "$store" && mkdir -p "$store"
-    (cd "$store" && apt-get source --download-only -qq "$package=$version" >&2)
+    # As root, apt fetches as root into a folder its own user cannot enter; say so, not warn.
+    local sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(-o APT::Sandbox::User=root)
+    (cd "$store" && apt-get source "${sandbox[@]}" --download-only -qq "$package=$version" >&2)
     touch "$store/.complete"
   fi
   dpkg-source --no-check -x "$store"/*.dsc "$into" >/dev/null
@@ -81,7 +84,17 @@ ka_cmake() {
   cmake --install "$build_dir"
 }
 
+# Configures (in the source folder), builds and installs a project with its own configure script.
+#   ka_configure SOURCE_DIR PREFIX [CONFIGURE_ARGS...]
+ka_configure() {
+  local source_dir=$1 prefix=$2
+  shift 2
+  (cd "$source_dir" && "${KA_TARGET_CONFIGURE_WRAPPER[@]}" ./configure --prefix="$prefix" "$@" &&
+     "${KA_TARGET_MAKE_WRAPPER[@]}" make -j"$jobs" && "${KA_TARGET_MAKE_WRAPPER[@]}" make install)
+}
+
 declare -A built_prefix=() built_key=()
+build_order=()
 
 # Builds one recipe (after its dependencies) unless its cached install is complete.
 build_recipe() {
@@ -104,10 +117,11 @@ build_recipe() {
   hash=$( { cat "$recipe_file" "$deps_dir/targets/$target.sh"
             [ -d "$deps_dir/patches/$recipe" ] && cat "$deps_dir/patches/$recipe"/*.patch
             ka_target_identity; echo "$dependency_keys"; } | sha256sum | cut -c1-12)
-  local key="$recipe-${version//:/%}-$hash"
+  local key="$recipe-${version#*:}-$hash"
   local prefix="$cache/$target/$key"
   built_prefix[$recipe]=$prefix
   built_key[$recipe]=$key
+  build_order+=("$prefix")
   [ -f "$prefix/.complete" ] && { log "$key cached"; return 0; }
 
   log "building $key"
@@ -134,9 +148,6 @@ build_recipe() {
   log "$key built in $((SECONDS - started)) s"
 }
 
-prefixes=()
-for recipe in "$@"; do
-  build_recipe "$recipe"
-  prefixes+=("${built_prefix[$recipe]}")
-done
-(IFS=';'; echo "${prefixes[*]}")
+for recipe in "$@"; do build_recipe "$recipe"; done
+# Every install, dependencies included: static libraries need theirs at the final link.
+(IFS=';'; echo "${build_order[*]}")

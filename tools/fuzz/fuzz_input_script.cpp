@@ -1,9 +1,8 @@
-// The stick script parser: an error is one plain line naming the line and leaves no changes;
-// an accepted script has steps that never go back and finite values within the stick's reach,
-// and written back out it reads as the same script.
+// The input script parser: an error is one plain line naming the line and leaves no changes;
+// an accepted script has steps that never go back, finite stick values within the stick's reach
+// and presses on the screen, and written back out it reads as the same script.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include "FuzzCheck.h"
 #include "app/InputScript.h"
@@ -13,16 +12,7 @@ namespace {
 
 std::string write(const ka::InputScript& script) {
     std::string text;
-    char line[128];
-    for (const ka::InputScript::Change& c : script.changes()) {
-        std::string_view stick = ka::InputScript::name(c.stick);
-        if (c.value) {
-            std::snprintf(line, sizeof line, "%d %.*s %.9g %.9g\n", c.step, int(stick.size()), stick.data(), c.value->x, c.value->y);
-        } else {
-            std::snprintf(line, sizeof line, "%d %.*s up\n", c.step, int(stick.size()), stick.data());
-        }
-        text += line;
-    }
+    for (const ka::InputScript::Change& c : script.changes()) text += std::to_string(c.step) + " " + ka::InputScript::text(c) + "\n";
     return text;
 }
 
@@ -46,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(std::isfinite(c.value->x) && std::isfinite(c.value->y));
             FUZZ_CHECK(c.value->length() <= ka::TouchJoystick::kMaxInput + ka::InputScript::kLengthTolerance);
         }
+        FUZZ_CHECK(c.at.x >= 0 && c.at.x <= 1 && c.at.y >= 0 && c.at.y <= 1);
     }
     std::string again;
     ka::InputScript reread = ka::InputScript::parse(write(script), "fuzz.input", again);
@@ -54,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < script.changes().size(); ++i) {
         const auto& a = script.changes()[i];
         const auto& b = reread.changes()[i];
-        FUZZ_CHECK(a.step == b.step && a.stick == b.stick && a.value.has_value() == b.value.has_value());
+        FUZZ_CHECK(a.step == b.step && a.kind == b.kind && a.stick == b.stick && a.value.has_value() == b.value.has_value());
         if (a.value) FUZZ_CHECK((*a.value - *b.value).length() <= 1e-6f);
+        FUZZ_CHECK(a.at.x == b.at.x && a.at.y == b.at.y && a.key == b.key);
     }
     return 0;
 }

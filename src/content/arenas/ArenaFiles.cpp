@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
 #include "content/arenas/HazardPrefabs.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace ka {
 namespace {
@@ -114,9 +115,10 @@ std::string nameOf(const std::array<std::pair<Enum, std::string_view>, N>& names
     return {};
 }
 
-const json& list(const json& file, const char* key) {
+const json& list(const json& file, const char* key, std::size_t most) {
     const json& l = field(file, key);
     if (!l.is_array()) throw Broken(std::string(key) + " is not a list");
+    if (l.size() > most) throw Broken(std::string(key) + " has more than " + std::to_string(most) + " entries");
     return l;
 }
 
@@ -129,15 +131,15 @@ ArenaDefinition read(const json& file) {
     a.palette = {colour(field(p, "ground"), "ground"),     colour(field(p, "ledge"), "ledge"),
                  colour(field(p, "bouncy"), "bouncy"),     colour(field(p, "wall"), "wall"),
                  colour(field(p, "propMain"), "propMain"), colour(field(p, "propSecond"), "propSecond")};
-    for (const json& b : list(file, "blocks")) {
+    for (const json& b : list(file, "blocks", ArenaFiles::kMostBlocks)) {
         a.blocks.push_back({named(kSurfaces, field(b, "surface"), "surface"), point(field(b, "centre"), "centre"),
                             size(field(b, "size"), "size"), numberOr(b, "angle", 0, -360, 360)});
     }
-    for (const json& d : list(file, "decorations")) {
+    for (const json& d : list(file, "decorations", ArenaFiles::kMostDecorations)) {
         a.decorations.push_back({named(kProps, field(d, "prop"), "prop"), point(field(d, "at"), "at"),
                                  numberOr(d, "scale", 1, 0.01f, 100), flagOr(d, "front", false), flagOr(d, "flip", false)});
     }
-    for (const json& h : list(file, "hazards")) {
+    for (const json& h : list(file, "hazards", ArenaFiles::kMostHazards)) {
         const json& kind = field(h, "kind");
         if (!kind.is_string() || !HazardPrefabs::knows(kind.get<std::string>())) throw Broken("unknown hazard kind");
         a.hazards.push_back({kind.get<std::string>(), point(field(h, "at"), "at"), pointOr(h, "size", {}),
@@ -154,7 +156,7 @@ ArenaDefinition read(const json& file) {
 
 }  // namespace
 
-std::filesystem::path ArenaFiles::folder() { return std::filesystem::path(KA_ASSETS_DIR) / "arenas"; }
+std::filesystem::path ArenaFiles::folder() { return Assets::path("arenas"); }
 
 std::optional<ArenaDefinition> ArenaFiles::parse(const json& file, std::string& error) {
     try {
@@ -164,6 +166,13 @@ std::optional<ArenaDefinition> ArenaFiles::parse(const json& file, std::string& 
     } catch (const json::exception& fault) {
         error = fault.what();
     }
+    return std::nullopt;
+}
+
+std::optional<ArenaDefinition> ArenaFiles::parseText(std::string_view text, std::string& error) {
+    json file = json::parse(text, nullptr, false);
+    if (!file.is_discarded()) return parse(file, error);
+    error = "not JSON";
     return std::nullopt;
 }
 
@@ -177,17 +186,10 @@ std::vector<ArenaDefinition> ArenaFiles::readAll(const std::filesystem::path& wh
     std::sort(files.begin(), files.end());
     std::vector<ArenaDefinition> arenas;
     for (const auto& path : files) {
-        std::string error;
-        if (!std::filesystem::is_regular_file(path, ec)) {
-            error = "not a regular file";
-        } else if (std::filesystem::file_size(path, ec) > kLargestFile) {
-            error = "larger than " + std::to_string(kLargestFile) + " bytes";
-        } else {
-            std::ifstream in(path, std::ios::binary);
-            json file = json::parse(in, nullptr, false);
-            if (file.is_discarded()) {
-                error = "not JSON";
-            } else if (auto arena = parse(file, error)) {
+        RegularFile::Contents contents = RegularFile::read(path, kLargestFile);
+        std::string error = contents.problem;
+        if (contents.status == RegularFile::Status::Read) {
+            if (auto arena = parseText(contents.bytes, error)) {
                 arenas.push_back(std::move(*arena));
                 continue;
             }

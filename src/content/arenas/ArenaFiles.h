@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json_fwd.hpp>
 #include "content/arenas/ArenaDefinition.h"
@@ -14,13 +15,21 @@ namespace ka {
 class ArenaFiles {
 public:
     static constexpr std::uintmax_t kLargestFile = 256 * 1024;
+    // The most entries of each list an arena may hold, far above the shipped arenas' (7 blocks,
+    // 10 decorations, 3 hazards): with every hazard a spawner of the heaviest kind, an arena
+    // still plays at full speed. A file with more is refused.
+    static constexpr std::size_t kMostBlocks = 64;
+    static constexpr std::size_t kMostDecorations = 64;
+    static constexpr std::size_t kMostHazards = 8;
 
-    // The folder the game reads arenas from.
+    // The folder the game reads arenas from: "arenas" in the assets folder.
     static std::filesystem::path folder();
     // Every sound arena of the folder, by file name order.
     static std::vector<arenas::ArenaDefinition> readAll(const std::filesystem::path& folder);
     // One arena from a parsed file; empty with the reason in error when it breaks the schema.
     static std::optional<arenas::ArenaDefinition> parse(const nlohmann::json& file, std::string& error);
+    // One arena from a file's text; empty with the reason in error when it is no JSON or breaks the schema.
+    static std::optional<arenas::ArenaDefinition> parseText(std::string_view text, std::string& error);
     static nlohmann::json write(const arenas::ArenaDefinition& arena);
 };
 

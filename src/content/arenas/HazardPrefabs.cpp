@@ -475,7 +475,7 @@ void buildWater(GameObject& at) {
 
 // The vent's push runs along its own x: it is laid turned a quarter up, like the survival's thrusters.
 void buildVent(Scene& scene, GameObject& at) {
-    HazardPrefabs::thruster(scene, &at.transform(), {kVent.reach, kVent.force, kVent.base, PropulseurPosition::kClimb * kDrawingScale});
+    HazardPrefabs::thruster(scene, &at.transform(), {kVent.reach, kVent.force, kVent.base, PropulseurPosition::kClimb});
 }
 
 void buildMound(Scene& scene, GameObject& at, const Palette& palette) {

@@ -2,14 +2,17 @@
 
 #include <memory>
 #include <vector>
+#include "arena/CreatureHunt.h"
 #include "arena/CreatureSpawner.h"
 #include "arena/SurvivorMapGeneration.h"
 #include "content/GameLayers.h"
+#include "content/RagdollCreature.h"
 #include "content/SurvivalCreature.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaCatalogue.h"
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardPrefabs.h"
+#include "fighter/PlayerDirection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -29,6 +32,18 @@ constexpr float kThrusterReach = 17;
 constexpr float kThrusterForce = 40;
 constexpr float kThrusterBase = 1.6f;
 constexpr float kThrusterClimb = 0.5f;
+
+// --- the creatures: winged ones from above the view, rag dolls walking in along the ground ---
+struct RagdollPool {
+    int size = 8;
+    int activeAtStart = 2;
+    float scorePerMore = 4;
+    double firstSeconds = 4;
+    double everySeconds = 3;
+    float sideDistance = 22;
+    float groundHeight = 4;
+};
+constexpr RagdollPool kRagdolls;
 
 const arenas::Palette& palette() { return ArenaCatalogue::survival().palette; }
 
@@ -108,17 +123,47 @@ Template SurvivalArena::arena() {
         generator.EscalierStable = flatStair;
         generator.Plateform = platform;
         generator.Propulseur = thruster;
-        // The player's survival bar spends the generator's revivals and scores the creatures.
+        // The players' survival bars spend the generator's revivals; the creatures score on the
+        // first player's.
         Ref<barre> player;
+        Ref<barre> partner;
         for (barre* bar : scene.findAll<barre>(true)) {
             if (bar->SurvivalModeOff) continue;
             bar->survivalSystem = &generator;
-            if (!player) player = bar;
+            (player ? partner : player) = bar;
         }
         GameObject& spawns = scene.createObject("AiApparition", &root.transform());
-        spawns.addComponent<CreatureSpawner>().creature = SurvivalCreature::creature(player);
+        auto& fliers = spawns.addComponent<CreatureSpawner>();
+        fliers.creature = SurvivalCreature::creature(player);
+        CreatureSpawner& walking = walkers(scene, spawns, player, partner);
+        auto& hunt = spawns.addComponent<CreatureHunt>();
+        hunt.pools = {&fliers, &walking};
+        for (PlayerDirection* fighter : scene.findAll<PlayerDirection>()) {
+            if (fighter->IsHuman) hunt.hunters.emplace_back(fighter);
+        }
         return root;
     };
+}
+
+// One player: the rag dolls go for the player's torso; two: each picks whom to chase.
+CreatureSpawner& SurvivalArena::walkers(Scene& scene, GameObject& spawns, Ref<barre> player, Ref<barre> partner) {
+    RagdollCreature::biteBlast(scene);
+    RagdollCreature::Links links{player, partner, partner ? nullptr : scene.find("Corps")};
+    auto& pool = spawns.addComponent<CreatureSpawner>();
+    pool.creature = RagdollCreature::creature(links);
+    pool.pooledAmount = kRagdolls.size;
+    pool.activeAtStart = kRagdolls.activeAtStart;
+    pool.scorePerMore = kRagdolls.scorePerMore;
+    pool.scoreOf = player;
+    pool.firstSeconds = kRagdolls.firstSeconds;
+    pool.everySeconds = kRagdolls.everySeconds;
+    pool.sideDistance = kRagdolls.sideDistance;
+    pool.alongGround = true;
+    pool.groundHeight = kRagdolls.groundHeight;
+    pool.groundMask = 1u << layer::kGround;
+    pool.speedPerReuse = RagdollCreature::kSpeedPerReuse;
+    pool.maxSpeed = RagdollCreature::kMaxSpeed;
+    return pool;
 }
 
 }  // namespace ka

@@ -78,7 +78,9 @@ void giveHits(const std::vector<GameObject*>& objects, const WeaponFitting& fitt
     for (GameObject* o : objects) {
         if (!o->compareTag("arme")) continue;
         auto& hit = o->addComponent<CollisionWeapon>();
-        hit.AttackOnlyEnnemy = true;
+        // The layers already keep a weapon off its own fighter; the side filter would also drop
+        // the other side's weapon, and weapons must clash.
+        hit.AttackOnlyEnnemy = false;
         hit.BlueObject = !red;
         hit.RedObject = red;
         hit.DAMAGE = fitting.damage;
@@ -127,15 +129,15 @@ void fitIndicators(WeaponControl& c, const std::vector<GameObject*>& objects, co
     }
 }
 
-// The repelling area on the weapon's striking piece: inactive until the ability switches it on.
-void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, const WeaponFitting& fitting, bool red) {
+// The repelling area on the weapon's last piece, off and without force: the weapons that repel
+// set their force and radius at start-up, which switches it on.
+void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, bool red) {
     GameObject& area = scene.createObject("KnockBack", &piece.transform());
     area.setLayer(piece.layer());
     auto& bound = area.addComponent<CircleCollider>();
     bound.setTrigger(true);
-    bound.setRadius(fitting.repelRadius);
     auto& push = area.addComponent<PointEffector>();
-    push.forceMagnitude = fitting.repelForce;
+    push.forceMagnitude = 0;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
     area.setActive(false);
     c.KnockBack = &push;
@@ -173,7 +175,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         if (!behaviour) continue;
         WeaponControl& c = behaviour->control;
         fitIndicators(c, objects, fitting, red);
-        fitRepellingArea(objects.front()->scene(), c, *objects.back(), fitting, red);
+        fitRepellingArea(objects.front()->scene(), c, *objects.back(), red);
         if (fitting.grabPiece >= 0) c.BoomGrab = objects.at(static_cast<size_t>(fitting.grabPiece))->getComponent<HingeJoint>();
         // Seeded by the index, so every weapon has its own sound.
         c.PowerAbility = AbilitySounds::clip(entry->behaviour.data(), fitting.sound, fitting.soundPitch,
@@ -197,7 +199,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         for (const ProjectileHit& shot : projectiles.hurting) {
             WeaponFitting shotFitting = fitting;
             shotFitting.damage = shot.damage;
-            shotFitting.push = shotFitting.clashPush = shot.push;
+            shotFitting.push = shot.push;
             giveHits({shot.shot}, shotFitting, fighter, opponent, opponentBar, red, effect);
         }
         auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };

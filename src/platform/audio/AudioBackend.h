@@ -20,6 +20,8 @@ public:
     virtual void setVoiceVolume(VoiceId voice, float volume) = 0;
     virtual void stopVoice(VoiceId voice) = 0;
     virtual bool voicePlaying(VoiceId voice) const = 0;
+    // Once a frame: starts what was asked for while its clip was still being made.
+    virtual void update() {}
 
     // The sound device through SDL_mixer, or the silent backend (with a log line) when none opens.
     static std::unique_ptr<AudioBackend> openDevice();

@@ -13,7 +13,8 @@ namespace ka {
 // a backend keeps the device copy it made of it.
 // A clip may be made from a maker instead of samples: the maker runs once, the first time the
 // samples are read (a backend that plays, a test), so a silent run never synthesises anything.
-class AudioClip {
+// A backend that must not wait for a maker keeps a weak handle to a shared clip and plays it once made.
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     static constexpr int kSampleRate = 44100;
     using Maker = std::function<std::vector<float>()>;

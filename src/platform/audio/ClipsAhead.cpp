@@ -3,8 +3,11 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+#include "platform/Log.h"
 
 namespace ka {
 namespace {
@@ -22,23 +25,36 @@ public:
 
     void start() {
         std::lock_guard lock(mutex_);
-        if (thread_.joinable()) return;
+        if (thread_.joinable() || unavailable_) return;
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error& e) {
+            // No threads here (a browser page without them): clips are made on first play.
+            Log::info(std::string("Clips are made on first play: no thread for them (") + e.what() + ")");
+            offered_.clear();
+            unavailable_ = true;
+            return;
+        }
         for (AudioClipPtr& clip : offered_) queue_.push_back(std::move(clip));
         offered_.clear();
-        thread_ = std::thread([this] { run(); });
     }
 
-    void offer(const AudioClipPtr& clip) {
-        if (!clip || clip->made()) return;
+    // False when no thread will make the clip.
+    bool offer(const AudioClipPtr& clip, bool first) {
+        if (!clip || clip->made()) return true;
         {
             std::lock_guard lock(mutex_);
-            if (thread_.joinable()) {
-                queue_.push_back(clip);
-            } else {
+            if (unavailable_) return false;
+            if (!thread_.joinable()) {
                 offered_.push_back(clip);
+            } else if (first) {
+                queue_.push_front(clip);
+            } else {
+                queue_.push_back(clip);
             }
         }
         wake_.notify_one();
+        return true;
     }
 
 private:
@@ -61,6 +77,7 @@ private:
     std::vector<AudioClipPtr> offered_;
     std::thread thread_;
     bool stopping_ = false;
+    bool unavailable_ = false;
 };
 
 Worker& worker() {
@@ -72,6 +89,8 @@ Worker& worker() {
 
 void ClipsAhead::start() { worker().start(); }
 
-void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip); }
+void ClipsAhead::offer(const AudioClipPtr& clip) { worker().offer(clip, false); }
+
+bool ClipsAhead::hurry(const AudioClipPtr& clip) { return worker().offer(clip, true); }
 
 }  // namespace ka

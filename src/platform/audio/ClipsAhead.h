@@ -11,6 +11,9 @@ class ClipsAhead {
 public:
     static void start();
     static void offer(const AudioClipPtr& clip);
+    // Makes the clip before every other waiting one, as something is about to play it; false when
+    // no background thread will make it.
+    static bool hurry(const AudioClipPtr& clip);
 };
 
 }  // namespace ka

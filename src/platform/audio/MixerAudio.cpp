@@ -15,10 +15,6 @@ namespace {
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-// Voices are channels shifted by one, so that zero stays "none".
-int channelOf(VoiceId voice) { return voice - 1; }
-VoiceId voiceOf(int channel) { return channel + 1; }
-
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
@@ -41,7 +37,10 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 }
 
 MixerAudio::MixerAudio(int frequency, std::uint16_t format, int channels)
-    : frequency_(frequency), format_(format), outputChannels_(channels) {}
+    : frequency_(frequency), format_(format), outputChannels_(channels) {
+    loops_.reserve(kChannels);
+    waiting_.reserve(2 * kChannels);
+}
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
@@ -83,25 +82,80 @@ int MixerAudio::start(const AudioClip& clip, float volume, bool loop) {
     return channel;
 }
 
-void MixerAudio::playOneShot(const AudioClip& clip, float volume) { start(clip, volume, false); }
+bool MixerAudio::wait(const AudioClip& clip, float volume, VoiceId voice) {
+    std::shared_ptr<const AudioClip> shared = clip.weak_from_this().lock();
+    if (!shared || !ClipsAhead::hurry(shared)) return false;
+    // A burst of one unmade sound keeps only what the channels could play anyway.
+    if (voice != 0 || waiting_.size() < static_cast<std::size_t>(kChannels)) {
+        waiting_.push_back({shared, volume, voice, SDL_GetTicks()});
+    }
+    return true;
+}
+
+MixerAudio::Loop* MixerAudio::loop(VoiceId voice) {
+    auto it = std::find_if(loops_.begin(), loops_.end(), [voice](const Loop& l) { return l.voice == voice; });
+    return it == loops_.end() ? nullptr : &*it;
+}
+
+MixerAudio::Waiting* MixerAudio::waitingFor(VoiceId voice) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
+    return it == waiting_.end() ? nullptr : &*it;
+}
+
+void MixerAudio::playOneShot(const AudioClip& clip, float volume) {
+    if (!clip.made() && wait(clip, volume, 0)) return;
+    start(clip, volume, false);
+}
 
 VoiceId MixerAudio::playLoop(const AudioClip& clip, float volume) {
-    int channel = start(clip, volume, true);
-    if (channel < 0) return 0;
-    loops_.push_back(voiceOf(channel));
-    return voiceOf(channel);
+    VoiceId voice = nextVoice_++;
+    int channel = -1;
+    if (clip.made() || !wait(clip, volume, voice)) {
+        channel = start(clip, volume, true);
+        if (channel < 0) return 0;
+    }
+    loops_.push_back({voice, channel});
+    return voice;
 }
 
 void MixerAudio::setVoiceVolume(VoiceId voice, float volume) {
-    if (voicePlaying(voice)) Mix_Volume(channelOf(voice), mixerVolume(volume));
+    Loop* playing = loop(voice);
+    if (!playing) return;
+    if (playing->channel >= 0) {
+        Mix_Volume(playing->channel, mixerVolume(volume));
+    } else if (Waiting* waiting = waitingFor(voice)) {
+        waiting->volume = volume;
+    }
 }
 
 void MixerAudio::stopVoice(VoiceId voice) {
-    if (!voicePlaying(voice)) return;
-    Mix_HaltChannel(channelOf(voice));
-    std::erase(loops_, voice);
+    Loop* playing = loop(voice);
+    if (!playing) return;
+    if (playing->channel >= 0) Mix_HaltChannel(playing->channel);
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
+    std::erase_if(loops_, [voice](const Loop& l) { return l.voice == voice; });
 }
 
-bool MixerAudio::voicePlaying(VoiceId voice) const { return std::ranges::find(loops_, voice) != loops_.end(); }
+bool MixerAudio::voicePlaying(VoiceId voice) const {
+    return std::any_of(loops_.begin(), loops_.end(), [voice](const Loop& l) { return l.voice == voice; });
+}
+
+void MixerAudio::update() {
+    if (waiting_.empty()) return;
+    std::uint32_t now = SDL_GetTicks();
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        std::shared_ptr<const AudioClip> clip = w.clip.lock();
+        bool tooLate = w.voice == 0 && now - w.askedAtMs > kLatestOneShotMs;
+        if (clip && !clip->made() && !tooLate) return false;
+        int channel = clip && !tooLate ? start(*clip, w.volume, w.voice != 0) : -1;
+        if (w.voice == 0) return true;
+        if (channel >= 0) {
+            loop(w.voice)->channel = channel;
+        } else {
+            std::erase_if(loops_, [&](const Loop& l) { return l.voice == w.voice; });
+        }
+        return true;
+    });
+}
 
 }  // namespace ka

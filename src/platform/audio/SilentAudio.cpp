@@ -37,7 +37,7 @@ void SilentAudio::stopVoice(VoiceId voice) {
 bool SilentAudio::voicePlaying(VoiceId voice) const { return voiceVolume(voice) >= 0; }
 
 float SilentAudio::voiceVolume(VoiceId voice) const {
-    auto it = std::ranges::find(voices_, voice, &Voice::id);
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& e) { return e.id == voice; });
     return it == voices_.end() ? -1.0f : it->volume;
 }
 

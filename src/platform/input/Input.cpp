@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "platform/GameObject.h"
 
 namespace ka {
 
@@ -71,7 +72,7 @@ std::size_t Input::fingersHeldOrQueued() const {
 }
 
 void Input::queueMousePosition(Vec2 position) {
-    auto queued = std::ranges::find(queue_, EventKind::MouseMove, &Event::kind);
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Event& e) { return e.kind == EventKind::MouseMove; });
     if (queued != queue_.end()) {
         queued->position = position;  // only where the pointer ends up matters
     } else {
@@ -93,7 +94,7 @@ void Input::injectMouseMove(Vec2 position) {
 
 void Input::injectKey(Key key) {
     auto sameKey = [&](const Event& e) { return e.kind == EventKind::Key && e.key == key; };
-    if (std::ranges::none_of(queue_, sameKey)) queue_.push_back({EventKind::Key, 0, TouchAction::Move, {}, key});
+    if (std::none_of(queue_.begin(), queue_.end(), sameKey)) queue_.push_back({EventKind::Key, 0, TouchAction::Move, {}, key});
 }
 
 void Input::beginFrame() {
@@ -106,6 +107,7 @@ void Input::beginFrame() {
         frameStartPositions_.push_back(t.position);
     }
     backPressed_ = false;
+    backTaken_ = false;
     keys_.beginFrame();
     pads_.beginFrame();
 
@@ -122,7 +124,7 @@ void Input::beginFrame() {
                 backPressed_ = backPressed_ || e.key == Key::Back;
                 break;
             case EventKind::Touch:
-                if (std::ranges::find(waitingFingers_, e.fingerId) != waitingFingers_.end() || !applyTouchEvent(e)) {
+                if (std::find(waitingFingers_.begin(), waitingFingers_.end(), e.fingerId) != waitingFingers_.end() || !applyTouchEvent(e)) {
                     waitingFingers_.push_back(e.fingerId);
                     queue_.push_back(e);
                 }
@@ -177,7 +179,7 @@ void Input::beginStep() {
     }
     for (const Touch& t : touches_) {
         bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-        bool listed = std::ranges::find(unseenByStep_, t.fingerId, &Touch::fingerId) != unseenByStep_.end();
+        bool listed = std::find_if(unseenByStep_.begin(), unseenByStep_.end(), [&](const Touch& e) { return e.fingerId == t.fingerId; }) != unseenByStep_.end();
         if (lifted || listed) continue;
         Touch seen = t;
         // Its down was seen by an earlier step of this frame.
@@ -187,15 +189,27 @@ void Input::beginStep() {
     unseenByStep_.clear();
 }
 
+void Input::markTaken(int fingerId, GameObject* by) {
+    auto mark = [&](Touch& t) {
+        t.taken = true;
+        t.takenBy = by;
+    };
+    if (Touch* live = findLiveTouch(fingerId)) mark(*live);
+    // The down no step has seen yet (a finger goes down at most once between two steps' reads).
+    for (Touch& unseen : unseenByStep_) {
+        if (unseen.fingerId == fingerId && unseen.phase == TouchPhase::Began) mark(unseen);
+    }
+}
+
 Touch* Input::findLiveTouch(int fingerId) { return const_cast<Touch*>(std::as_const(*this).findTouch(fingerId)); }
 
 const Touch* Input::findTouch(int fingerId) const {
-    auto it = std::ranges::find(touches_, fingerId, &Touch::fingerId);
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& e) { return e.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 bool Input::anyTouchBegan() const {
-    return std::ranges::any_of(touches_, [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 bool Input::mouseButtonWentDown() const {

@@ -3,10 +3,13 @@
 #include <span>
 #include <vector>
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/input/Keys.h"
 #include "platform/input/Pads.h"
 
 namespace ka {
+
+class GameObject;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -17,6 +20,11 @@ struct Touch {
     Vec2 position;
     // Movement since the previous frame.
     Vec2 deltaPosition;
+    // The interface took this finger's down (a button, a panel, its backdrop): what lies under
+    // the interface (the pads, the menu's world buttons) leaves it alone.
+    bool taken = false;
+    // The element that took it, when one did.
+    Ref<GameObject> takenBy;
 };
 
 enum class TouchAction { Down, Move, Up, Cancel };
@@ -63,7 +71,15 @@ public:
     bool mouseButtonWentDown() const;
     bool mouseButtonHeld() const;
     Vec2 mousePosition() const { return mousePosition_; }
-    bool backPressed() const { return backPressed_; }
+    // The back key went down in this frame and nothing took it yet.
+    bool backPressed() const { return backPressed_ && !backTaken_; }
+    // Whether it went down in this frame at all, taken or not (recorders).
+    bool backArrived() const { return backPressed_; }
+    // A full-screen panel answered the back key: the game under it does not see it.
+    void takeBack() { backTaken_ = true; }
+    // The interface took this finger's down (EventSystem): the finger's touch and its step
+    // events carry the mark, by is the element that took it (may be null).
+    void markTaken(int fingerId, GameObject* by);
     // Events waiting for a frame: bounded, however many arrive (a few per finger).
     std::size_t queuedEvents() const { return queue_.size(); }
 
@@ -101,6 +117,7 @@ private:
     Vec2 mousePosition_;
     bool mouseDownQueued_ = false;
     bool backPressed_ = false;
+    bool backTaken_ = false;
     Keys keys_;
     Pads pads_;
 };

@@ -112,7 +112,7 @@ void SdlInputTranslator::openPad(int deviceIndex, Input& input) {
 }
 
 void SdlInputTranslator::closePad(int instance, Input& input) {
-    auto it = std::ranges::find_if(pads_, [instance](const Pad& p) { return p.instance == instance; });
+    auto it = std::find_if(pads_.begin(), pads_.end(), [instance](const Pad& p) { return p.instance == instance; });
     if (it == pads_.end()) return;
     input.pads().disconnect(it->slot);
     SDL_GameControllerClose(static_cast<SDL_GameController*>(it->controller));
@@ -120,7 +120,7 @@ void SdlInputTranslator::closePad(int instance, Input& input) {
 }
 
 SdlInputTranslator::Pad* SdlInputTranslator::padOf(int instance) {
-    auto it = std::ranges::find_if(pads_, [instance](const Pad& p) { return p.instance == instance; });
+    auto it = std::find_if(pads_.begin(), pads_.end(), [instance](const Pad& p) { return p.instance == instance; });
     return it == pads_.end() ? nullptr : &*it;
 }
 
@@ -129,12 +129,12 @@ SdlInputTranslator::~SdlInputTranslator() {
 }
 
 SdlInputTranslator::Finger* SdlInputTranslator::finger(std::int64_t device, std::int64_t fingerId, bool create) {
-    auto it = std::ranges::find_if(fingers_, [&](const Finger& f) { return f.device == device && f.finger == fingerId; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.device == device && f.finger == fingerId; });
     if (it != fingers_.end()) return &*it;
     if (!create) return nullptr;
     // The smallest id not in use, so ids stay small and are reused like a phone's.
     int id = 0;
-    while (std::ranges::any_of(fingers_, [id](const Finger& f) { return f.id == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
     return &fingers_.emplace_back(Finger{device, fingerId, id, {}});
 }
 

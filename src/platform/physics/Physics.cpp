@@ -1,7 +1,7 @@
 #include "platform/physics/Physics.h"
 
-#include <bit>
 #include <cinttypes>
+#include <cstring>
 #include <cstdio>
 
 #include "platform/Behaviour.h"
@@ -159,7 +159,8 @@ std::uint64_t Physics::worldHash() const {
     constexpr std::uint64_t kPrime = 1099511628211ull;
     std::uint64_t hash = kOffset;
     auto mix = [&hash](float value) {
-        std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
         for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((bits >> shift) & 0xFFu)) * kPrime;
     };
     for (const b2Body* body = world_->box2d.GetBodyList(); body; body = body->GetNext()) {

@@ -30,7 +30,7 @@ void DrawOrder::repair() {
         if (e.shown) refresh(e.key, *e.drawable);
     }
     if (added_) {
-        std::ranges::sort(entries_, {}, &Entry::key);
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
         added_ = false;
     }
     // Each entry goes back past the ones it now sorts before; the keys are a total order.
@@ -48,7 +48,7 @@ void DrawOrder::repair() {
 }
 
 std::size_t DrawOrder::firstScreenEntry() const {
-    auto at = std::ranges::partition_point(entries_, [](const Entry& e) { return !e.key.screen; });
+    auto at = std::partition_point(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.key.screen; });
     return static_cast<std::size_t>(at - entries_.begin());
 }
 

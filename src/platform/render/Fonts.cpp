@@ -13,7 +13,7 @@ namespace {
 // The face file the setting names, in one of the allowed folders; nothing when it names no such file.
 std::optional<std::string> findFace(const std::string& name, const std::filesystem::path& playerFolder) {
     bool plainName = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-                     std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+                     std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     if (!plainName) return std::nullopt;
     for (const std::filesystem::path& folder : {playerFolder, std::filesystem::path(FontPaths::kGameFolder)}) {
         if (folder.empty()) continue;

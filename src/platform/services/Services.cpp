@@ -11,7 +11,7 @@ namespace {
 // ...): percent-encoding carries the rest.
 bool plainAddressText(std::string_view text) {
     constexpr std::string_view kPunctuation = "-._~:/?#[]@=+,%&";
-    return std::ranges::all_of(text, [&](char c) {
+    return std::all_of(text.begin(), text.end(), [&](char c) {
         auto u = static_cast<unsigned char>(c);
         bool alphanumeric = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
         return alphanumeric || kPunctuation.find(c) != std::string_view::npos;
@@ -33,7 +33,7 @@ bool Services::isFetchableAddress(std::string_view address) {
     // The game's own pictures: a path, which a platform only follows inside the game's assets.
     constexpr std::string_view kFile = "file:";
     if (startsAddress(address, kFile)) {
-        return std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+        return std::none_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     }
     constexpr std::string_view kHttps = "https://";
     if (!plainAddressText(address) || !startsAddress(address, kHttps)) return false;

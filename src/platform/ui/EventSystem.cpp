@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include "platform/GameObject.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PanelTracker.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
@@ -13,7 +15,7 @@ namespace ka {
 namespace {
 
 bool hasLiveHandler(const GameObject& o) {
-    return std::ranges::any_of(o.components(), [](const auto& c) {
+    return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
         return c->isActiveAndEnabled() && componentCast<PointerHandler>(c.get());
     });
 }
@@ -58,30 +60,33 @@ void EventSystem::send(GameObject& target, Handler handler, const PointerEvent& 
     }
 }
 
-bool EventSystem::press(Scene& scene, const Touch& touch) {
+bool EventSystem::press(Scene& scene, Input& input, const Touch& touch) {
     UiImage* hit = raycast(scene, touch.position);
     GameObject* target = hit ? handlerObject(hit->gameObject()) : nullptr;
+    const PanelTracker& panels = scene.engine().panels();
+    if (target && panels.anyShown() && !panels.holds(*target)) target = nullptr;
+    if (hit || panels.anyShown()) input.markTaken(touch.fingerId, target ? target : hit ? &hit->gameObject() : nullptr);
     if (!target) return false;
     captures_.push_back({touch.fingerId, target, touch.position});
     send(*target, &PointerHandler::onPointerDown, {touch.fingerId, touch.position, {}});
     return true;
 }
 
-bool EventSystem::retryDown(Scene& scene, const Touch& touch) {
+bool EventSystem::retryDown(Scene& scene, Input& input, const Touch& touch) {
     bool live = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved ||
                 touch.phase == TouchPhase::Stationary;
-    auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+    auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& e) { return e.fingerId == touch.fingerId; });
     if (!live || (capture != captures_.end() && capture->target)) return false;
     if (capture != captures_.end()) captures_.erase(capture);
-    return press(scene, touch);
+    return press(scene, input, touch);
 }
 
-void EventSystem::dispatch(Scene& scene, const Input& input) {
+void EventSystem::dispatch(Scene& scene, Input& input) {
     for (const Touch& touch : input.touches()) {
-        auto capture = std::ranges::find(captures_, touch.fingerId, &Capture::fingerId);
+        auto capture = std::find_if(captures_.begin(), captures_.end(), [&](const Capture& e) { return e.fingerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
             if (capture != captures_.end()) captures_.erase(capture);
-            press(scene, touch);
+            press(scene, input, touch);
             continue;
         }
         if (capture == captures_.end() || touch.phase == TouchPhase::Stationary) continue;

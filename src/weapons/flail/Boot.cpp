@@ -16,12 +16,14 @@ void Boot::start() {
     WeaponBehaviour::start();
     if (vite) vite->revSpeed = kLegSpeed;
     if (vite2) vite2->revSpeed = kLegSpeed;
+    control.setRepellingArea(kRepelForce, kRepelRadius);
 }
 
 void Boot::ability(Vec2) {
     if (auto* body = gameObject().getComponent<RigidBody>()) body->addImpulse(kKick);
     if (TrailYOYO) TrailYOYO->startColor = ControlVariant::kWhite;
     GoOn = true;
+    control.repel();
 }
 
 void Boot::timedPhases() {

@@ -23,6 +23,7 @@ public:
     bool GoOn = false;
 
     static constexpr float kLegSpeed = 2000;
+    static constexpr float kRepelForce = 1045, kRepelRadius = 1.61f;
     static constexpr Vec2 kKick{0, 75};
 
     void start() override;

@@ -10,6 +10,11 @@ namespace ka {
 
 Knife::Knife() : WeaponBehaviour(ControlTable::row("Knife")) {}
 
+void Knife::start() {
+    WeaponBehaviour::start();
+    control.setRepellingArea(kRepelForce, kRepelRadius);
+}
+
 void Knife::ability(Vec2 power) {
     GameObject* slash = SliceKnife.get();
     if (slash && !slash->activeSelf()) ThrownEffect::throwFrom(*slash, transform(), power * kSlashThrow, false);
@@ -34,6 +39,7 @@ void Knife::timedPhases() {
     if (timeSlach > 0) {
         timeSlach -= 1;
         if (trail->points.size() > 1) trail->points[1] = transform().position().xy();
+        if (timeSlach == kTrailFollowSteps - kRepelAfter) control.repel();
     }
     if (trail->endWidth > 0) {
         trail->endWidth -= kEndShrink;

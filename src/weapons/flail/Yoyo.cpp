@@ -33,6 +33,7 @@ void Yoyo::physicsStep() {
 }
 
 void Yoyo::ability(Vec2) {
+    control.repel();
     if (GameObject* flash = ExplosionYoyo.get()) flash->setActive(true);
     if (GameObject* blast = ExplosionYoyoCollider.get()) {
         blast->setActive(false);

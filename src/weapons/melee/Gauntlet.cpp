@@ -37,7 +37,10 @@ void Gauntlet::physicsStep() {
     WeaponBehaviour::physicsStep();
 }
 
-void Gauntlet::ability(Vec2) { UltTime = kSequenceSteps; }
+void Gauntlet::ability(Vec2) {
+    UltTime = kSequenceSteps;
+    control.repel();
+}
 
 void Gauntlet::timedPhases() {
     if (UltTime <= 0) return;

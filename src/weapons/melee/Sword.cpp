@@ -67,6 +67,7 @@ void Sword::dashStep() {
         endDash();
         return;
     }
+    if (RecupHit == kDashSteps - kRepelAfter) control.repel();
     dashDrive();
 }
 

@@ -28,6 +28,9 @@ public:
     Ref<EpeDoublePlayer> twin;
 
     static constexpr int kDashSteps = 100;
+    // Dash steps before a repelling head (the hammer's) throws clear whoever still stands by
+    // it: the spin's last steps, as a full gauge lasts 45 to 49.
+    static constexpr int kRepelAfter = 45;
     // Below this many steps left the dash follows the stick again.
     static constexpr int kHeldSteps = 30;
     static constexpr float kBurnPerStep = 0.07f;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include "Harness.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipsAhead.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 
@@ -67,6 +72,60 @@ TEST(MixerAudioTest, PlaysOneShotsAndLoopsOnTheDevice) {
     EXPECT_TRUE(mixer->voicePlaying(loop));
     mixer->stopVoice(loop);
     EXPECT_FALSE(mixer->voicePlaying(loop));
+}
+
+// A clip whose maker, on the background thread, waits to be let go (at most 2 s).
+struct HeldClip {
+    std::mutex guard;
+    std::condition_variable released;
+    bool release = false;
+    AudioClipPtr clip = std::make_shared<const AudioClip>("held", [this] {
+        std::unique_lock lock(guard);
+        released.wait_for(lock, std::chrono::seconds(2), [this] { return release; });
+        return std::vector<float>(2205, 0.5f);
+    });
+
+    void letGoAndWait() {
+        {
+            std::lock_guard lock(guard);
+            release = true;
+        }
+        released.notify_all();
+        while (!clip->made()) std::this_thread::yield();
+    }
+};
+
+// A clip still being made must not hold up the frame that plays it: the plays wait and start at
+// the first frame after it is made.
+TEST(MixerAudioTest, PlaysOfAClipStillBeingMadeWaitInsteadOfTheFrame) {
+    std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
+    if (!mixer) GTEST_SKIP() << "SDL_mixer did not open the dummy driver";
+    HeldClip held;
+    ClipsAhead::offer(held.clip);
+    VoiceId loop = mixer->playLoop(*held.clip, 0.3f);
+    mixer->playOneShot(*held.clip, 0.5f);
+    EXPECT_FALSE(held.clip->made()) << "the plays waited for the maker";
+    EXPECT_NE(loop, 0);
+    EXPECT_TRUE(mixer->voicePlaying(loop)) << "a waiting loop counts as playing";
+    EXPECT_EQ(mixer->waitingPlays(), 2u);
+    held.letGoAndWait();
+    mixer->update();
+    EXPECT_EQ(mixer->waitingPlays(), 0u);
+    EXPECT_TRUE(mixer->voicePlaying(loop));
+    mixer->stopVoice(loop);
+    EXPECT_FALSE(mixer->voicePlaying(loop));
+}
+
+TEST(MixerAudioTest, AStoppedWaitingLoopNeverStarts) {
+    std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
+    if (!mixer) GTEST_SKIP() << "SDL_mixer did not open the dummy driver";
+    HeldClip held;
+    VoiceId loop = mixer->playLoop(*held.clip, 0.3f);
+    mixer->stopVoice(loop);
+    held.letGoAndWait();
+    mixer->update();
+    EXPECT_FALSE(mixer->voicePlaying(loop));
+    EXPECT_EQ(mixer->waitingPlays(), 0u);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ public:
             if (t.phase != TouchPhase::Began || t.position.x >= 640) continue;
             pad->setPosition(t.position - Vec2{100, 100});  // the pad centred on the finger
             pad->gameObject().getComponent<UiImage>()->setEnabled(true);
-            engine().eventSystem().retryDown(scene(), t);
+            engine().eventSystem().retryDown(scene(), engine().input(), t);
         }
     }
 };
@@ -178,7 +178,7 @@ TEST_F(EventSystemTest, APadShownUnderAFingerDuringTheStepStillGetsThatFinger) {
     touch(0, TouchAction::Move, {420, 300});
     h.frame();
     EXPECT_EQ(left->events, (Events{"down:0", "drag:0"}));
-    EXPECT_FALSE(h.engine().eventSystem().retryDown(h.scene(), *h.engine().input().findTouch(0)))
+    EXPECT_FALSE(h.engine().eventSystem().retryDown(h.scene(), h.engine().input(), *h.engine().input().findTouch(0)))
         << "a finger a handler holds is not taken again";
 }
 

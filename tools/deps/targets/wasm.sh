@@ -2,8 +2,10 @@
 # used: every library comes from a recipe here. Debian freezes emscripten's system-library cache, so
 # nothing may ask it for a library variant it does not ship (pthreads among them).
 KA_TARGET_PACKAGES=(emscripten)
-KA_TARGET_RECIPES=(box2d)
+KA_TARGET_RECIPES=(box2d sdl2 sdl2_ttf sdl2_image sdl2_mixer pugixml nlohmann_json)
 KA_TARGET_CMAKE_WRAPPER=(emcmake)
+KA_TARGET_CONFIGURE_WRAPPER=(emconfigure)
+KA_TARGET_MAKE_WRAPPER=(emmake)
 KA_TARGET_CMAKE_ARGS=()
 # emscripten's tools run on node and need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
