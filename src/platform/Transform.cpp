@@ -86,7 +86,8 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Affine2 Transform::localMatrix() const {
-    float c = portable::cos(localRotation_ * kDegToRad), s = portable::sin(localRotation_ * kDegToRad);
+    portable::SinCos turn = portable::sinCos(localRotation_ * kDegToRad);
+    float c = turn.cos, s = turn.sin;
     return {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y, localPosition_.x,
             localPosition_.y};
 }

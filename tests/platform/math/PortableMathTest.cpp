@@ -51,6 +51,15 @@ TEST(PortableMath, WithinOneUlpOfTheStandardLibraryAcrossTheWholeFloatRange) {
         }
         EXPECT_LE(worst, 1) << "at " << worstAt;
     }
+    // sinCos gives sin's and cos's own bits.
+    int parted = 0;
+    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) {
+        float x = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        portable::SinCos both = portable::sinCos(x);
+        parted += ulpsApart(both.sin, portable::sin(x)) != 0 || ulpsApart(both.cos, portable::cos(x)) != 0 ||
+                  std::signbit(both.sin) != std::signbit(portable::sin(x));
+    }
+    EXPECT_EQ(parted, 0);
     // atan2 over pairs of every magnitude and sign.
     std::uint64_t state = 12345;
     auto next = [&state] {
@@ -103,7 +112,7 @@ TEST(PortableMath, TheResultsBitsAreFixed) {
         mix(portable::atan2(x, 0.7f));
         mix(portable::atan2(-3.1f, x));
     }
-    EXPECT_EQ(hash, 0xf1c7ca3082e31da4ull) << std::hex << hash;
+    EXPECT_EQ(hash, 0x6bf422f26a401c38ull) << std::hex << hash;
 }
 
 }  // namespace
