@@ -127,6 +127,10 @@ constexpr float kPitHalfWidth = 6;
 constexpr float kCrate = 0.5f;
 constexpr int kPileColumns = 20;
 constexpr int kPileSettleSteps = 150;
+// Both piles are built alike, body for body and fixture for fixture, so that they stay the same
+// pile: a difference in friction, damping or creation order soon makes two other heaps.
+constexpr float kPileFriction = 0.4f;
+constexpr float kPileAngularDrag = 0.05f;
 
 Vec2 crateSpot(int i) {
     float spacing = 2 * kPitHalfWidth / kPileColumns;
@@ -144,32 +148,46 @@ struct PileResult {
     double rawNanoseconds = 0;
     double engineNanoseconds = 0;
     int contacts = 0;
+    int rawContacts = 0;
+    bool identical = false;
     long crates = 0;
 };
 std::array<PileResult, 3> gPile;  // 200, 400, 800 crates
 
 int pileIndex(int crates) { return crates <= 200 ? 0 : crates <= 400 ? 1 : 2; }
 
-// The pile as bare Box2D.
+void addBox(b2Body& body, Vec2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(size.x / 2, size.y / 2);
+    b2FixtureDef def;
+    def.shape = &box;
+    def.density = 1;
+    def.friction = kPileFriction;
+    body.CreateFixture(&def);
+}
+
+// The pile as bare Box2D, built as the engine builds the scene below: the engine world's empty
+// ground body first, then a static body for each wall, then each crate's body and its box.
 struct RawPile {
     b2World world{b2Vec2(0, -9.81f)};
-    explicit RawPile(int crates) {
+    std::vector<b2Body*> crates;
+    explicit RawPile(int count) {
         world.SetAllowSleeping(false);
         b2BodyDef fixed;
-        b2Body* ground = world.CreateBody(&fixed);
+        world.CreateBody(&fixed);
         for (const PileWall& w : kPileWalls) {
-            b2PolygonShape box;
-            box.SetAsBox(w.size.x / 2, w.size.y / 2, b2Vec2(w.centre.x, w.centre.y), 0);
-            ground->CreateFixture(&box, 0);
+            b2BodyDef def;
+            def.position.Set(w.centre.x, w.centre.y);
+            addBox(*world.CreateBody(&def), w.size);
         }
-        for (int i = 0; i < crates; ++i) {
+        for (int i = 0; i < count; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             Vec2 at = crateSpot(i);
             def.position.Set(at.x, at.y);
-            b2PolygonShape box;
-            box.SetAsBox(kCrate / 2, kCrate / 2);
-            world.CreateBody(&def)->CreateFixture(&box, 1);
+            def.angularDamping = kPileAngularDrag;
+            crates.push_back(world.CreateBody(&def));
+            addBox(*crates.back(), {kCrate, kCrate});
         }
     }
     void step() { world.Step(Engine::fixedDeltaTime(), Physics::kVelocityIterations, Physics::kPositionIterations); }
@@ -180,19 +198,26 @@ struct EnginePile {
     static inline int crates = 0;
     SceneRegistry scenes;
     Engine engine;
+    std::vector<const RigidBody*> bodies;
     static EngineOptions options(SceneRegistry& scenes, int count) {
         crates = count;
         scenes.add("Pile", 0, [](Scene& s) {
             for (const PileWall& w : kPileWalls) {
                 GameObject& o = s.createObject("Wall");
                 o.transform().setPosition(w.centre);
-                o.addComponent<BoxCollider>().setSize(w.size);
+                auto& box = o.addComponent<BoxCollider>();
+                box.setSize(w.size);
+                box.setFriction(kPileFriction);
             }
             for (int i = 0; i < crates; ++i) {
                 GameObject& o = s.createObject("Crate");
                 o.transform().setPosition(crateSpot(i));
-                o.addComponent<BoxCollider>().setSize({kCrate, kCrate});
-                o.addComponent<RigidBody>().setMass(kCrate * kCrate);
+                auto& body = o.addComponent<RigidBody>();
+                body.setMass(kCrate * kCrate);
+                body.setAngularDrag(kPileAngularDrag);
+                auto& box = o.addComponent<BoxCollider>();
+                box.setSize({kCrate, kCrate});
+                box.setFriction(kPileFriction);
             }
         });
         EngineOptions o;
@@ -203,9 +228,23 @@ struct EnginePile {
     explicit EnginePile(int count) : engine(options(scenes, count)) {
         engine.loadSceneNow("Pile");
         engine.physics().world().box2d.SetAllowSleeping(false);
+        for (const RigidBody* body : engine.scene().findAll<RigidBody>()) bodies.push_back(body);
     }
     void step() { engine.runSteps(1); }
 };
+
+// Every crate in the same place and turned alike, to the bit.
+bool samePile(const RawPile& raw, const EnginePile& scene) {
+    if (raw.crates.size() != scene.bodies.size()) return false;
+    for (size_t i = 0; i < raw.crates.size(); ++i) {
+        const b2Body* body = scene.bodies[i]->box2dBody();
+        if (body->GetPosition().x != raw.crates[i]->GetPosition().x || body->GetPosition().y != raw.crates[i]->GetPosition().y ||
+            body->GetAngle() != raw.crates[i]->GetAngle()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Both piles side by side, a step of each in turn over the same steps, so that a busy machine
 // slows both alike and the ratio holds steady from run to run.
@@ -232,6 +271,8 @@ void BM_PileSideBySide(benchmark::State& state) {
     result.rawNanoseconds = std::chrono::duration<double, std::nano>(rawTime).count() / steps;
     result.engineNanoseconds = std::chrono::duration<double, std::nano>(engineTime).count() / steps;
     result.contacts = scene.engine.physics().world().box2d.GetContactCount();
+    result.rawContacts = raw.world.GetContactCount();
+    result.identical = samePile(raw, scene);
     result.crates = crates;
     state.counters["contacts"] = result.contacts;
     state.counters["ratio"] = result.engineNanoseconds / result.rawNanoseconds;
@@ -252,9 +293,10 @@ int main(int argc, char** argv) {
     }
     for (const PileResult& pile : gPile) {
         if (pile.rawNanoseconds <= 0 || pile.engineNanoseconds <= 0) continue;
-        std::printf("pile of %ld crates: raw %.1f us, engine %.1f us (%d contacts, %.1f ns each), ratio %.2f\n", pile.crates,
-                    pile.rawNanoseconds / 1000, pile.engineNanoseconds / 1000, pile.contacts,
-                    pile.engineNanoseconds / pile.contacts, pile.engineNanoseconds / pile.rawNanoseconds);
+        std::printf("pile of %ld crates: raw %.1f us, engine %.1f us (%d contacts, %.1f ns each; raw %d), %s, ratio %.2f\n",
+                    pile.crates, pile.rawNanoseconds / 1000, pile.engineNanoseconds / 1000, pile.contacts,
+                    pile.engineNanoseconds / pile.contacts, pile.rawContacts, pile.identical ? "same pile" : "different piles",
+                    pile.engineNanoseconds / pile.rawNanoseconds);
     }
     return 0;
 }

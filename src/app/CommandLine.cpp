@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdint>
+#include <optional>
 #include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
@@ -39,6 +40,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
     Result result;
     RunOptions& o = result.options;
     bool stepsGiven = false;
+    bool netSimGiven = false;
+    auto port = [](const std::string& option, const std::string& text) {
+        std::uint16_t number = 0;
+        if (!parseWhole(text, number)) throw BadArgument{option + ": '" + text + "' is not a port (0..65535)"};
+        return number;
+    };
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& option = args[i];
@@ -122,6 +129,23 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 }
                 o.fieldValues.emplace_back("AiLevelB", std::to_string(blue));
                 o.fieldValues.emplace_back("AiLevelR", std::to_string(red));
+            } else if (option == "--host") {
+                o.host = true;
+                // The port is optional: a number right after it.
+                if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.port = port("--host", args[++i]);
+            } else if (option == "--join") {
+                const std::string& text = value();
+                std::size_t colon = text.rfind(':');
+                o.joinHost = text.substr(0, colon);
+                if (colon != std::string::npos) o.port = port("--join", text.substr(colon + 1));
+                if (o.joinHost.empty()) throw BadArgument{"--join: '" + text + "' names no host (HOST[:PORT])"};
+            } else if (option == "--net-sim") {
+                const std::string& text = value();
+                std::string problem;
+                std::optional<NetConditions> conditions = NetConditions::parse(text, problem);
+                if (!conditions) throw BadArgument{"--net-sim " + text + ": " + problem};
+                o.netConditions = *conditions;
+                netSimGiven = true;
             } else if (option.starts_with("-")) {
                 throw BadArgument{"unknown option '" + option + "'"};
             } else {
@@ -130,6 +154,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         }
         if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
         if (o.hashEvery > 0 && !o.headless) throw BadArgument{"--hash-every needs --headless"};
+        if (o.host && !o.joinHost.empty()) throw BadArgument{"--host and --join exclude each other"};
+        if (netSimGiven && !o.online()) throw BadArgument{"--net-sim needs --host or --join"};
+        if (!o.joinHost.empty() && (o.seedGiven || !o.fieldValues.empty())) {
+            throw BadArgument{"--join plays the host's seed and fields: --seed, --set and --computer belong to the host"};
+        }
+        if (o.online() && o.hashEvery > 0) throw BadArgument{"--hash-every cannot be used online (the match compares hashes itself)"};
     } catch (const BadArgument& bad) {
         // The line quotes the arguments as given: escaped, it stays one plain line.
         result.error = Log::escape(bad.message);
@@ -164,6 +194,10 @@ options:
   --computer-levels B,R  the computer levels of the blue and the red fighter (1..9 each)
   --publisher KIND     what stands for the publisher's ads: 'house' (our own panels, default) or
                        'none' (silent: no ads, no callbacks)
+  --host [PORT]        online: wait for one opponent on this UDP port (default 7531; 0 picks a
+                       free one) and play blue; the host's seed and fields start the match
+  --join HOST[:PORT]   online: join the match a host offers and play red
+  --net-sim SPEC       online: delay=MS,jitter=MS,loss=P on what this side sends (tests, tools)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
 )";

@@ -14,6 +14,7 @@
 #include "fighter/TouchJoystick.h"
 #include "state/DesktopOverlay.h"
 #include "state/GameManager.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -81,11 +82,11 @@ std::vector<std::string> DesktopSticks::helpLines() const {
         return Keys::name(b.up) + " " + Keys::name(b.left) + " " + Keys::name(b.down) + " " + Keys::name(b.right);
     };
     return {
-        "Blue:  move " + keysOf(InputScript::Stick::BlueMove) + "    weapon " + keysOf(InputScript::Stick::BlueWeapon),
-        "Red:  move " + keysOf(InputScript::Stick::RedMove) + "    weapon " + keysOf(InputScript::Stick::RedWeapon),
-        "Hold weapon keys to arm the ability, let go to fire it",
-        "Pads: the first is blue, the second red; left stick moves, right aims",
-        "P or start: pause    F1: keys    F3: diagnostics    F11: full screen",
+        ResourceManager::GetString("help_blue", keysOf(InputScript::Stick::BlueMove), keysOf(InputScript::Stick::BlueWeapon)),
+        ResourceManager::GetString("help_red", keysOf(InputScript::Stick::RedMove), keysOf(InputScript::Stick::RedWeapon)),
+        ResourceManager::GetString("help_arm"),
+        ResourceManager::GetString("help_pads"),
+        ResourceManager::GetString("help_hot_keys"),
     };
 }
 
@@ -128,7 +129,7 @@ void DesktopSticks::pollInput(Engine& engine) {
         if (touch.phase != TouchPhase::Began || touch.fingerId >= InputScriptFeeder::kFirstFingerId) continue;
         showPads();
     }
-    fingers_.place(engine);
+    if (placesFingers_) fingers_.place(engine);
     hotKeys(engine);
 }
 

@@ -38,6 +38,9 @@ public:
     void present(Engine& engine) override;
 
     const StickFingers& fingers() const { return fingers_; }
+    // Off in an online match: the keys and pads are only read there, and the match places them
+    // a few steps later.
+    void setPlacesFingers(bool places) { placesFingers_ = places; }
     const Binding& binding(InputScript::Stick stick) const { return bindings_[static_cast<size_t>(stick)]; }
 
     // The keys a player would guess, and where a stored setting changes one:
@@ -60,6 +63,7 @@ private:
 
     FrontEnd* inner_;
     StickFingers fingers_;
+    bool placesFingers_ = true;
     std::array<Binding, 4> bindings_{};
     struct HiddenImage {
         Ref<UiImage> image;

@@ -7,6 +7,7 @@
 #include "platform/ReportSections.h"
 #include "platform/SceneRegistry.h"
 #include "state/GameBegin.h"
+#include "text/ResourceManager.h"
 #include "state/GameManagerFields.h"
 #include "state/MatchReport.h"
 #include "state/SurvivalRecord.h"
@@ -26,6 +27,7 @@ void GameRegistries::registerAll() {
     MatchReport::registerReport(ReportSections::game());
     SurvivalRecord::registerReport(ReportSections::game());
     WeaponTally::registerReport(ReportSections::game());
+    ResourceManager::registerReport(ReportSections::game());
 }
 
 }  // namespace ka

@@ -23,7 +23,7 @@ void InputScriptFeeder::pollInput(Engine& engine) {
         }
         fingers_.hold(change.stick, change.value);
     }
-    fingers_.place(engine);
+    if (placesFingers_) fingers_.place(engine);
 }
 
 Vec2 InputScriptFeeder::screenPoint(Engine& engine, Vec2 fractions) {

@@ -22,6 +22,9 @@ public:
     void present(Engine& engine) override;
 
     const StickFingers& fingers() const { return fingers_; }
+    // Off in an online match: the script's sticks are only read there, and the match places
+    // them a few steps later.
+    void setPlacesFingers(bool places) { placesFingers_ = places; }
 
     // Where a press at these fractions of the screen lands, in pixels.
     static Vec2 screenPoint(Engine& engine, Vec2 fractions);
@@ -33,6 +36,7 @@ private:
     FrontEnd* inner_;
     std::size_t nextChange_ = 0;
     StickFingers fingers_;
+    bool placesFingers_ = true;
 };
 
 }  // namespace ka

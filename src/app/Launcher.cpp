@@ -6,12 +6,15 @@
 #include <optional>
 #include "app/CommandLine.h"
 #include "app/InputScriptFeeder.h"
+#include "app/LockstepMatch.h"
+#include "app/OnlinePlay.h"
 #include "app/RunReport.h"
 #include "app/StickRecorder.h"
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameFieldRegistry.h"
+#include "platform/net/NetLink.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/FullScreenPanel.h"
@@ -59,7 +62,9 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         out << CommandLine::usage();
         return 0;
     }
-    const SceneRegistry::Entry* first = options.scene.empty() ? scenes_.byIndex(0) : scenes_.byName(options.scene);
+    // An online match starts in the fight.
+    std::string firstScene = options.scene.empty() && options.online() ? "GamePlay" : options.scene;
+    const SceneRegistry::Entry* first = firstScene.empty() ? scenes_.byIndex(0) : scenes_.byName(firstScene);
     if (!first) {
         err << "error: no scene at build position 0\n";
         return 1;
@@ -90,6 +95,19 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     }
     fieldValues.insert(fieldValues.end(), options.fieldValues.begin(), options.fieldValues.end());
     RunSetup setup{seed, fieldValues};
+    std::unique_ptr<NetLink> link;
+    if (options.online()) {
+        // The joiner's seed and fields are the host's, from its header.
+        std::string problem;
+        link = OnlinePlay::open(options, fields_, setup, err, problem);
+        if (!link) {
+            err << "error: online: " << problem << "\n";
+            return 1;
+        }
+        if (options.host) OnlinePlay::addOnlineFields(setup);
+        seed = setup.seed;
+        fieldValues = setup.fields;
+    }
 
     if (options.headless) keepOffDevices();
     SDKClientFactory::choose(options.publisher);
@@ -105,13 +123,24 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     engine.loadSceneNow(first->name);
 
     int status = 0;
+    // A run whose output did not reach its file failed, whatever else it did.
+    bool outputFailed = false;
     if (options.headless) {
         std::optional<InputScriptFeeder> scripted;
         FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
+        std::vector<const StickFingers*> sources;
+        if (scripted) sources.push_back(&scripted->fingers());
+        std::optional<LockstepMatch> match;
+        if (link) {
+            // The script is this side's hands: the match plays them a few steps later.
+            if (scripted) scripted->setPlacesFingers(false);
+            std::vector<LockstepMatch::Source> own;
+            for (const StickFingers* fingers : sources) own.push_back({fingers, false});
+            front = &match.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
+            sources = {&match->fingers()};
+        }
         std::optional<StickRecorder> recorder;
         if (!options.recordScript.empty()) {
-            std::vector<const StickFingers*> sources;
-            if (scripted) sources.push_back(&scripted->fingers());
             front = &recorder.emplace(options.recordScript, seed, fieldValues, sources, front);
             if (!recorder->ready()) {
                 err << "error: " << options.recordScript.string() << ": cannot be written\n";
@@ -119,20 +148,32 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             }
         }
         engine.setFrontEnd(front);
-        runHeadless(engine, options, out);
+        if (match) {
+            engine.setStepGate(&*match);
+            status = OnlinePlay::runHeadless(engine, *link, *match, options.steps, err);
+            engine.setStepGate(nullptr);
+        } else {
+            runHeadless(engine, options, out);
+        }
         engine.setFrontEnd(nullptr);
+        if (recorder && !recorder->finish()) {
+            err << "error: " << options.recordScript.string() << ": cannot be written\n";
+            outputFailed = true;
+        }
     } else {
-        auto window = std::make_shared<WindowRun>(engine, options, setup, script.get());
+        std::shared_ptr<NetLink> line = std::move(link);
+        auto window = std::make_shared<WindowRun>(engine, options, setup, script.get(), line.get());
         if (!window->ready()) return 1;
         // The frames own what they use: in a browser they outlive this call.
-        FrameLoop::run([kept, script, window] { return window->frame(); });
+        FrameLoop::run([kept, script, line, window] { return window->frame(); });
         // A page has no end to report on.
         if (FrameLoop::returnsAtOnce()) return 0;
+        if (!window->finish()) outputFailed = true;
     }
     if (status != 0) return status;
-    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) status = 1;
-    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) status = 1;
-    return status;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) outputFailed = true;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) outputFailed = true;
+    return outputFailed ? 1 : 0;
 }
 
 }  // namespace ka

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "platform/net/NetConditions.h"
 #include "publisher/SDKClientFactory.h"
 
 namespace ka {
@@ -37,6 +38,15 @@ struct RunOptions {
     SDKClientFactory::Kind publisher = SDKClientFactory::Kind::House;
     // Game-state fields set before the first scene is built, in the order given.
     std::vector<std::pair<std::string, std::string>> fieldValues;
+
+    // Online play: --host [PORT] waits for one opponent, --join HOST[:PORT] joins one.
+    static constexpr std::uint16_t kDefaultPort = 7531;
+    bool host = false;
+    std::string joinHost;
+    std::uint16_t port = kDefaultPort;
+    // The line simulated for tests and tools (--net-sim).
+    NetConditions netConditions;
+    bool online() const { return host || !joinHost.empty(); }
 };
 
 }  // namespace ka

@@ -1,9 +1,10 @@
 #include "app/RunReport.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
 #include "platform/physics/Physics.h"
@@ -35,14 +36,14 @@ nlohmann::json RunReport::build(Engine& engine) const {
 bool RunReport::write(Engine& engine, const std::string& destination, std::ostream& out) const {
     std::string text = build(engine).dump(2) + "\n";
     if (destination == "-") {
+        errno = 0;  // so that the reason given is this write's own
         out << text << std::flush;
-        return true;
+        if (out) return true;
+        Log::error("Run report not written to standard output: " + std::string(errno ? std::strerror(errno) : "the stream failed"));
+        return false;
     }
-    std::ofstream file(destination, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        Log::error("Run report not written to " + destination + ": " + std::strerror(errno));
+    if (std::string problem = RegularFile::write(destination, text); !problem.empty()) {
+        Log::error("Run report not written to " + destination + ": " + problem);
         return false;
     }
     return true;

@@ -14,10 +14,20 @@ StickRecorder::StickRecorder(const std::filesystem::path& file, std::uint64_t se
                              const std::vector<std::pair<std::string, std::string>>& fields,
                              std::vector<const StickFingers*> sources, FrontEnd* inner)
     : out_(file), sources_(std::move(sources)), inner_(inner) {
-    out_ << "# Knockabout sticks, recorded: knockabout --headless --input FILE --steps N plays them again\n";
-    out_ << "seed " << seed << "\n";
-    for (const auto& [field, value] : fields) out_ << "set " << field << "=" << value << "\n";
+    writeHeader(out_, seed, fields);
     out_.flush();
+}
+
+void StickRecorder::writeHeader(std::ostream& out, std::uint64_t seed,
+                                const std::vector<std::pair<std::string, std::string>>& fields) {
+    out << "# Knockabout sticks, recorded: knockabout --headless --input FILE --steps N plays them again\n";
+    out << "seed " << seed << "\n";
+    for (const auto& [field, value] : fields) out << "set " << field << "=" << value << "\n";
+}
+
+bool StickRecorder::finish() {
+    out_.close();
+    return !out_.fail();
 }
 
 std::optional<Vec2> StickRecorder::current(Engine& engine, InputScript::Stick stick) {

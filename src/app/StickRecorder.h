@@ -29,9 +29,15 @@ public:
                   FrontEnd* inner);
 
     bool ready() const { return out_.good(); }
+    // Ends the script: true when every line of it reached the file.
+    bool finish();
 
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;
+
+    // The script's header, as a recording starts: the seed and a set line a field.
+    static void writeHeader(std::ostream& out, std::uint64_t seed,
+                            const std::vector<std::pair<std::string, std::string>>& fields);
 
 private:
     std::optional<Vec2> current(Engine& engine, InputScript::Stick stick);

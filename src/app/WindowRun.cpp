@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include "app/OnlinePlay.h"
 #include "app/RunOptions.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/net/NetLink.h"
+#include "state/GameManager.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
 
@@ -20,8 +24,9 @@ std::optional<FrameStats> frameStatsRequested() {
 
 }  // namespace
 
-WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script)
-    : engine_(engine), window_({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())}) {
+WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& setup, const InputScript* script,
+                     NetLink* link)
+    : engine_(engine), window_({.fonts = FontPaths::fromSettings(engine.settings(), engine.fontDir())}), link_(link) {
     if (!window_.ready()) {
         std::fprintf(stderr, "error: no window could be opened\n");
         return;
@@ -34,7 +39,20 @@ WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& 
         front = &scripted_.emplace(*script, front);
         sources.push_back(&scripted_->fingers());
     }
+    if (link) {
+        // This side's keys, pads and script are its hands: the match plays them a few steps later.
+        desktop_->setPlacesFingers(false);
+        std::vector<LockstepMatch::Source> own{{&desktop_->fingers(), true}};
+        if (scripted_) {
+            scripted_->setPlacesFingers(false);
+            own.push_back({&scripted_->fingers(), false});
+        }
+        front = &match_.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
+        sources = {&match_->fingers()};
+        engine.setStepGate(&*match_);
+    }
     if (!options.recordScript.empty()) {
+        recordScript_ = options.recordScript;
         front = &recorder_.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
         if (!recorder_->ready()) {
             std::fprintf(stderr, "error: %s: cannot be written\n", options.recordScript.string().c_str());
@@ -48,7 +66,31 @@ WindowRun::WindowRun(Engine& engine, const RunOptions& options, const RunSetup& 
     ready_ = true;
 }
 
-WindowRun::~WindowRun() { engine_.setFrontEnd(nullptr); }
+WindowRun::~WindowRun() {
+    if (match_ && match_->playing()) {
+        match_->leave("you closed the game");
+        link_->close();
+    }
+    engine_.setStepGate(nullptr);
+    engine_.setFrontEnd(nullptr);
+}
+
+void WindowRun::endOnlineMatch() {
+    std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(*match_, *link_, engine_.stepCount()).c_str());
+    link_->close();
+    engine_.setStepGate(nullptr);
+    desktop_->setPlacesFingers(true);
+    if (scripted_) scripted_->setPlacesFingers(true);
+    // Back to the menu, where the game plays on by itself.
+    if (GameManager* state = GameManager::instance.get()) state->OnlineMatch = false;
+    if (engine_.scene().name() == "GamePlay") engine_.loadScene("Menu1");
+}
+
+bool WindowRun::finish() {
+    if (!recorder_ || recorder_->finish()) return true;
+    std::fprintf(stderr, "error: %s: cannot be written\n", recordScript_.string().c_str());
+    return false;
+}
 
 bool WindowRun::frame() {
     using Clock = std::chrono::steady_clock;
@@ -56,6 +98,7 @@ bool WindowRun::frame() {
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
     engine_.runFrame(elapsed);
+    if (match_ && !match_->playing() && link_->state() != NetLink::State::Closed) endOnlineMatch();
     if (stats_) {
         stats_->record(std::chrono::duration<double>(Clock::now() - now).count());
         if (stats_->complete()) {

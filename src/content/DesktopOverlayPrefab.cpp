@@ -51,8 +51,8 @@ UiText& line(Scene& scene, Transform& parent, Vec2 size, Vec2 at, std::string te
 
 void buildHelp(Scene& scene, Transform& canvas, DesktopOverlay& overlay, const std::vector<std::string>& lines) {
     GameObject& help = panel(scene, "Help", canvas, kCentre, kHelpSize, {});
-    ui_parts::caption(ui_parts::element(scene, "Title", help.transform(), {0.5f, 1}, {kHelpSize.x, 60}, {0, -45}),
-                      "Keys and pads", kInk, 38);
+    ui_parts::localisedCaption(ui_parts::element(scene, "Title", help.transform(), {0.5f, 1}, {kHelpSize.x, 60}, {0, -45}),
+                      "help_title", kInk, 38);
     for (size_t i = 0; i < lines.size(); ++i) {
         line(scene, help.transform(), {kHelpSize.x - 40, kHelpLine}, {0, -110 - kHelpLine * static_cast<float>(i)},
              lines[i], kMutedInk, kHelpFont);
@@ -75,21 +75,22 @@ void buildPause(Scene& scene, Transform& canvas, DesktopOverlay& overlay) {
         if (DesktopOverlay* o = owner.get()) o->resume();
     };
     GameObject& box = panel(scene, "Box", pause.transform(), kCentre, kPauseSize, {});
-    ui_parts::caption(ui_parts::element(scene, "Title", box.transform(), kCentre, {kPauseSize.x, 80}, {0, 80}), "Paused",
-                      kInk, 56);
+    ui_parts::localisedCaption(ui_parts::element(scene, "Title", box.transform(), kCentre, {kPauseSize.x, 80}, {0, 80}),
+                               "pause_title", kInk, 56);
     struct Choice {
         const char* name;
+        const char* key;
         Color color;
         Color ink;
         float x;
         void (DesktopOverlay::*act)();
     };
-    for (const Choice& c : {Choice{"Resume", kGo, kInk, -120, &DesktopOverlay::resume},
-                            Choice{"Home", kHome, kDarkInk, 120, &DesktopOverlay::home}}) {
+    for (const Choice& c : {Choice{"Resume", "pause_resume", kGo, kInk, -120, &DesktopOverlay::resume},
+                            Choice{"Home", "pause_home", kHome, kDarkInk, 120, &DesktopOverlay::home}}) {
         GameObject& button = ui_parts::element(scene, c.name, box.transform(), kCentre, kButtonSize, {c.x, -60});
         ui_parts::picture(button, c.color, kButtonSize.y * 0.5f);
-        ui_parts::caption(ui_parts::element(scene, "Label", button.transform(), kCentre, kButtonSize, {}), c.name, c.ink,
-                          32);
+        ui_parts::localisedCaption(ui_parts::element(scene, "Label", button.transform(), kCentre, kButtonSize, {}), c.key,
+                                   c.ink, 32);
         button.addComponent<UiButton>().onClick = [owner, act = c.act] {
             if (DesktopOverlay* o = owner.get()) (o->*act)();
         };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 #include "arena/DestroyInTime.h"
+#include "content/ComputerStyles.h"
 #include "content/DrawingScale.h"
 #include "content/FighterSounds.h"
 #include "content/HitSounds.h"
@@ -319,6 +320,7 @@ FighterParts buildFighter(Scene& scene, const FighterSide& side, Vec2 feetAt) {
     pd.rb = &cpBody;
     pd.PlayerOneOrTwo = side.red;
     pd.IsHuman = true;
+    pd.weaponStyles = computerStyles();
     pd.RelativeCorpsPoint = bodies[kUpperTorso];
     pd.PowerJump = Synth::buildShared(FighterSounds::powerJump());
     pd.PowerBlock = Synth::buildShared(FighterSounds::shield());

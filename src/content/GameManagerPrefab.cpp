@@ -110,7 +110,7 @@ void buildPopupControls(Scene& scene, GameObject& popup, GameManager& state) {
     Transform& at = popup.transform();
     GameObject& play = ui_parts::element(scene, "Play", at, kCentre, kPlaySize, kPlayAt);
     ui_parts::picture(play, kPlayColor, kPlaySize.y * 0.5f);
-    label(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "Play free", kPlayFont);
+    label(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "fight_play_free", kPlayFont);
     Ref<MoregameControl> link = &play.addComponent<MoregameControl>();
     play.addComponent<UiButton>().onClick = [link] {
         if (link) link->ClickLink();
@@ -125,8 +125,8 @@ void buildPopupControls(Scene& scene, GameObject& popup, GameManager& state) {
 
     GameObject& badge = ui_parts::element(scene, "New", at, {0, 1}, kBadgeSize, kBadgeAt);
     ui_parts::picture(badge, kBadgeColor, 10);
-    ui_parts::caption(ui_parts::element(scene, "Label", badge.transform(), kCentre, kBadgeSize, {}), "NEW", kIconInk,
-                      kBadgeFont);
+    ui_parts::localisedCaption(ui_parts::element(scene, "Label", badge.transform(), kCentre, kBadgeSize, {}), "fight_new",
+                               kIconInk, kBadgeFont);
     badge.addComponent<itemMoreGame>()._ani = badge.getComponent<RectTransform>();
 }
 

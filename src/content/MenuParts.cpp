@@ -19,10 +19,15 @@ constexpr float kLipPx = 6;
 constexpr float kLipDarkening = 0.62f;
 constexpr Color kPanel{0.08f, 0.10f, 0.18f, 0.84f};
 constexpr Color kPanelRim{1, 1, 1, 0.10f};
+// A prompt hides what is behind it, so that its text reads plainly.
+constexpr Color kPrompt{0.08f, 0.10f, 0.18f, 1};
+constexpr Color kPromptRim{0.35f, 0.37f, 0.45f, 1};
 constexpr float kPanelCornerPx = 30;
 constexpr float kButtonCornerPx = 22;
 constexpr float kArrowRadiusPx = 32;
 constexpr Color kArrowInk{0.10f, 0.11f, 0.16f};
+// A caption keeps this far from its button's sides.
+constexpr float kCaptionInsetPx = 10;
 
 Color darker(Color c) { return {c.r * kLipDarkening, c.g * kLipDarkening, c.b * kLipDarkening, c.a}; }
 
@@ -33,7 +38,7 @@ void buttonFace(Scene& scene, GameObject& o, Vec2 px, Vec2 sizePx, Color fill, c
     face.roundedBox(units(sizePx), units(kButtonCornerPx), darker(fill), {{0, -units(kLipPx)}});
     face.roundedBox(units(sizePx), units(kButtonCornerPx), fill);
     look(o, std::move(face), 2);
-    if (!key.empty()) label(scene, o.transform(), px, key, fontPx, ink, 3);
+    if (!key.empty()) label(scene, o.transform(), px, key, fontPx, ink, 3, sizePx.x - 2 * kCaptionInsetPx);
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ SpriteRenderer& look(GameObject& object, Sprite sprite, int order, Color tint) {
 }
 
 TextLabel& text(Scene& scene, const std::string& name, Transform& parent, Vec2 px, float fontPx, Color color,
-                int order) {
+                int order, float boxPx) {
     GameObject& o = node(scene, name, &parent, px);
     auto& t = o.addComponent<TextLabel>();
     t.fontSize = units(fontPx);
@@ -64,12 +69,13 @@ TextLabel& text(Scene& scene, const std::string& name, Transform& parent, Vec2 p
     t.bold = true;
     t.sortingLayer = kSortingLayer;
     t.sortingOrder = order;
+    t.boxWidth = units(boxPx);
     return t;
 }
 
 TextLabel& label(Scene& scene, Transform& parent, Vec2 px, const std::string& key, float fontPx, Color color,
-                 int order) {
-    TextLabel& t = text(scene, "Label " + key, parent, px, fontPx, color, order);
+                 int order, float boxPx) {
+    TextLabel& t = text(scene, "Label " + key, parent, px, fontPx, color, order, boxPx);
     t.gameObject().addComponent<LocalisedText>().key = key;
     return t;
 }
@@ -118,12 +124,12 @@ GameObject& arrow(Scene& scene, const std::string& name, Transform& parent, Vec2
     return o;
 }
 
-GameObject& panel(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx) {
+GameObject& panel(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, bool opaque) {
     GameObject& o = node(scene, name, &parent, px);
     o.addComponent<MenuType>();
     Sprite card;
-    card.roundedBox(units(sizePx + Vec2{6, 6}), units(kPanelCornerPx + 3), kPanelRim);
-    card.roundedBox(units(sizePx), units(kPanelCornerPx), kPanel);
+    card.roundedBox(units(sizePx + Vec2{6, 6}), units(kPanelCornerPx + 3), opaque ? kPromptRim : kPanelRim);
+    card.roundedBox(units(sizePx), units(kPanelCornerPx), opaque ? kPrompt : kPanel);
     look(o, std::move(card), 0);
     return o;
 }

@@ -30,11 +30,13 @@ Vec2 worldAt(Vec2 px);
 GameObject& node(Scene& scene, const std::string& name, Transform* parent, Vec2 px);
 // Its look, on the menu's sorting layer.
 SpriteRenderer& look(GameObject& object, Sprite sprite, int order, Color tint = {1, 1, 1, 1});
-// A label in the player's language: the key's text, centred on the point, as high as fontPx.
+// A label in the player's language: the key's text, centred on the point, as high as fontPx,
+// shrunk to fit boxPx in width when it is given.
 TextLabel& label(Scene& scene, Transform& parent, Vec2 px, const std::string& key, float fontPx, Color color,
-                 int order);
+                 int order, float boxPx = 0);
 // Plain text set by the code.
-TextLabel& text(Scene& scene, const std::string& name, Transform& parent, Vec2 px, float fontPx, Color color, int order);
+TextLabel& text(Scene& scene, const std::string& name, Transform& parent, Vec2 px, float fontPx, Color color, int order,
+                float boxPx = 0);
 // The area a press finds.
 void pressArea(GameObject& object, Vec2 sizePx);
 
@@ -46,8 +48,9 @@ GameObject& pulsingButton(Scene& scene, const std::string& name, Transform& pare
                           const std::string& key, float fontPx, Color ink);
 // A round arrow button pointing left or right.
 GameObject& arrow(Scene& scene, const std::string& name, Transform& parent, Vec2 px, bool right, Color fill);
-// A dark card behind a group of controls, found by name through its MenuType.
-GameObject& panel(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx);
+// A dark card behind a group of controls, found by name through its MenuType; an opaque one
+// (a prompt's) hides what lies behind it.
+GameObject& panel(Scene& scene, const std::string& name, Transform& parent, Vec2 px, Vec2 sizePx, bool opaque = false);
 
 Sprite roundedRect(Vec2 sizePx, float cornerPx, Color color);
 

@@ -96,6 +96,8 @@ constexpr float kRowCaptionAbove = 20;
 constexpr float kRowCaptionFont = 18;
 constexpr float kRowValueBelow = 8;
 constexpr float kRowValueFont = 26;
+// The room between a row's two arrows.
+constexpr float kRowTextWidth = 2 * kArrowReach - 76;
 constexpr Vec2 kLockAt{70, 520};  // from the panel's centre x
 constexpr Vec2 kLockSize{52, 52};
 constexpr Piece kUnlock{{0, 140}, {300, 56}, 19};
@@ -150,8 +152,8 @@ void buildModeChoice(Scene& scene, Transform& root) {
     for (const ModeButton& m : kModes) {
         GameObject& b = button(scene, m.name, buttons.transform(), m.at, kModeSize, m.fill, "", 0, kWhite);
         b.tag = m.tag;
-        label(scene, b.transform(), m.at + Vec2{0, kModeTitleAbove}, m.title, kModeFont, kWhite, 3);
-        label(scene, b.transform(), m.at - Vec2{0, kModeHintBelow}, m.hint, kModeHintFont, kWhite, 3);
+        label(scene, b.transform(), m.at + Vec2{0, kModeTitleAbove}, m.title, kModeFont, kWhite, 3, kModeSize.x - 30);
+        label(scene, b.transform(), m.at - Vec2{0, kModeHintBelow}, m.hint, kModeHintFont, kWhite, 3, kModeSize.x - 30);
     }
     for (auto [name, at, red] : {std::tuple{"Player Gauche IMAGE", kModeFigureLeft, false},
                                  std::tuple{"Player Droite IMAGE", kModeFigureRight, true}}) {
@@ -189,9 +191,9 @@ void row(Scene& scene, Transform& panel, float x, float y, const char* minus, co
     arrow(scene, minus, panel, {x - kArrowReach, y}, false, kArrow);
     arrow(scene, plus, panel, {x + kArrowReach, y}, true, kArrow);
     if (withValue) {
-        label(scene, panel, {x, y + kRowCaptionAbove}, captionKey, kRowCaptionFont, kSoftWhite, 3);
+        label(scene, panel, {x, y + kRowCaptionAbove}, captionKey, kRowCaptionFont, kSoftWhite, 3, kRowTextWidth);
     } else {
-        label(scene, panel, {x, y}, captionKey, kRowValueFont, kSoftWhite, 3);
+        label(scene, panel, {x, y}, captionKey, kRowValueFont, kSoftWhite, 3, kRowTextWidth);
     }
 }
 
@@ -219,7 +221,7 @@ void buildSidePanel(Scene& scene, Transform& root, MenuClick& click, bool red) {
     menu_previews::accessoryPictures(scene, figure, red);
 
     row(scene, p, x, kWeaponRowY, n.weaponMinus, n.weaponPlus, "menu_weapon", true);
-    text(scene, n.weaponText, p, {x, kWeaponRowY - kRowValueBelow}, kRowValueFont, kWhite, 3);
+    text(scene, n.weaponText, p, {x, kWeaponRowY - kRowValueBelow}, kRowValueFont, kWhite, 3, kRowTextWidth);
     row(scene, p, x, kSkinRowY, n.skinMinus, n.skinPlus, "menu_skin", true);
     row(scene, p, x, kAccessoryRowY, n.accessMinus, n.accessPlus, "menu_accessory", false);
 
@@ -239,7 +241,8 @@ void buildSidePanel(Scene& scene, Transform& root, MenuClick& click, bool red) {
     pressArea(toggle, kOutlineToggle.size);
     GameObject& face = node(scene, "Outline Toggle", &toggle.transform(), {x, y});
     look(face, roundedRect(kOutlineToggle.size, 20, Color{1, 1, 1, 0.10f}), 2);
-    label(scene, toggle.transform(), {x - kCheckReach / 3, y}, "menu_outline", kOutlineToggle.font, kWhite, 3);
+    label(scene, toggle.transform(), {x - kCheckReach / 3, y}, "menu_outline", kOutlineToggle.font, kWhite, 3,
+          kOutlineToggle.size.x - 2 * kCheckReach / 3 - kCheckSize.x - 20);
     GameObject& box = node(scene, "Outline Box", &toggle.transform(), {x + kCheckReach, y});
     look(box, roundedRect(kCheckSize, 8, kSoftWhite), 3);
     GameObject& check = node(scene, "Outline Check", &box.transform(), {x + kCheckReach, y});
@@ -268,12 +271,13 @@ void option(Scene& scene, Transform& panel, float y, const char* pressName, cons
     for (auto [name, key, on] : {std::tuple{onName, onKey, true}, std::tuple{offName, offKey, false}}) {
         GameObject& state = node(scene, name, &panel, {kCentreX, y});
         look(state, roundedRect(kOptionSize, 20, Color{1, 1, 1, 0.10f}), 2);
-        label(scene, state.transform(), {kCentreX - kOptionSize.x / 2 + kOptionInset, y}, captionKey, kOptionFont, kWhite, 3)
+        label(scene, state.transform(), {kCentreX - kOptionSize.x / 2 + kOptionInset, y}, captionKey, kOptionFont, kWhite, 3,
+              kOptionSize.x - kBadgeSize.x - 2 * kOptionInset)
             .align = TextAlign::Left;
         Vec2 badgeAt{kCentreX + kOptionSize.x / 2 - kOptionInset / 2 - kBadgeSize.x / 2, y};
         GameObject& badge = node(scene, std::string(name) + " Badge", &state.transform(), badgeAt);
         look(badge, roundedRect(kBadgeSize, kBadgeSize.y / 2, on ? kGreen : kGrey), 3);
-        label(scene, badge.transform(), badgeAt, key, kOptionFont, kWhite, 4);
+        label(scene, badge.transform(), badgeAt, key, kOptionFont, kWhite, 4, kBadgeSize.x - 10);
     }
 }
 
@@ -299,9 +303,9 @@ void raiseAbove(GameObject& b) {
 }
 
 GameObject& buildQuitPrompt(Scene& scene, Transform& root) {
-    GameObject& prompt = menu_parts::panel(scene, "Quit", root, kQuit.at, kQuit.size);
+    GameObject& prompt = menu_parts::panel(scene, "Quit", root, kQuit.at, kQuit.size, true);
     for (auto* drawn : prompt.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
-    label(scene, prompt.transform(), {640, 420}, "menu_quit", kQuit.font, kWhite, kPromptOrder + 1);
+    label(scene, prompt.transform(), {640, 420}, "menu_quit", kQuit.font, kWhite, kPromptOrder + 1, kQuit.size.x - 40);
     raiseAbove(button(scene, "Quit Yes", prompt.transform(), kQuitYes.at, kQuitYes.size, kRed, "menu_yes", kQuitYes.font,
                       kWhite));
     raiseAbove(
@@ -321,9 +325,10 @@ void buildConsent(Scene& scene, Transform& root) {
     GameObject& privacy = button(scene, "PrivacyButton", root, kPrivacy.at, kPrivacy.size, kGrey, "menu_privacy",
                                  kPrivacy.font, kWhite);
     privacy.setActive(false);
-    GameObject& consent = menu_parts::panel(scene, "Gdp", root, kConsent.at, kConsent.size);
+    GameObject& consent = menu_parts::panel(scene, "Gdp", root, kConsent.at, kConsent.size, true);
     for (auto* drawn : consent.getComponents<SpriteRenderer>()) drawn->sortingOrder = kPromptOrder;
-    label(scene, consent.transform(), {640, 430}, "menu_consent", kConsent.font, kWhite, kPromptOrder + 1);
+    label(scene, consent.transform(), {640, 430}, "menu_consent", kConsent.font, kWhite, kPromptOrder + 1,
+          kConsent.size.x - 40);
     GameObject& ok = button(scene, "Gdp OK", consent.transform(), kConsentOk.at, kConsentOk.size, kGreen, "menu_ok",
                             kConsentOk.font, kWhite);
     raiseAbove(ok);

@@ -35,6 +35,8 @@ constexpr Color kGo{0.25f, 0.78f, 0.42f};
 constexpr Color kCard{0.15f, 0.17f, 0.27f};
 constexpr Color kIconBack{0.26f, 0.30f, 0.44f};
 constexpr Vec2 kHeaderAt{0, 290};
+// Clear of the countdown in the upper right corner.
+constexpr float kHeaderWidth = 760;
 constexpr float kHeaderFont = 44;
 constexpr Vec2 kAdTagSize{64, 34};
 constexpr Vec2 kAdTagAt{60, -40};  // from the upper left corner
@@ -86,8 +88,9 @@ UiImage& panelPicture(GameObject& element, Color color, float corner) {
     return image;
 }
 
-UiText& panelText(GameObject& element, std::string text, Color color, float size) {
-    UiText& caption = ui_parts::caption(element, std::move(text), color, size);
+// A caption in the player's language; an empty key leaves it for the code to fill.
+UiText& panelText(GameObject& element, const std::string& key, Color color, float size) {
+    UiText& caption = key.empty() ? ui_parts::caption(element, "", color, size) : ui_parts::localisedCaption(element, key, color, size);
     caption.sortingOrder = kPanelOrder;
     return caption;
 }
@@ -119,7 +122,7 @@ HousePanels::GameCard gameCard(Scene& scene, Transform& parent, HousePanels& pan
     GameObject& name = ui_parts::element(scene, "Name", card.transform(), kCentre, {kCardSize.x - 20, 44}, kCardNameAt);
     UiText& caption = panelText(name, "", kInk, kCardNameFont);
     Ref<HousePanels> owner = &panels;
-    button(scene, "Get", card.transform(), kCentre, kGetSize, kGetAt, kGo, "Get").onClick = [owner, index] {
+    button(scene, "Get", card.transform(), kCentre, kGetSize, kGetAt, kGo, "ad_get").onClick = [owner, index] {
         if (owner) owner->openGame(index);
     };
     return {&card, &picture, &caption};
@@ -128,11 +131,11 @@ HousePanels::GameCard gameCard(Scene& scene, Transform& parent, HousePanels& pan
 void buildInterstitial(Scene& scene, Transform& canvas, HousePanels& panels) {
     GameObject& root = fullScreen(scene, "Interstitial", canvas);
     Transform& at = root.transform();
-    panelText(ui_parts::element(scene, "Title", at, kCentre, {1000, 70}, kHeaderAt), "More games you may like", kInk,
+    panelText(ui_parts::element(scene, "Title", at, kCentre, {kHeaderWidth, 70}, kHeaderAt), "ad_more_games", kInk,
               kHeaderFont);
     GameObject& tag = ui_parts::element(scene, "AdTag", at, {0, 1}, kAdTagSize, kAdTagAt);
     panelPicture(tag, kAccent, 8);
-    panelText(ui_parts::element(scene, "Text", tag.transform(), kCentre, kAdTagSize, {}), "AD", {0.1f, 0.1f, 0.1f}, 22);
+    panelText(ui_parts::element(scene, "Text", tag.transform(), kCentre, kAdTagSize, {}), "ad_tag", {0.1f, 0.1f, 0.1f}, 22);
     float step = kCardSize.x + kCardGap;
     for (size_t i = 0; i < panels.cards.size(); ++i) {
         panels.cards[i] = gameCard(scene, at, panels, i, {(static_cast<float>(i) - 1) * step, -30});
@@ -168,7 +171,7 @@ void buildVideo(Scene& scene, Transform& canvas, HousePanels& panels) {
     panels.videoBall = ball.getComponent<RectTransform>();
     panels.videoBallTravel = kBallTravel;
     panelText(ui_parts::element(scene, "Title", frame.transform(), {0.5f, 1}, {kVideoSize.x, 60}, {0, -50}),
-              "Sponsored video", kInk, 36);
+              "ad_video", kInk, 36);
     GameObject& track = ui_parts::element(scene, "Progress", at, kCentre, kProgressSize, kProgressAt);
     panelPicture(track, kProgressTrack, kProgressSize.y * 0.5f);
     GameObject& fill = ui_parts::element(scene, "Fill", track.transform(), {0, 0.5f}, {0, kProgressSize.y}, {});
@@ -180,7 +183,7 @@ void buildVideo(Scene& scene, Transform& canvas, HousePanels& panels) {
     GameObject& text = ui_parts::element(scene, "Text", at, kCentre, {420, 50}, kVideoTextAt);
     panels.videoText = &panelText(text, "", kMutedInk, kSmallFont);
     Ref<HousePanels> owner = &panels;
-    UiButton& skip = button(scene, "Skip", at, kCentre, kSkipSize, kSkipAt, {0.36f, 0.38f, 0.50f}, "Skip");
+    UiButton& skip = button(scene, "Skip", at, kCentre, kSkipSize, kSkipAt, {0.36f, 0.38f, 0.50f}, "ad_skip");
     skip.onClick = [owner] {
         if (owner) owner->skipVideo();
     };
@@ -213,7 +216,7 @@ void buildBanner(Scene& scene, Transform& canvas, HousePanels& panels) {
     UiText& caption = panelText(name, "", kInk, 24);
     GameObject& play = ui_parts::element(scene, "Play", game.transform(), {1, 0.5f}, kPlaySize, {-58, 0});
     panelPicture(play, kGo, kPlaySize.y * 0.5f);
-    panelText(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "PLAY", kInk, 20);
+    panelText(ui_parts::element(scene, "Label", play.transform(), kCentre, kPlaySize, {}), "ad_play", kInk, 20);
     panels.bannerGame = {&game, &picture, &caption};
     strip.setActive(false);
     panels.banner = &strip;
@@ -242,8 +245,8 @@ GameObject& ratePopup(Scene& scene, Vec2 size, float starSize) {
     GameObject& frame = ui_parts::element(scene, "khung", canvas, kCentre, size, {});
     panelPicture(frame, kPopup, 28);
     Transform& at = frame.transform();
-    panelText(ui_parts::element(scene, "Title", at, {0.5f, 1}, {size.x, 60}, {0, -60}), "Enjoying Knockabout?", kInk, 38);
-    panelText(ui_parts::element(scene, "Text", at, {0.5f, 1}, {size.x - 40, 44}, {0, -110}), "Tap a star to rate it.",
+    panelText(ui_parts::element(scene, "Title", at, {0.5f, 1}, {size.x, 60}, {0, -60}), "rate_title", kInk, 38);
+    panelText(ui_parts::element(scene, "Text", at, {0.5f, 1}, {size.x - 40, 44}, {0, -110}), "rate_hint",
               kMutedInk, kSmallFont);
     auto& stars = root.addComponent<starControl>();
     Ref<starControl> owner = &stars;
@@ -261,17 +264,17 @@ GameObject& ratePopup(Scene& scene, Vec2 size, float starSize) {
         litLook.raycastTarget = false;
         stars.starObj[i] = &lit;
     }
-    UiButton& later = button(scene, "Later", at, {0.5f, 0}, {200, 64}, {0, 60}, {0.36f, 0.38f, 0.50f}, "Later");
+    UiButton& later = button(scene, "Later", at, {0.5f, 0}, {200, 64}, {0, 60}, {0.36f, 0.38f, 0.50f}, "rate_later");
     later.onClick = [owner] {
         if (owner) owner->ClosePopUp();
     };
     GameObject& feedback = ui_parts::element(scene, "FeedBack", canvas, kCentre, size, {});
     panelPicture(feedback, kPopup, 28);
     panelText(ui_parts::element(scene, "Title", feedback.transform(), kCentre, {size.x, 60}, {0, 60}),
-              "Thanks for telling us!", kInk, 38);
+              "rate_thanks", kInk, 38);
     panelText(ui_parts::element(scene, "Text", feedback.transform(), kCentre, {size.x - 40, 44}, {0, 10}),
-              "We will keep making it better.", kMutedInk, kSmallFont);
-    button(scene, "Close", feedback.transform(), kCentre, {200, 64}, {0, -80}, kGo, "Close").onClick = [owner] {
+              "rate_better", kMutedInk, kSmallFont);
+    button(scene, "Close", feedback.transform(), kCentre, {200, 64}, {0, -80}, kGo, "ad_close").onClick = [owner] {
         if (owner) owner->ClosePopUp();
     };
     feedback.setActive(false);
@@ -311,10 +314,10 @@ GameObject& PublisherPrefab::networkPopup(Scene& scene, Transform& canvas) {
     GameObject& popup = ui_parts::element(scene, "popupNetwork", canvas, kCentre, kPopupSize, {});
     panelPicture(popup, kPopup, 28);
     Transform& at = popup.transform();
-    panelText(ui_parts::element(scene, "Title", at, kCentre, {kPopupSize.x, 60}, {0, 90}), "No connection", kInk, 40);
+    panelText(ui_parts::element(scene, "Title", at, kCentre, {kPopupSize.x, 60}, {0, 90}), "network_title", kInk, 40);
     panelText(ui_parts::element(scene, "Text", at, kCentre, {kPopupSize.x - 40, 50}, {0, 30}),
-              "You can still play offline.", kMutedInk, kSmallFont);
-    button(scene, "Start", at, kCentre, kStartSize, {0, -80}, kGo, "Start");
+              "network_text", kMutedInk, kSmallFont);
+    button(scene, "Start", at, kCentre, kStartSize, {0, -80}, kGo, "network_start");
     return popup;
 }
 

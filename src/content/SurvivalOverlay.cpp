@@ -38,9 +38,9 @@ constexpr Color kVideo{0.95f, 0.65f, 0.20f};
 using ui_parts::caption;
 using ui_parts::element;
 
-GameObject& button(Scene& scene, GameObject& view, const char* name, const char* text, bool right, Color colour) {
+GameObject& button(Scene& scene, GameObject& view, const char* name, const char* key, bool right, Color colour) {
     GameObject& b = ui_parts::dialogButton(scene, name, view, kView, right, colour);
-    caption(*b.findChild("Text"), text, kInk, kView.buttonFont);
+    ui_parts::localisedCaption(*b.findChild("Text"), key, kInk, kView.buttonFont);
     return b;
 }
 
@@ -49,16 +49,17 @@ void gameOverView(Scene& scene, Transform& canvas) {
     auto& view = holder.addComponent<GameOverClick>();
     GameObject& panel = ui_parts::dialog(scene, "GameOver", canvas, kView);
     Transform& inside = panel.transform();
-    caption(ui_parts::dialogTitle(scene, "Title", panel, kView), "Game Over", kWhite, kView.titleFont);
+    ui_parts::localisedCaption(ui_parts::dialogTitle(scene, "Title", panel, kView), "survival_game_over", kWhite,
+                               kView.titleFont);
     GameObject& score = element(scene, "textScore", inside, {0.5f, 0.5f}, {kView.size.x, 50}, kViewScoreAt);
     caption(score, "", kWhite, kViewTextFont);
     GameObject& best = element(scene, "textHighScore", inside, {0.5f, 0.5f}, {kView.size.x, 50}, kViewBestAt);
     caption(best, "", kGold, kViewTextFont);
     Ref<GameOverClick> click = &view;
-    button(scene, panel, "Replay Survival", "Replay", false, kReplay).addComponent<UiButton>().onClick = [click] {
+    button(scene, panel, "Replay Survival", "survival_replay", false, kReplay).addComponent<UiButton>().onClick = [click] {
         if (GameOverClick* v = click.get()) v->OnGameOverClick();
     };
-    GameObject& video = button(scene, panel, "Watch Video", "Revive", true, kVideo);
+    GameObject& video = button(scene, panel, "Watch Video", "survival_revive", true, kVideo);
     video.addComponent<UiButton>().onClick = [click] {
         if (GameOverClick* v = click.get()) v->ClickRevival();
     };

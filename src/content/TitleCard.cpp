@@ -54,10 +54,10 @@ Transform& build(Scene& scene) {
     GameObject& screen = scene.createObject("Canvas");
     screen.addComponent<Canvas>();
     Transform& canvas = screen.transform();
-    ui_parts::caption(ui_parts::element(scene, "Title", canvas, kCentre, {1100, 140}, kTitleAt), "KNOCKABOUT", kInk,
-                      kTitleFont);
-    ui_parts::caption(ui_parts::element(scene, "Tagline", canvas, kCentre, {900, 50}, kTaglineAt),
-                      "Two sticks. Thirty weapons. One screen.", kMutedInk, kTaglineFont)
+    ui_parts::localisedCaption(ui_parts::element(scene, "Title", canvas, kCentre, {1100, 140}, kTitleAt), "menu_title",
+                               kInk, kTitleFont);
+    ui_parts::localisedCaption(ui_parts::element(scene, "Tagline", canvas, kCentre, {900, 50}, kTaglineAt),
+                               "loading_tagline", kMutedInk, kTaglineFont)
         .bold = false;
     return canvas;
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Particles.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
 #include "state/barre.h"
 #include "weapons/WeaponTally.h"
 
@@ -91,20 +92,24 @@ void CollisionWeapon::contactBegin(const Contact& contact) {
     if (AttackOnlyEnnemy && !reactsTo(other.layer())) return;
     float speed = Membre ? Membre->velocity().length() : 0;
 
-    if (TimeCollision < 0 && !isCreaturePart(other)) damage(other.tag);
-    if (TimeReCollision >= 0) return;
+    bool damaged = TimeCollision < 0 && !isCreaturePart(other) && damage(other.tag);
+    if (TimeReCollision >= 0) {
+        if (damaged) noteHitOn(other);
+        return;
+    }
 
     float strength = std::min(kSpeedToStrength * speed, kMaxStrength);
     for (int i = 0; i < contact.pointCount; ++i) strength = knockBack(contact, contact.points[i], strength);
     if (other.tag == "arme") countClash();
+    if (damaged || damageFor(other.tag, 1) > 0) noteHitOn(other);
     TimeCollision = kDamageCooldown;
     TimeReCollision = kKnockBackCooldown;
 }
 
-void CollisionWeapon::damage(const std::string& tag) {
+bool CollisionWeapon::damage(const std::string& tag) {
     barre* bar = AutreJoueur.get();
     float taken = damageFor(tag, DAMAGE) * (holder_ ? holder_->blowShare() : 1.0f);
-    if (!bar || taken <= 0) return;
+    if (!bar || taken <= 0) return false;
     if (WeaponTally* t = tally.get()) {
         WeaponTally::Side& side = t->side(RedObject);
         side.hitsLanded += 1;
@@ -112,6 +117,15 @@ void CollisionWeapon::damage(const std::string& tag) {
         side.healthTaken += std::clamp(bar->Hp, 0.0f, taken);
     }
     bar->Hp -= taken;
+    return true;
+}
+
+// Only a blow on the other side's body counts for the bout report.
+void CollisionWeapon::noteHitOn(const GameObject& part) {
+    bool red = part.layer() == kRedBodyLayer;
+    if (!gManag || (!red && part.layer() != kBlueBodyLayer)) return;
+    bool ownSideRed = holder_ ? holder_->PlayerOneOrTwo : RedObject;
+    if (ownSideRed != red) MatchReport::noteHitTaken(*gManag, red);
 }
 
 void CollisionWeapon::countClash() {

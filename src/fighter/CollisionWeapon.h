@@ -77,7 +77,9 @@ private:
     bool reactsTo(int otherLayer) const;
     static bool isCreaturePart(const GameObject& other);
     void findGame();
-    void damage(const std::string& tag);
+    // Whether the blow took health from the opponent's bar.
+    bool damage(const std::string& tag);
+    void noteHitOn(const GameObject& part);
     void countClash();
     void countPush(Vec2 push);
     // Pushes the touched body at one contact point; returns the strength the next point starts from.

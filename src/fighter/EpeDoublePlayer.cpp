@@ -44,8 +44,9 @@ void EpeDoublePlayer::aim() {
         direction = Powerhit / 2;
     }
     if (direction != Vec2{}) Powerhit = direction * 2;
-    float length = direction.length();
+    // Armed by any push, as every weapon is: the length is tested once normalised.
     direction = unitOrZero(direction);
+    float length = direction.length();
     if (length > kArmLength && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
     if (length == 0 && PowerhitReady) {
         PowerhitReady = false;

@@ -11,9 +11,11 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
+#include "weapons/weaponChoose.h"
 
 namespace ka {
 void PlayerDirection::start() {
@@ -95,12 +97,13 @@ void PlayerDirection::duelDecision() {
             Devx = random.range(-1.0f, 1.0f);
             Devy = random.range(-1.0f, 1.0f);
             PauseCherche = 0;
-            return;
+            break;
         case Decision::Shield: Devy = -kHoldOffset; break;
         case Decision::Jump: Devy = kHoldOffset; break;
-        case Decision::Idle: PauseCherche = 0; return;
+        case Decision::Idle: PauseCherche = 0; break;
     }
-    // The shield and the jump toss too, but their held offset keeps the ability back.
+    // Every decision tosses for the ability, so the seeded order of draws is the same whatever
+    // was chosen; only a chase lets it fire.
     int c = random.range(0, 99);
     if (c <= R_Ability && decision == Decision::Chase) ability = 0;
 }
@@ -132,10 +135,19 @@ void PlayerDirection::physicsStep() {
     // shield, a jump or a wander that is down, up or aside, so the computer first aims at the
     // opponent for a step and lets go on the next.
     bool aimsFirst = AI && ability == 0 && !aimedAtOpponent_;
-    direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * (aimsFirst ? 1 : ability);
+    bool keepsLetGo = false;
+    // In survival the fighters hunt creatures, with the plain chase.
+    bool dueling = AI && IsHuman && !SkinChoose->Survival && !holdsStill;
+    if (dueling) {
+        keepsLetGo = steerComputer();
+    } else {
+        direction = holdsStill ? Vec2{} : unitOrZero(rawDirection() + Vec2{Devx, Devy}) * (aimsFirst ? 1 : ability);
+    }
     aimedAtOpponent_ = AI && Devx == 0 && Devy == 0 && direction != Vec2{};
     // Without a recent ground contact the fighter cannot move upward.
     if (direction.y > 0) direction.y *= DirectionHaut;
+    // Any other computer's weapon follows its direction as it moves it.
+    if (!dueling) weaponAim = direction;
 
     if (IsHuman) abilities();
 
@@ -147,9 +159,55 @@ void PlayerDirection::physicsStep() {
     }
 
     if (stunBras <= 1) {
-        rb->movePosition(rb->position() + movement() * speed * PauseCherche * Engine::fixedDeltaTime());
-        // A zero ability set by the computer lasts until the fighter moves again.
-        if (!aimsFirst) ability = 1;
+        float pace = backsFromEdge_ ? 1 : PauseCherche;
+        rb->movePosition(rb->position() + movement() * speed * pace * Engine::fixedDeltaTime());
+        // A zero ability set by the computer lasts until the fighter moves again, or, for a duel
+        // computer, until its weapon is let go.
+        bool keepsAbility = dueling ? keepsLetGo : aimsFirst;
+        if (!keepsAbility) ability = 1;
+    }
+}
+
+// A duel computer walks and swings apart: the decision in force, carried out by its tactics.
+// Returns whether a wanted let-go still waits for its moment.
+bool PlayerDirection::steerComputer() {
+    if (!tacticsSetUp_) setUpTactics();
+    ComputerTactics::View view = computerView();
+    ComputerTactics::Steer steer = tactics_.steer(view, engine().physics());
+    direction = steer.move;
+    weaponAim = steer.aim;
+    backsFromEdge_ = steer.backsFromEdge;
+    return view.letGoWanted && !steer.letGo;
+}
+
+ComputerTactics::View PlayerDirection::computerView() {
+    ComputerTactics::View view;
+    Vec2 chase = rawDirection();
+    view.chase = chase;
+    view.bent = unitOrZero(chase + Vec2{Devx, Devy});
+    view.self = RelativeCorpsPoint ? RelativeCorpsPoint->position() : rb->position();
+    GameObject* chased = target ? target.get() : torsoToChase(!PlayerOneOrTwo);
+    view.opponentSeen = chased != nullptr;
+    view.opponent = chased ? chased->transform().position().xy() : view.self;
+    view.holding = std::abs(Devy) >= kHoldOffset;
+    view.chasing = PauseCherche != 0 && Devx == 0 && Devy == 0;
+    view.letGoWanted = ability == 0;
+    view.opponentShielded = opponent_ && opponent_->Shield && opponent_->Shield->activeInHierarchy();
+    return view;
+}
+
+// Once, at the computer's first step: its weapon's style and the opponent it watches.
+void PlayerDirection::setUpTactics() {
+    tacticsSetUp_ = true;
+    ComputerStyle style;
+    const weaponChoose* weapons = scene().findComponent<weaponChoose>(true);
+    if (weapons && weaponStyles) {
+        int index = weapons->chosenIndex(*SkinChoose, PlayerOneOrTwo);
+        if (index >= 0 && index < kWeaponStyles) style = weaponStyles[index];
+    }
+    tactics_.setUp(style, Level);
+    for (PlayerDirection* other : scene().findAll<PlayerDirection>(true)) {
+        if (other != this && other->IsHuman && other->PlayerOneOrTwo != PlayerOneOrTwo) opponent_ = other;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "fighter/ComputerTactics.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -23,6 +24,13 @@ public:
     Ref<GameManager> SkinChoose;
     // This step's direction: length 0 or 1 before upward movement is gated.
     Vec2 direction;
+    // The weapon stick a computer holds this step, length 0 or 1: its weapon reads this. It is
+    // the direction, except that a duel computer swings and lets go apart from its walking.
+    Vec2 weaponAim;
+    // How a duel computer fights with each weapon, by catalogue index (kWeaponStyles entries);
+    // without it, one style for all.
+    const ComputerStyle* weaponStyles = nullptr;
+    static constexpr int kWeaponStyles = 31;
     float speed = 0;
     Ref<RigidBody> rb;
     Ref<LeftJoystick> leftJoystick;
@@ -139,8 +147,17 @@ private:
     void holdShieldStance();
     void hideBar();
 
+    bool steerComputer();
+    ComputerTactics::View computerView();
+    void setUpTactics();
+
     // The last step's direction was the unbent chase: the weapon points at the opponent.
     bool aimedAtOpponent_ = false;
+    ComputerTactics tactics_;
+    bool tacticsSetUp_ = false;
+    // This step the computer steps back from a lip, whatever the decision's pause.
+    bool backsFromEdge_ = false;
+    Ref<PlayerDirection> opponent_;
     Ref<GameObject> blueTorso_;
     Ref<GameObject> redTorso_;
 };

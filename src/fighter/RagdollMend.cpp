@@ -6,15 +6,6 @@
 #include "platform/physics/RigidBody.h"
 
 namespace ka {
-namespace {
-
-struct Link {
-    Joint* joint;
-    RigidBody* own;
-    RigidBody* other;
-};
-
-}  // namespace
 
 void RagdollMend::start() {
     for (const Ref<Joint>& joint : joints) {
@@ -25,6 +16,11 @@ void RagdollMend::start() {
             }
         }
     }
+    // A joint brings at most two bodies.
+    links_.reserve(joints.size());
+    for (auto* list : {&piece_, &pieceSize_}) list->reserve(2 * joints.size());
+    bodies_.reserve(2 * joints.size());
+    placed_.reserve(2 * joints.size());
 }
 
 void RagdollMend::physicsStep() {
@@ -49,9 +45,10 @@ bool RagdollMend::torn(const Joint& joint) const {
 }
 
 void RagdollMend::mend() {
-    // A rare event: the lists are made here.
-    std::vector<Link> links;
-    std::vector<RigidBody*> bodies;
+    std::vector<Link>& links = links_;
+    std::vector<RigidBody*>& bodies = bodies_;
+    links.clear();
+    bodies.clear();
     auto indexOf = [&](RigidBody* body) {
         auto at = std::find(bodies.begin(), bodies.end(), body);
         if (at != bodies.end()) return static_cast<size_t>(at - bodies.begin());
@@ -67,7 +64,8 @@ void RagdollMend::mend() {
         indexOf(joint->connectedBody.get());
     }
     // The pieces that held together, by the joints that are not torn.
-    std::vector<size_t> piece(bodies.size());
+    std::vector<size_t>& piece = piece_;
+    piece.resize(bodies.size());
     for (size_t i = 0; i < piece.size(); ++i) piece[i] = i;
     auto pieceOf = [&](size_t i) {
         while (piece[i] != i) i = piece[i] = piece[piece[i]];
@@ -76,10 +74,12 @@ void RagdollMend::mend() {
     for (const Link& link : links) {
         if (!torn(*link.joint)) piece[pieceOf(indexOf(link.own))] = pieceOf(indexOf(link.other));
     }
-    std::vector<size_t> size(bodies.size(), 0);
+    std::vector<size_t>& size = pieceSize_;
+    size.assign(bodies.size(), 0);
     for (size_t i = 0; i < bodies.size(); ++i) ++size[pieceOf(i)];
     size_t largest = static_cast<size_t>(std::max_element(size.begin(), size.end()) - size.begin());
-    std::vector<bool> placed(bodies.size());
+    std::vector<bool>& placed = placed_;
+    placed.assign(bodies.size(), false);
     for (size_t i = 0; i < bodies.size(); ++i) placed[i] = pieceOf(i) == largest;
 
     // Out from there, each joint brings the body on its far side to the one already placed,

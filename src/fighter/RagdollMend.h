@@ -38,6 +38,18 @@ private:
     // The bodies the joints hold together, found once.
     std::vector<Ref<RigidBody>> parts_;
     int tornFor_ = 0;
+
+    // The mend's working lists, made room for at start, so that a mend mid-fight allocates nothing.
+    struct Link {
+        Joint* joint;
+        RigidBody* own;
+        RigidBody* other;
+    };
+    std::vector<Link> links_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<size_t> piece_;
+    std::vector<size_t> pieceSize_;
+    std::vector<bool> placed_;
 };
 
 }  // namespace ka

@@ -6,11 +6,13 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/StepGate.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/render/TextFit.h"
 #include "platform/ui/PanelTracker.h"
 
 namespace ka {
@@ -26,6 +28,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
       panels_(std::make_unique<PanelTracker>()),
+      textFit_(std::make_unique<TextFit>()),
       audio_(std::make_unique<SilentAudio>()),
       services_(std::make_unique<DesktopServices>()),
       scene_(std::make_unique<Scene>(*this)),
@@ -100,7 +103,8 @@ void Engine::performLoad(const SceneRegistry::Entry& entry) {
 //       then pointer down / drag / up go to the UI (only to a full-screen panel while one shows),
 //       and the back key goes to the panel shown last
 //   fixed steps (dt = 0.02 s) for the elapsed time, at most 1/3 s of catch-up, none while a
-//       full-screen panel shows (the panel's own step and after it):
+//       full-screen panel shows (the panel's own step and after it), each one only when the step
+//       gate lets it (an online match waits for the other player's sticks):
 //       the touches this step sees (downs and lifts of frames without a step included),
 //       pending start() calls, physicsStep() in creation order, queued body moves, world step,
 //       transforms from bodies, effector forces for the next step, contact and trigger events,
@@ -119,10 +123,12 @@ void Engine::runFrame(double elapsedSeconds) {
 
     accumulator_ = paused() ? 0.0 : accumulator_ + std::clamp(elapsedSeconds, 0.0, kMaxCatchUp);
     while (!paused() && accumulator_ >= kStep - 1e-9) {
+        if (stepGate_ && !stepGate_->allowStep()) break;
         stepOnce();
         accumulator_ -= kStep;
     }
-    accumulator_ = std::max(accumulator_, 0.0);
+    // Time a held-back step owes is kept, up to the catch-up bound.
+    accumulator_ = std::clamp(accumulator_, 0.0, kMaxCatchUp);
     frameDelta_ = static_cast<float>(std::clamp(elapsedSeconds, 0.0, kMaxCatchUp));
 
     scene_->runPendingStarts();

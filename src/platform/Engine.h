@@ -16,9 +16,11 @@ class EventSystem;
 class FrontEnd;
 class Input;
 class PanelTracker;
+class TextFit;
 class Physics;
 class Scene;
 class Services;
+class StepGate;
 class Settings;
 
 struct EngineOptions {
@@ -53,6 +55,8 @@ public:
     EventSystem& eventSystem() { return *eventSystem_; }
     // The full-screen panels that show, and those that showed.
     PanelTracker& panels() { return *panels_; }
+    // The labels whose text did not fit their box in the frames drawn.
+    TextFit& textFit() { return *textFit_; }
     // Silent until a front end with a sound device replaces it.
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> backend);
@@ -98,6 +102,8 @@ public:
     bool paused() const;
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    // Asked before each physics step; null lets every step run.
+    void setStepGate(StepGate* gate) { stepGate_ = gate; }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -116,10 +122,12 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<PanelTracker> panels_;
+    std::unique_ptr<TextFit> textFit_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Scene> scene_;  // last: its objects go before the services they use
     FrontEnd* frontEnd_ = nullptr;
+    StepGate* stepGate_ = nullptr;
     std::optional<const SceneRegistry::Entry*> pendingLoad_;
     double accumulator_ = 0;
     float frameDelta_ = static_cast<float>(kStep);

@@ -70,4 +70,19 @@ RegularFile::Contents RegularFile::read(const std::filesystem::path& file, std::
     return contents;
 }
 
+std::string RegularFile::write(const std::filesystem::path& file, std::string_view bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::string problem;
+    std::size_t written = 0;
+    while (written < bytes.size() && problem.empty()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) problem = n < 0 ? std::strerror(errno) : "nothing more could be written";
+        else written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
+    return problem;
+}
+
 }  // namespace ka

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ka {
 
@@ -20,6 +21,11 @@ public:
 
     // followLinks false refuses a symbolic link as not regular, whatever it points to.
     static Contents read(const std::filesystem::path& file, std::size_t maxBytes, bool followLinks = true);
+
+    // Writes the bytes as the whole file (an output the user named: created or truncated), every
+    // write and the close checked, so that a full disk or a file-size limit is never taken for
+    // success. Empty when all of it was written; otherwise why not, in a few words.
+    static std::string write(const std::filesystem::path& file, std::string_view bytes);
 };
 
 }  // namespace ka

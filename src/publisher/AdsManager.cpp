@@ -7,6 +7,7 @@
 #include "publisher/HousePanels.h"
 #include "publisher/InterstitialAdControl.h"
 #include "publisher/PublisherBridge.h"
+#include "state/GameManager.h"
 
 namespace ka {
 
@@ -43,6 +44,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> action) {
 }
 
 void AdsManager::requestInterstitial() {
+    if (GameManager::uninterruptible()) return;
     if (AdsManager* ads = Instance.get()) ads->ShowVideo();
 }
 

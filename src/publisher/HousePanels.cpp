@@ -10,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "publisher/PublisherIds.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -107,7 +108,7 @@ void HousePanels::frame() {
     if (interstitialShown()) {
         interstitialTime_ += seconds;
         int left = static_cast<int>(std::ceil(countdownSeconds - interstitialTime_));
-        if (UiText* text = countdownText.get()) text->text = left > 0 ? "Close in " + std::to_string(left) : "";
+        if (UiText* text = countdownText.get()) text->text = left > 0 ? ResourceManager::GetString("ad_close_in", left) : "";
         if (left <= 0) {
             if (closeThemselves) closeInterstitial();
             else setShown(closeButton, true);
@@ -118,7 +119,7 @@ void HousePanels::frame() {
         float done = std::min(1.0f, videoTime_ / videoSeconds);
         if (RectTransform* fill = progressFill.get()) fill->sizeDelta.x = progressWidth * done;
         int left = static_cast<int>(std::ceil(videoSeconds - videoTime_));
-        if (UiText* text = videoText.get()) text->text = "Reward in " + std::to_string(std::max(left, 0)) + " s";
+        if (UiText* text = videoText.get()) text->text = ResourceManager::GetString("ad_reward_in", std::max(left, 0));
         if (RectTransform* ball = videoBall.get()) {
             ball->anchoredPosition = {videoBallTravel * std::sin(videoTime_ * 2.4f),
                                       std::abs(std::sin(videoTime_ * 5.0f)) * videoBallTravel * 0.35f};

@@ -33,7 +33,9 @@ void DesktopOverlay::toggleHelp() { flip(help); }
 void DesktopOverlay::toggleDiagnostics() { flip(diagnostics); }
 
 // The pause screen is a full-screen panel: while it shows, the fight stands still.
-void DesktopOverlay::togglePause() { flip(pause); }
+void DesktopOverlay::togglePause() {
+    if (!GameManager::uninterruptible()) flip(pause);
+}
 
 void DesktopOverlay::resume() {
     if (GameObject* p = pause.get()) p->setActive(false);

@@ -19,6 +19,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
 #include "state/SelectionCheck.h"
 #include "state/endgame.h"
 
@@ -91,6 +92,8 @@ void GameBegin::start() {
     GameObject* stateObject = scene().find("GameManager");
     SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
     GameManager& state = *SkinChoose;
+    // Ready before the first hit, so that noting one allocates nothing mid-fight.
+    MatchReport::of(state);
     state.OffPopup();
 
     layOutJoysticks(state);
@@ -169,7 +172,7 @@ void GameBegin::chooseArena(const GameManager& state) {
     Random& random = engine().random();
     if (MapSelection != ArenaTable::kRandom) {
         RandomMap = state.Survival ? ArenaTable::kSurvival : MapSelection;
-    } else if (state.HealthBar) {
+    } else if (state.duelHealthBars()) {
         do {
             RandomMap = random.range(minMap, ArenaTable::kHighestWithHealthBars);
         } while (RandomMap == ArenaTable::kRandom);
@@ -187,7 +190,7 @@ void GameBegin::showSurvivalSkyOrDuelHud(const GameManager& state) {
         buildArena(*ArenaTable::find(ArenaTable::kSurvival));
         return;
     }
-    if (state.HealthBar) {
+    if (state.duelHealthBars()) {
         setShown(BarreDroite, true);
         setShown(BarreGauche, true);
     }

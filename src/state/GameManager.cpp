@@ -25,6 +25,7 @@
 #include "state/ArenaTable.h"
 #include "state/GameManagerFields.h"
 #include "state/MenuClick.h"
+#include "state/MenuMemory.h"
 #include "state/MenuRefresh.h"
 #include "state/MenuTouch.h"
 #include "state/MenuType.h"
@@ -50,6 +51,7 @@ void setShown(const Ref<GameObject>& object, bool shown) {
 }
 
 bool isMenuScene(const std::string& name) { return name.find("Menu") != std::string::npos; }
+bool isFightScene(const std::string& name) { return name == "game" || name == "GamePlay"; }
 
 // One step through 0..last, wrapping at both ends.
 int wrapped(int value, int by, int last) { return ((value + by) % (last + 1) + last + 1) % (last + 1); }
@@ -110,6 +112,10 @@ void GameManager::awake() {
     setShown(home, false);
     _countMoregame = 0;
     LeftUser = true;
+    // The last run's choices, then what the command line sets over them. A run started straight
+    // in the fight (scripts, tools) fights what its fields say alone, so that it replays the same
+    // on any machine.
+    if (!isFightScene(scene().name())) MenuMemory::restore(*this, engine().settings());
     startCoverDownload();
     GameManagerFields::applyPending(*this);
 }
@@ -183,7 +189,7 @@ void GameManager::physicsStep() {
 
     const std::string& sceneName = scene().name();
     bool menuScene = isMenuScene(sceneName);
-    bool fightScene = sceneName == "game" || sceneName == "GamePlay";
+    bool fightScene = isFightScene(sceneName);
     if (menuScene || (fightScene && !CameNewScene)) bindOverlayToMainCamera();
     if (menuScene) stepMenuScene();
 }
@@ -195,6 +201,7 @@ void GameManager::stepMenuScene() {
     } else if (ResetMenuScreen) {
         ResetMenuScreen = false;
         MenuRefresh::run(*this);
+        MenuMemory::store(*this, engine().settings());
     }
 }
 
@@ -246,7 +253,7 @@ void GameManager::AddSkinRandom() {
 }
 
 void GameManager::showMoregamePopup() {
-    if (_installSup3 || engine().settings().getInt("CountMoregame", 0) >= 4) {
+    if (OnlineMatch || _installSup3 || engine().settings().getInt("CountMoregame", 0) >= 4) {
         setShown(_moregame, false);
         return;
     }

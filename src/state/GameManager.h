@@ -25,6 +25,11 @@ class GameManager : public Behaviour {
 public:
     // The surviving game state; null until the first one starts.
     static inline Ref<GameManager> instance;
+    // Whether an online match runs now (see OnlineMatch): panels that would pause it stay shut.
+    static bool uninterruptible() {
+        const GameManager* state = instance.get();
+        return state && state->OnlineMatch;
+    }
 
     // Mode and options.
     bool OnePlayer = false;
@@ -42,6 +47,10 @@ public:
     // Either duel fighter can be played by the computer, at its own level (0 = AiLevel).
     bool ComputerB = false;
     bool ComputerR = false;
+    // A match against another device (lockstep): nothing may interrupt it, so no ad, popup,
+    // prompt or pause screen opens while it runs; the recorded script carries it, so that a
+    // replay plays the same way.
+    bool OnlineMatch = false;
     int AiLevelB = 0;
     int AiLevelR = 0;
     std::string player2Te;
@@ -154,6 +163,9 @@ public:
     // Whether the computer plays the duel fighter of a side (red: true), and at which level.
     bool computerPlays(bool red) const;
     int computerLevel(bool red) const;
+    // Two computers always fight with health bars, or their bouts would hardly end; a human
+    // fight follows the menu's choice.
+    bool duelHealthBars() const { return HealthBar || (!Survival && computerPlays(false) && computerPlays(true)); }
 
     // Whether a two-letter language code is one of the languages that get the consent panel.
     static bool isEuropeanLanguage(std::string_view code);

@@ -24,6 +24,7 @@ constexpr Field<bool> kBoolFields[] = {
     {"_installSup3", &GameManager::_installSup3},
     {"ComputerB", &GameManager::ComputerB},
     {"ComputerR", &GameManager::ComputerR},
+    {"OnlineMatch", &GameManager::OnlineMatch},
 };
 
 constexpr Field<int> kIntFields[] = {

@@ -15,14 +15,25 @@
 namespace ka {
 namespace {
 
-nlohmann::json level(std::optional<int> computer) { return computer ? nlohmann::json(*computer) : nullptr; }
+template <typename T>
+nlohmann::json orNull(std::optional<T> value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
 
 }  // namespace
 
-void MatchReport::record(GameManager& state, bool blueWon, How how) {
+MatchReport& MatchReport::of(GameManager& state) {
     GameObject& holder = state.gameObject();
-    MatchReport* report = holder.getComponent<MatchReport>();
-    if (!report) report = &holder.addComponent<MatchReport>();
+    if (MatchReport* report = holder.getComponent<MatchReport>()) return *report;
+    return holder.addComponent<MatchReport>();
+}
+
+void MatchReport::noteHitTaken(GameManager& state, bool red) {
+    of(state).lastHitTaken_[red ? 1 : 0] = state.scene().engine().stepCount();
+}
+
+void MatchReport::record(GameManager& state, bool blueWon, How how) {
+    MatchReport* report = &of(state);
     Scene& scene = state.scene();
     std::vector<GameBegin*> starts = scene.findAll<GameBegin>(true);
     Bout bout;
@@ -32,6 +43,10 @@ void MatchReport::record(GameManager& state, bool blueWon, How how) {
     bout.arena = starts.empty() ? 0 : starts.back()->RandomMap;
     std::uint64_t started = starts.empty() ? 0 : starts.back()->startStep();
     bout.seconds = static_cast<double>(bout.step - std::min(started, bout.step)) * Engine::kStep;
+    const std::optional<std::uint64_t>& lastHit = report->lastHitTaken_[blueWon ? 1 : 0];
+    if (lastHit && *lastHit >= started && *lastHit <= bout.step) {
+        bout.loserLastHitSeconds = static_cast<double>(bout.step - *lastHit) * Engine::kStep;
+    }
     for (const PlayerDirection* fighter : scene.findAll<PlayerDirection>(true)) {
         if (!fighter->IsHuman || !fighter->AI) continue;
         (fighter->PlayerOneOrTwo ? bout.levelR : bout.levelB) = fighter->Level;
@@ -56,7 +71,8 @@ void MatchReport::registerReport(ReportSections& sections) {
                                  {"weaponB", b.weaponB},
                                  {"weaponR", b.weaponR},
                                  {"seconds", b.seconds},
-                                 {"levels", {level(b.levelB), level(b.levelR)}}});
+                                 {"levels", {orNull(b.levelB), orNull(b.levelR)}},
+                                 {"loser_last_hit_seconds", orNull(b.loserLastHitSeconds)}});
             }
         }
         return {{"GaucheVictory", state->GaucheVictory},

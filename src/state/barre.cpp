@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/GameOverClick.h"
 #include "state/endgame.h"
+#include "text/ResourceManager.h"
 
 namespace ka {
 namespace {
@@ -37,16 +38,16 @@ void freezeHead(Scene& scene, const char* name) {
     if (GameObject* head = scene.findIncludingInactive(name)) endgame::setFrozen(head->getComponent<RigidBody>(), true);
 }
 
-std::string bestScoreText(float best) { return "Best Score : " + Display::number(best); }
-
-std::string bestScoreText(Settings& settings) { return bestScoreText(settings.getFloat("HighScore", 0)); }
+std::string bestScoreText(float best) { return ResourceManager::GetString("survival_best_score", Display::number(best)); }
 
 }  // namespace
 
 void barre::start() {
     OptionPlay = GameManager::instance;
     bestShown_ = engine().settings().getFloat("HighScore", 0);
-    if (!SurvivalModeOff && highScore) Display::setText(*highScore, bestScoreText(bestShown_));
+    bestFormat_ = ResourceManager::GetString("survival_best_score");
+    bestText_.reserve(bestFormat_.size() + 32);
+    if (!SurvivalModeOff && highScore) showBest(bestShown_);
     TimeDisappeair = kLabelSteps;
     HeightBarre = transform().localScale().y;
 }
@@ -76,7 +77,13 @@ void barre::physicsStep() {
 void barre::showBeatenBest() {
     if (SurvivalModeOff || !highScore || TimeRecord <= bestShown_) return;
     bestShown_ = TimeRecord;
-    Display::setText(*highScore, bestScoreText(bestShown_));
+    showBest(bestShown_);
+}
+
+void barre::showBest(float best) {
+    bestText_.assign(bestFormat_);
+    if (size_t at = bestText_.find("{0}"); at != std::string::npos) bestText_.replace(at, 3, Display::number(best));
+    Display::setText(*highScore, bestText_);
 }
 
 void barre::revive() {
@@ -159,8 +166,10 @@ void barre::storeBest(float record) {
 
 void barre::showGameOver(float record) {
     if (GameOverClick* view = GameOverClick::instance.get()) {
-        if (view->textScore) Display::setText(*view->textScore, "Score : " + Display::number(record));
-        if (view->textHighScore) Display::setText(*view->textHighScore, bestScoreText(engine().settings()));
+        if (view->textScore) Display::setText(*view->textScore, ResourceManager::GetString("survival_score", Display::number(record)));
+        if (view->textHighScore) {
+            Display::setText(*view->textHighScore, bestScoreText(engine().settings().getFloat("HighScore", 0)));
+        }
         if (view->survivalView) view->survivalView->setActive(true);
         int* revivals = survivalSystem && revivalsLeft ? revivalsLeft(*survivalSystem) : nullptr;
         if (revivals && *revivals >= 1) {

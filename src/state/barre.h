@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <functional>
 #include <vector>
 #include "platform/Behaviour.h"
@@ -65,6 +66,12 @@ private:
     float result_ = 1;
     // The best score the survival line shows: the stored one, or the record that beat it.
     float bestShown_ = 0;
+    // Its line in the player's language, and the text shown, kept for their room: a record that
+    // beats the best every step allocates nothing.
+    std::string bestFormat_;
+    std::string bestText_;
+
+    void showBest(float best);
 
     void revive();
     void showLabelsAfterChange();

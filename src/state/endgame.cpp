@@ -66,7 +66,7 @@ void endgame::judge(const GameObject& touching, bool entered) {
 
 void endgame::endBout(bool blueWon) {
     GameManager& state = *GameManag;
-    if (state.nombreParty > kBoutsBeforeRating && engine().settings().getInt("hasRated", 0) == 0) offerRating();
+    if (!state.OnlineMatch && state.nombreParty > kBoutsBeforeRating && engine().settings().getInt("hasRated", 0) == 0) offerRating();
     disableEveryZone(scene());
     showEndMessage(state, blueWon);
     STOP = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <pugixml.hpp>
-#include <regex>
 #include "platform/Log.h"
 #include "platform/services/Services.h"
 
@@ -33,15 +32,50 @@ constexpr PlatformCode kPlatformCodes[] = {
 };
 constexpr std::string_view kTraditionalChineseRegions[] = {"TW", "HK", "MO"};
 
-const std::regex& placeHoldersRegEx() {
-    static const std::regex pattern(R"(%(\d+)\$.)");
-    return pattern;
+// One occurrence of a pattern in a text: where it starts and ends, and the part it names.
+struct Found {
+    size_t begin;
+    size_t end;
+    std::string_view inner;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first "%<digits>$<any character but a line end>" at or after `from`. The strings are
+// scanned in one pass, never with a matcher that recurses once per character: a table entry of
+// any length is read in constant stack.
+std::optional<Found> nextPlaceHolder(std::string_view text, size_t from) {
+    for (size_t at = text.find('%', from); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        size_t digitsEnd = at + 1;
+        while (digitsEnd < text.size() && isDigit(text[digitsEnd])) ++digitsEnd;
+        bool formed = digitsEnd > at + 1 && digitsEnd + 1 < text.size() && text[digitsEnd] == '$' &&
+                      text[digitsEnd + 1] != '\n' && text[digitsEnd + 1] != '\r';
+        if (formed) return Found{at, digitsEnd + 2, text.substr(at + 1, digitsEnd - at - 1)};
+    }
+    return std::nullopt;
 }
 
-const std::regex& compositeReference() {
-    static const std::regex pattern(R"(\{\{([^}]+)\}\})");
-    return pattern;
-}
+// The first "{{<name without a closing brace>}}" at or after `from`, in one pass: the closing
+// brace that decides each opening is found once and kept while the openings pass below it.
+class CompositeReferences {
+public:
+    explicit CompositeReferences(std::string_view text) : text_(text) {}
+
+    std::optional<Found> next(size_t from) {
+        for (size_t at = text_.find("{{", from); at != std::string_view::npos; at = text_.find("{{", at + 1)) {
+            if (close_ == std::string_view::npos || close_ < at + 2) close_ = text_.find('}', at + 2);
+            if (close_ == std::string_view::npos) return std::nullopt;
+            if (close_ > at + 2 && close_ + 1 < text_.size() && text_[close_ + 1] == '}') {
+                return Found{at, close_ + 2, text_.substr(at + 2, close_ - at - 2)};
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view text_;
+    size_t close_ = std::string_view::npos;
+};
 
 void appendUtf8(std::string& out, unsigned code) {
     if (code < 0x80) {
@@ -169,21 +203,23 @@ void StringResourceManager::LoadComposites() {
     for (pugi::xml_node node : root->children()) {
         std::optional<std::string> key = entryKey(node, kCompositesTable);
         if (!key) continue;
-        std::string value = Unescape(node.text().get());
+        const std::string value = Unescape(node.text().get());
+        const std::string_view text = value;
         std::string resolved;
-        auto last = value.cbegin();
-        for (std::sregex_iterator m(value.cbegin(), value.cend(), compositeReference()), end; m != end; ++m) {
-            resolved.append(last, (*m)[0].first);
-            auto found = strings.find((*m)[1].str());
+        size_t last = 0;
+        CompositeReferences references(text);
+        for (std::optional<Found> m = references.next(0); m; m = references.next(m->end)) {
+            resolved.append(text.substr(last, m->begin - last));
+            auto found = strings.find(m->inner);
             if (found != strings.end()) {
                 resolved += found->second;
             } else {
-                Log::warning("Composite " + *key + " refers to the unknown string " + (*m)[1].str());
-                resolved += (*m)[0].str();
+                Log::warning("Composite " + Log::escape(*key) + " refers to the unknown string " + Log::escape(m->inner));
+                resolved.append(text.substr(m->begin, m->end - m->begin));
             }
-            last = (*m)[0].second;
+            last = m->end;
         }
-        resolved.append(last, value.cend());
+        resolved.append(text.substr(last));
         strings[*key] = std::move(resolved);
     }
 }
@@ -205,23 +241,23 @@ std::string StringResourceManager::GetString(std::string_view key, const std::ve
     return Format(GetString(key), args);
 }
 
-std::string StringResourceManager::ConvertPlaceHolders(std::string_view str) {
-    std::string text(str);
+std::string StringResourceManager::ConvertPlaceHolders(std::string_view text) {
     std::string out;
-    auto last = text.cbegin();
-    for (std::sregex_iterator m(text.cbegin(), text.cend(), placeHoldersRegEx()), end; m != end; ++m) {
-        out.append(last, (*m)[0].first);
-        std::string digits = (*m)[1].str();
-        int position = digits.size() <= 2 ? std::stoi(digits) : 0;
+    size_t last = 0;
+    for (std::optional<Found> m = nextPlaceHolder(text, 0); m; m = nextPlaceHolder(text, m->end)) {
+        out.append(text.substr(last, m->begin - last));
+        std::string_view digits = m->inner;
+        int position = digits.size() <= 2 ? std::stoi(std::string(digits)) : 0;
+        std::string_view written = text.substr(m->begin, m->end - m->begin);
         if (position >= 1 && position <= kPlaceHolders) {
             out += placeHolderGroups()[static_cast<size_t>(position - 1)];
         } else {
-            Log::warning("Placeholder position out of 1..20 kept as written: " + (*m)[0].str());
-            out += (*m)[0].str();
+            Log::warning("Placeholder position out of 1..20 kept as written: " + Log::escape(written));
+            out.append(written);
         }
-        last = (*m)[0].second;
+        last = m->end;
     }
-    out.append(last, text.cend());
+    out.append(text.substr(last));
     return out;
 }
 

@@ -48,7 +48,7 @@ public:
         return GetString(key, std::vector<std::string>{textOf(args)...});
     }
 
-    static std::string ConvertPlaceHolders(std::string_view str);
+    static std::string ConvertPlaceHolders(std::string_view text);
     // Backslash escapes of the tables: \n, \t, \x41, \u00e9, \cA, \101, \\, \" ...; an escape the
     // tables may not use (a letter or digit not listed) is kept as written and logged.
     static std::string Unescape(std::string_view text);

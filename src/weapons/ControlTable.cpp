@@ -97,6 +97,8 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["Lance"] = flail(V::Handling::BeforeReading, 200);
     t["Lance"].handlingFactor = V::HandlingFactor::Speed;
     t["Lance"].yoyoPowerAtRelease = kYoyoPowerAtRelease;
+    // Its forward strokes sound, the release itself does not.
+    t["Lance"].soundAtRelease = false;
     t["Pinceau"] = flail(V::Handling::BeforeReading, 225);
     t["Pinceau"].handlingFactor = V::HandlingFactor::Speed;
     t["Pinceau"].yoyoPowerAtRelease = kYoyoPowerAtRelease;

@@ -79,7 +79,7 @@ void WeaponControl::readAim() {
         raw = *held;
     } else if (computerAims()) {
         // JoystickOnZero stays as it is: a computer releases whenever its aim goes to zero.
-        raw = DirPlayer->direction / kComputerAimScale;
+        raw = DirPlayer->weaponAim / kComputerAimScale;
     } else if (TouchJoystick* joystick = stick()) {
         raw = joystick->GetInputDirection().xy();
         JoystickOnZero = joystick->IsTouching;

@@ -9,6 +9,7 @@
 #include "app/Launcher.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
+#include "platform/Log.h"
 #include "platform/ReportSections.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
@@ -100,6 +101,22 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--computer-levels", "5,10"}, "--computer-levels: '5,10'"},
         {{"--computer-levels", "5,"}, "--computer-levels: '5,'"},
         {{"--computer-levels", "5,5,5"}, "--computer-levels: '5,5,5'"},
+        {{"--host", "70000"}, "--host: '70000' is not a port"},
+        {{"--host", "seven"}, "--host: 'seven' is not a port"},
+        {{"--join"}, "--join needs a value"},
+        {{"--join", ":7531"}, "--join: ':7531' names no host"},
+        {{"--join", "box:x"}, "--join: 'x' is not a port"},
+        {{"--host", "--join", "box"}, "--host and --join exclude each other"},
+        {{"--join", "box", "--seed", "3"}, "--join plays the host's seed and fields"},
+        {{"--join", "box", "--set", "rounds=2"}, "--join plays the host's seed and fields"},
+        {{"--net-sim", "delay=50"}, "--net-sim needs --host or --join"},
+        {{"--host", "--net-sim", "delay=50,loss=0.9"}, "--net-sim delay=50,loss=0.9: loss must lie within 0..0.5"},
+        {{"--host", "--net-sim", "delay=5,jitter=10"}, "the jitter cannot pass the delay"},
+        {{"--host", "--net-sim", "lag=5"}, "unknown name 'lag'"},
+        {{"--host", "--net-sim", "delay=-1"}, "delay must lie within 0..2000 ms"},
+        {{"--host", "--net-sim", "delay=nan"}, "'delay=nan' is not NAME=NUMBER"},
+        {{"--host", "--net-sim", "delay"}, "'delay' is not NAME=NUMBER"},
+        {{"--headless", "--host", "--hash-every", "5"}, "--hash-every cannot be used online"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -135,6 +152,26 @@ TEST_F(CommandLineTest, GoodArgumentsAreParsed) {
     EXPECT_EQ(window.options.seed, 1u);
 
     EXPECT_TRUE(parse({"--scene", "First", "--help", "--bogus"}).options.help);
+}
+
+TEST_F(CommandLineTest, OnlinePlayTakesAPortAnAddressAndALine) {
+    RunOptions host = parse({"--host", "--headless"}).options;
+    EXPECT_TRUE(host.host);
+    EXPECT_EQ(host.port, RunOptions::kDefaultPort);
+    EXPECT_TRUE(host.netConditions.perfect());
+    EXPECT_EQ(parse({"--host", "0"}).options.port, 0);
+
+    CommandLine::Result join = parse({"--join", "127.0.0.1:9000", "--net-sim", "loss=0.05,delay=50,jitter=10"});
+    ASSERT_EQ(join.error, "");
+    EXPECT_EQ(join.options.joinHost, "127.0.0.1");
+    EXPECT_EQ(join.options.port, 9000);
+    EXPECT_EQ(join.options.netConditions.delayMs, 50);
+    EXPECT_EQ(join.options.netConditions.jitterMs, 10);
+    EXPECT_EQ(join.options.netConditions.loss, 0.05);
+    RunOptions named = parse({"--join", "box.local"}).options;
+    EXPECT_EQ(named.joinHost, "box.local");
+    EXPECT_EQ(named.port, RunOptions::kDefaultPort);
+    EXPECT_FALSE(parse({}).options.online());
 }
 
 TEST_F(CommandLineTest, ComputerSeatsAndLevelsBecomeGameStateFieldsInTheirPlace) {
@@ -180,6 +217,29 @@ TEST_F(CommandLineTest, HeadlessRunReportsAndAppliesFieldsBeforeTheFirstScene) {
     EXPECT_EQ(report["objects"], 2);  // the destroyed object is not counted
 
     EXPECT_EQ(launch({"--headless", "--steps", "1", "--report", (dataDir_ / "no/such/folder.json").string()}, out, err), 1);
+}
+
+// An output that does not reach its place fails the run with one line naming it: a full disk
+// (/dev/full), a standard output that cannot be written.
+TEST_F(CommandLineTest, OutputsThatCannotBeWrittenFailTheRun) {
+    Log::setEcho(false);
+    Log::clear();
+    std::string out, err;
+    EXPECT_EQ(launch({"--headless", "--steps", "1", "--screenshot", "/dev/full"}, out, err), 1);
+    EXPECT_EQ(launch({"--headless", "--steps", "1", "--report", "/dev/full"}, out, err), 1);
+    std::ostream closed(nullptr);
+    std::ostringstream e;
+    EXPECT_EQ(Launcher(scenes_, fields_, sections_)
+                  .run({"--headless", "--steps", "1", "--data-dir", dataDir_.string(), "--report", "-"}, closed, e),
+              1);
+    Log::setEcho(true);
+    std::vector<std::string> errors;
+    for (const Log::Line& line : Log::lines()) {
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Screenshot /dev/full not written: No space left on device",
+                                                "Run report not written to /dev/full: No space left on device",
+                                                "Run report not written to standard output: the stream failed"}));
 }
 
 TEST_F(CommandLineTest, LauncherExitStatus) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include "app/DesktopSticks.h"
 #include "app/GameRegistries.h"
@@ -100,6 +104,31 @@ TEST(ReplayTest, ARecordedRunOfTouchesKeysAndAPadPlaysBackBitForBit) {
     for (const auto& path : {recording, scratch("again.input"), touches, report, scratch("data-a"), scratch("data-b")}) {
         std::filesystem::remove_all(path);
     }
+}
+
+// A recording that cannot be written whole fails the run, even once its first lines went out:
+// here a file-size limit cuts it after its first kilobyte.
+TEST(ReplayDeathTest, ARecordingCutShortFailsTheRun) {
+    GameRegistries::registerAll();
+    const std::filesystem::path recording = scratch("cut.input");
+    auto recordUnderTheLimit = [&] {
+        constexpr rlim_t kLimit = 1024;
+        rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::ostringstream out, err;
+        int status = Launcher(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game())
+                         .run({"--headless", "--scene", "GamePlay", "--set", "map=14", "--data-dir",
+                               scratch("data-cut").string(), "--input", std::string(KA_TOOLS_DIR) + "/duel_walk.input",
+                               "--steps", "600", "--record", recording.string()},
+                              out, err);
+        std::fputs(err.str().c_str(), stderr);
+        std::_Exit(status);
+    };
+    EXPECT_EXIT(recordUnderTheLimit(), testing::ExitedWithCode(1), "error: " + recording.string() + ": cannot be written\n");
+    EXPECT_EQ(std::filesystem::file_size(recording), 1024u) << "the limit was met after the header";
+    std::filesystem::remove_all(recording);
+    std::filesystem::remove_all(scratch("data-cut"));
 }
 
 TEST(ReplayTest, APadWalksBlueAndPullingItOutMidMatchLetsGo) {

@@ -57,7 +57,7 @@ TEST_P(MeleeAllocations, AbilitiesFireWithoutAllocating) {
     EXPECT_EQ(h.engine().sceneLoads(), 1) << "the bout is still on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Melee, MeleeAllocations, testing::Values(1, 2, 9, 10, 14, 17, 18, 19, 24),
+INSTANTIATE_TEST_SUITE_P(Melee, MeleeAllocations, testing::Values(1, 2, 9, 10, 14, 17, 18, 19, 20, 24),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(WeaponCatalogue::find(info.param)->behaviour);
                          });

@@ -118,38 +118,54 @@ TEST(ComputerOpponentTest, DecisionsWriteTheirFieldsAndOnlyAChaseFiresTheAbility
     }
 }
 
-TEST(ComputerOpponentTest, AZeroAbilityLetsGoOfTheWeaponForOneStepThenTheChaseResumes) {
-    ComputerRig rig(9);
-    PlayerDirection& pd = rig.pd();
-    rig.h.steps(1);
-    Vec2 chase = pd.direction;
-    ASSERT_NE(chase, Vec2{});
-    pd.ability = 0;
-    rig.h.steps(1);
-    EXPECT_EQ(pd.direction, Vec2{});
-    rig.h.steps(1);
-    EXPECT_EQ(pd.direction, chase);
+// The opponent stands off to the left, inside the ability's range and beyond the swing, so
+// that the weapon points straight at it.
+void opponentToTheLeft(ComputerRig& rig) {
+    rig.h.build([&](Scene& s) {
+        GameObject& opponent = s.createObject("Opponent");
+        opponent.transform().setPosition(Vec2{-3.7f, 2});
+        rig.pd().target = &opponent;
+    });
 }
 
-// Right after a shield hold the weapon points down: the let-go waits for one step aimed at the
-// opponent, so the ability goes off toward it.
-TEST(ComputerOpponentTest, ALetGoAfterAShieldHoldFirstAimsAtTheOpponent) {
+// What the weapon stick did over a few steps: C at the opponent, 0 let go, ? elsewhere.
+std::string weaponStick(ComputerRig& rig, int steps) {
+    std::string seen;
+    for (int i = 0; i < steps; ++i) {
+        rig.h.steps(1);
+        Vec2 aim = rig.pd().weaponAim;
+        seen += aim == Vec2{} ? '0' : dot(aim, Vec2{-1, 0}) > 0.99f ? 'C' : '?';
+    }
+    return seen;
+}
+
+TEST(ComputerOpponentTest, AZeroAbilityLetsGoOfTheWeaponForOneStepWhileTheFighterKeepsWalking) {
     ComputerRig rig(9);
+    opponentToTheLeft(rig);
     PlayerDirection& pd = rig.pd();
     rig.h.steps(1);
-    Vec2 chase = pd.direction;
+    ASSERT_EQ(weaponStick(rig, 1), "C");
+    pd.ability = 0;
+    rig.h.steps(1);
+    EXPECT_EQ(pd.weaponAim, Vec2{}) << "already on the opponent, it lets go at once";
+    EXPECT_NE(pd.direction, Vec2{}) << "the let-go is the weapon stick's alone";
+    EXPECT_EQ(pd.ability, 1);
+    EXPECT_EQ(weaponStick(rig, 1), "C");
+}
+
+// A shield hold points the movement stick down; the weapon stick stays on the opponent, so the
+// let-go after it goes off toward the opponent at once.
+TEST(ComputerOpponentTest, ALetGoAfterAShieldHoldGoesOffTowardTheOpponent) {
+    ComputerRig rig(9);
+    opponentToTheLeft(rig);
+    PlayerDirection& pd = rig.pd();
     pd.Devy = -30;
     rig.h.steps(2);
     ASSERT_LT(pd.direction.y, -0.99f);
+    EXPECT_EQ(weaponStick(rig, 1), "C");
     pd.Devy = 0;
     pd.ability = 0;
-    // The rig sways a little, so the chase is compared by its angle.
-    std::string seen;
-    for (int i = 0; i < 3; ++i) {
-        rig.h.steps(1);
-        seen += pd.direction == Vec2{} ? '0' : dot(pd.direction, chase) > 0.99f ? 'C' : '?';
-    }
-    EXPECT_EQ(seen, "C0C") << "C: at the opponent, 0: let go";
+    EXPECT_EQ(weaponStick(rig, 2), "0C");
     EXPECT_EQ(pd.ability, 1);
 }
 

@@ -108,6 +108,23 @@ TEST(EpeDoublePlayer, RefillsAndCarriesTheSwordWithTheStick) {
     EXPECT_FLOAT_EQ(fight.twin->Powerhit.x, 0.48f);
 }
 
+// Like every weapon, the twin arms on any push of its stick, however short, and fires on the
+// let-go.
+TEST(EpeDoublePlayer, ArmsOnAnyPushOfTheStick) {
+    for (float push : {0.02f, 0.1f, 0.24f}) {
+        SCOPED_TRACE(push);
+        TwinSwordFight fight(true);
+        fight.h.steps(EpeDoublePlayer::kWarmUpSteps + 1);
+        fight.push({0, push});
+        fight.h.steps(1);
+        EXPECT_TRUE(fight.twin->PowerhitReady);
+        fight.twin->gauge.Propulsion = ChargeGauge::kFull;
+        fight.push({});
+        fight.h.steps(1);
+        EXPECT_EQ(fight.twin->RecupHit, EpeDoublePlayer::kDashSteps) << "the let-go dashed";
+    }
+}
+
 // A full enough gauge dashes along the last aim and burns; one that is not does not, and the
 // aim of that step is dropped, so the sword only springs back toward the hand.
 TEST(EpeDoublePlayer, ReleaseDashesOnlyWithAFullEnoughGauge) {

@@ -111,6 +111,32 @@ TEST(StringTables, LanguageTableOverridesTheDefaultAndCompositesFollowIt) {
     EXPECT_FALSE(strings.ContainsString("a"));
 }
 
+// Entries of any length are scanned in one pass: a matcher that recursed once per character ran
+// out of stack on a composite or a placeholder of 50,000 characters.
+TEST(StringTables, LongEntriesAreReadWhateverTheirLength) {
+    const std::string name(200'000, 'n');
+    const std::string digits(200'000, '7');
+    const std::string braces(200'000, '{');
+    Device device;
+    device.services.texts = {
+        {"Strings/strings", table({{name.c_str(), "long name"}, {"digits", ("%" + digits + "$s").c_str()},
+                                   {"openings", (braces + "}x").c_str()}, {"first", "%1$s"}})},
+        {"Strings/composites", table({{"named", ("({{" + name + "}})").c_str()},
+                                      {"unknown", ("{{" + digits + "}}").c_str()},
+                                      {"unclosed", (braces + "{{first}}").c_str()}})},
+    };
+    Log::setEcho(false);
+    Log::clear();
+    StringResourceManager strings(device.services);
+    ASSERT_TRUE(strings.LoadStrings("", true));
+    EXPECT_EQ(strings.GetString("named"), "(long name)");
+    EXPECT_EQ(strings.GetString("unknown"), "{{" + digits + "}}");
+    EXPECT_EQ(strings.GetString("digits"), "%" + digits + "$s") << "a position past 20 is kept as written";
+    EXPECT_EQ(strings.GetString("openings"), braces + "}x");
+    EXPECT_EQ(strings.GetString("unclosed"), braces + "{{first}}") << "the reference runs from the first opening";
+    Log::setEcho(true);
+}
+
 TEST(StringTables, MissingLanguageTablesShortenTheCodeButNeverFallToTheDefault) {
     struct Case {
         const char* code;

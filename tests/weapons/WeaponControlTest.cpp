@@ -118,10 +118,12 @@ TEST_F(WeaponControlTest, DraggingBackToTheCentreKeepsItArmedLiftingFiresTheLast
     EXPECT_EQ(blade.control.Power, (Vec2{0, 1}));
 }
 
-TEST_F(WeaponControlTest, ComputerAimIsItsDirectionOverFourAndItFiresOnAZeroAim) {
+TEST_F(WeaponControlTest, ComputerAimIsItsWeaponStickOverFourAndItFiresOnAZeroAim) {
     katana& blade = weapon<katana>(true);
     redControl->AI = true;
-    redControl->direction = {-1, 0};
+    redControl->weaponAim = {-1, 0};
+    // The computer walks one way while it points its weapon another.
+    redControl->direction = {0, 1};
     // A finger on the human stick changes nothing for the computer.
     hold(*right, {0.25f, 0});
     h.steps(WeaponControl::kWarmUpSteps + 1);
@@ -129,13 +131,13 @@ TEST_F(WeaponControlTest, ComputerAimIsItsDirectionOverFourAndItFiresOnAZeroAim)
     EXPECT_TRUE(blade.control.PowerhitReady);
     EXPECT_FALSE(blade.control.JoystickOnZero);
 
-    redControl->direction = {};
+    redControl->weaponAim = {};
     h.steps(1);
     EXPECT_EQ(blade.control.Cooldown, 375);
     EXPECT_EQ(blade.control.Power, (Vec2{-1, 0}));
 }
 
-TEST_F(WeaponControlTest, AComputerBlueAimsItsWeaponWithItsOwnDirectionAndAHumanBlueWithItsStick) {
+TEST_F(WeaponControlTest, AComputerBlueAimsItsWeaponWithItsOwnWeaponStickAndAHumanBlueWithItsStick) {
     for (bool computer : {true, false}) {
         SCOPED_TRACE(computer);
         katana& blade = weapon<katana>();
@@ -146,7 +148,7 @@ TEST_F(WeaponControlTest, AComputerBlueAimsItsWeaponWithItsOwnDirectionAndAHuman
         });
         blade.control.DirPlayer = blueControl;
         blueControl->AI = computer;
-        blueControl->direction = {0, -1};
+        blueControl->weaponAim = {0, -1};
         hold(*left, {0.25f, 0});
         h.steps(1);
         EXPECT_EQ(blade.control.direction, (computer ? Vec2{0, -1} : Vec2{1, 0}));

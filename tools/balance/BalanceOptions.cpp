@@ -96,6 +96,8 @@ BalanceOptions::Parsed BalanceOptions::parse(const std::vector<std::string>& arg
                         throw BadArgument{"--arenas: " + std::to_string(arena) + " is not an arena"};
                     }
                 }
+            } else if (option == "--goals") {
+                o.goals = true;
             } else if (option == "--same-weapon") {
                 o.sameWeaponOnly = true;
             } else if (option == "--levels") {
@@ -144,6 +146,10 @@ usage: balance [options]
   --out DIR            where the results go (default ./balance)
   --no-pictures        skip the heat map and the bar chart
   --quiet              no progress bar
+  --goals              the computer opponent's goals table instead: idle blue, a scripted attacker
+                       and own falls at levels 1, 5, 9, computer against computer at 5 and 9,
+                       level 9 against level 1; all weapons on both sides, --bouts a row
+                       (default 10), writes DIR/goals.csv and DIR/goals.txt
 
 writes DIR/bouts.csv, matrix.csv, weapons.csv, summary.txt, heatmap.png, weapons.png
 Exit status: 0 done, 1 a bout or an output failed, 2 bad arguments.

@@ -25,6 +25,8 @@ struct BalanceOptions {
     double maxSeconds = 120;
     std::filesystem::path outDir = "balance";
     bool pictures = true;
+    // The computer's goals table instead of the matrix: --bouts is then the bouts of each row.
+    bool goals = false;
     bool progress = true;
     bool help = false;
 

@@ -15,6 +15,7 @@
 #include "balance/BalanceSummary.h"
 #include "balance/BoutPlan.h"
 #include "balance/BoutRunner.h"
+#include "balance/GoalsRun.h"
 #include "balance/HeatMap.h"
 #include "balance/ProgressBar.h"
 #include "balance/WinMatrix.h"
@@ -64,8 +65,13 @@ int BalanceRun::run(const BalanceOptions& options, std::ostream& out, std::ostre
     GameRegistries::registerAll();
     Log::setEcho(false);
 
-    std::vector<PlannedBout> plan = BoutPlan::make(options);
     int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.goals) {
+        int status = GoalsRun::run(options, scratch, jobs, out, err);
+        fs::remove_all(scratch, failed);
+        return status;
+    }
+    std::vector<PlannedBout> plan = BoutPlan::make(options);
     BoutRunner runner(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game(), scratch,
                       options.maxSeconds);
     std::vector<BoutResult> results(plan.size());

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
-#include "content/arenas/HazardPrefabs.h"
+#include "content/arenas/HazardKinds.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
@@ -141,7 +141,7 @@ ArenaDefinition read(const json& file) {
     }
     for (const json& h : list(file, "hazards", ArenaFiles::kMostHazards)) {
         const json& kind = field(h, "kind");
-        if (!kind.is_string() || !HazardPrefabs::knows(kind.get<std::string>())) throw Broken("unknown hazard kind");
+        if (!kind.is_string() || !arenas::HazardKinds::named(kind.get<std::string>())) throw Broken("unknown hazard kind");
         a.hazards.push_back({kind.get<std::string>(), point(field(h, "at"), "at"), pointOr(h, "size", {}),
                              pointOr(h, "travel", {})});
     }

@@ -1,6 +1,7 @@
 #include "content/arenas/HazardPrefabs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "arena/BlockDes.h"
@@ -23,6 +24,7 @@
 #include "content/HitSounds.h"
 #include "content/arenas/ArenaBuilder.h"
 #include "content/arenas/ArenaProps.h"
+#include "content/arenas/HazardKinds.h"
 #include "content/arenas/HazardSounds.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/PortalPrefab.h"
@@ -45,6 +47,8 @@ namespace {
 using arenas::ArenaDefinition;
 using arenas::Block;
 using arenas::HazardAnchor;
+using arenas::HazardKind;
+using arenas::HazardKinds;
 using arenas::Palette;
 using arenas::Surface;
 
@@ -585,7 +589,7 @@ struct Place {
 };
 
 struct Kind {
-    std::string_view name;
+    HazardKind kind;
     bool standsAtAPoint;
     void (*build)(Place&);
 };
@@ -595,25 +599,26 @@ void portals(Place& p) {
 }
 
 const Kind kKinds[] = {
-    {"chutebloc", false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"blockrepul", false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"BlockDes", false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"MovibleObject", false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
-    {"Portal", false, portals},
-    {"Createrrain", true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
-    {"MeteoreApparition", true, [](Place& p) { buildMeteors(*p.at); }},
-    {"Trap", true, [](Place& p) { buildMine(p.scene, *p.at); }},
-    {"TimeBomb", true, [](Place& p) { buildCountdownBomb(p.scene, *p.at); }},
-    {"banana", true, [](Place& p) { buildPeel(p.scene, *p.at); }},
-    {"Parralax", true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
-    {"waveModulation", true, [](Place& p) { buildWater(*p.at); }},
-    {"PropulseurPosition", true, [](Place& p) { buildVent(p.scene, *p.at); }},
-    {"Montagne", true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+    {HazardKind::Crumbling, false, [](Place& p) { buildCrumbling(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Bumper, false, [](Place& p) { buildBumper(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Breakable, false, [](Place& p) { buildBreakable(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Shuttle, false, [](Place& p) { buildShuttle(p.scene, p.hazards, p.hazard, p.arena.palette); }},
+    {HazardKind::Portal, false, portals},
+    {HazardKind::FallingBlocks, true, [](Place& p) { buildFallingBlocks(*p.at, p.arena.palette); }},
+    {HazardKind::Meteors, true, [](Place& p) { buildMeteors(*p.at); }},
+    {HazardKind::Mine, true, [](Place& p) { buildMine(p.scene, *p.at); }},
+    {HazardKind::CountdownBomb, true, [](Place& p) { buildCountdownBomb(p.scene, *p.at); }},
+    {HazardKind::Peel, true, [](Place& p) { buildPeel(p.scene, *p.at); }},
+    {HazardKind::FarLayer, true, [](Place& p) { buildFarLayer(*p.at, p.hazard, p.sky); }},
+    {HazardKind::Water, true, [](Place& p) { buildWater(*p.at); }},
+    {HazardKind::Vent, true, [](Place& p) { buildVent(p.scene, *p.at); }},
+    {HazardKind::Mound, true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
 };
 
 const Kind* kindNamed(std::string_view name) {
+    std::optional<HazardKind> named = HazardKinds::named(name);
     for (const Kind& k : kKinds) {
-        if (k.name == name) return &k;
+        if (named == k.kind) return &k;
     }
     return nullptr;
 }
@@ -621,8 +626,6 @@ const Kind* kindNamed(std::string_view name) {
 }  // namespace
 
 GameObject& HazardPrefabs::fallingMeteor(Scene& scene, const Pose& pose) { return meteor(scene, pose); }
-
-bool HazardPrefabs::knows(std::string_view kind) { return kindNamed(kind) != nullptr; }
 
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
     Line* sky = nullptr;

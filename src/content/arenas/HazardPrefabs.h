@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 #include "content/arenas/ArenaDefinition.h"
 
 namespace ka {
@@ -14,8 +13,6 @@ struct Pose;
 class HazardPrefabs {
 public:
     static void build(Scene& scene, Transform& hazards, const arenas::ArenaDefinition& arena);
-    // Whether kind names a hazard this builds.
-    static bool knows(std::string_view kind);
 
     // A thruster turned a quarter up: a base that climbs out of the ground it is dropped in, and
     // a column above it that pushes fighters, weapons and thrown things up.

@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PointEffector.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Line.h"
@@ -25,6 +26,7 @@
 #include "state/endgame.h"
 #include "weapons/flail/Boot.h"
 #include "weapons/flail/Knife.h"
+#include "weapons/flail/Lance.h"
 #include "weapons/flail/Yoyo.h"
 #include "weapons/mechanics/teleport.h"
 #include "weapons/mechanics/rebondLaser.h"
@@ -443,6 +445,8 @@ void fitPowerWeapon(int index, WeaponBehaviour& behaviour, const MeleeContext& c
         case 11: fitBoot(static_cast<Boot&>(behaviour), c); break;
         case 12: fitDagger(static_cast<Knife&>(behaviour), c); break;
         case 13: fitGuitar(static_cast<Guitarre&>(behaviour), c); break;
+        // The lance slides along its handle by moving its grip on the hand.
+        case 20: static_cast<Lance&>(behaviour).JointManche = c.objects.front()->getComponent<HingeJoint>(); break;
         case 22: fitShield(static_cast<Bouclier&>(behaviour), c); break;
         case 23: fitInfinityGauntlet(static_cast<InfinityGauntlet&>(behaviour), c); break;
         case 25: fitLightsaber(static_cast<lightsab&>(behaviour), c); break;

@@ -8,6 +8,7 @@
 #include "content/SceneBasics.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/WeaponArt.h"
+#include "fighter/EffectPushNote.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/PlayerDirection.h"
 #include "platform/GameObject.h"
@@ -127,9 +128,8 @@ Particles& emitter(GameObject& o, Color start, Color end, float rate, float life
 }
 
 // A short burst of sparks, shown where a projectile ends.
-GameObject& popEffect(Scene& scene, std::vector<GameObject*>& made, const char* name, float size) {
+GameObject& popEffect(Scene& scene, const char* name, float size) {
     GameObject& o = scene.createObject(name);
-    made.push_back(&o);
     o.setActive(false);
     emitter(o, kFlameStart, kFlameEnd, 400, 0.2f, size, 4, 180);
     o.addComponent<DestroyInTime>().timeToDesactive = 9;
@@ -137,9 +137,8 @@ GameObject& popEffect(Scene& scene, std::vector<GameObject*>& made, const char* 
 }
 
 // A blast: a ring of fire and smoke, and for a few steps a push on the opponent's parts.
-GameObject& blast(Scene& scene, std::vector<GameObject*>& made, const char* name, bool red) {
+GameObject& blast(Scene& scene, const char* name, bool red) {
     GameObject& flash = scene.createObject(std::string(name) + " Effet");
-    made.push_back(&flash);
     flash.setActive(false);
     auto& look = flash.addComponent<SpriteRenderer>();
     Sprite s;
@@ -152,7 +151,6 @@ GameObject& blast(Scene& scene, std::vector<GameObject*>& made, const char* name
 
     // Off before its trigger exists, so that an unused blast never reaches the physics world.
     GameObject& o = scene.createObject(name);
-    made.push_back(&o);
     o.setActive(false);
     o.setLayer(red ? layer::kRedWeapon : layer::kBlueWeapon);
     auto& area = o.addComponent<CircleCollider>();
@@ -161,6 +159,9 @@ GameObject& blast(Scene& scene, std::vector<GameObject*>& made, const char* name
     auto& push = o.addComponent<PointEffector>();
     push.forceMagnitude = kShots.blastForce;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    auto& note = o.addComponent<EffectPushNote>();
+    note.push = &push;
+    note.RedSide = red;
     o.addComponent<DestroyInTime>().timeToDesactive = kShots.blastSteps;
     o.addComponent<BombEffector>().Effet = &flash;
     return o;
@@ -225,7 +226,7 @@ struct Rig {
                         float heavyDamage, float impactSize, float muzzle, float flashSize) {
         control.maniment *= kShots.aimedHandling;
         BulletPools p{pool(n.blue, n.red, damage), pool(n.heavyBlue, n.heavyRed, heavyDamage)};
-        GameObject& pop = popEffect(scene, rigged.effects, side(n.impactBlue, n.impactRed), impactSize);
+        GameObject& pop = popEffect(scene, side(n.impactBlue, n.impactRed), impactSize);
         fitBullets(p.all, pop, kShots.bulletLife);
         fitBullets(p.big, pop, kShots.bulletLife);
         shots.arrow = refs(p.all);
@@ -270,10 +271,10 @@ struct Rig {
         std::vector<GameObject*> all = pool("RoquetteBleu", "RoquetteRouge", Bazouka::kRocketDamage);
         std::vector<GameObject*> big = pool("SuperRoquetteBleu", "SuperRoquetteRouge", kShots.heavyDamage);
         for (GameObject* rocket : all) {
-            GameObject& boom = blast(scene, rigged.effects, side("Explosion Roquette Bleu", "Explosion Roquette Rouge"), red);
+            GameObject& boom = blast(scene, side("Explosion Roquette Bleu", "Explosion Roquette Rouge"), red);
             fitBullets({rocket}, boom, kShots.bulletLife);
         }
-        GameObject& bigBoom = blast(scene, rigged.effects, side("Explosion SuperRoquette Bleu", "Explosion SuperRoquette Rouge"), red);
+        GameObject& bigBoom = blast(scene, side("Explosion SuperRoquette Bleu", "Explosion SuperRoquette Rouge"), red);
         bigBoom.transform().setLocalScale(Vec2{1.4f, 1.4f});
         fitBullets(big, bigBoom, kShots.bulletLife);
         g.shots.arrow = refs(all);
@@ -293,7 +294,6 @@ struct Rig {
         flash.setActive(false);
         // Loose, so that it stays where the rocket left even as the tube recoils.
         flash.transform().setParent(nullptr);
-        rigged.effects.push_back(&flash);
         g.SuperShootParticle = &flash;
         g.mainHing = pieces.front()->getComponent<HingeJoint>();
         g.PowerAbility = shotSound("RocketShot", AbilitySound::Jet, 120, 426);
@@ -303,7 +303,7 @@ struct Rig {
     void bow(Arc& g) {
         g.control.maniment *= kShots.aimedHandling;
         std::vector<GameObject*> arrows = pool("FlecheBleu", "FlecheRouge", kShots.arrowDamage);
-        GameObject& pop = popEffect(scene, rigged.effects, side("Impact Fleche Bleu", "Impact Fleche Rouge"), 0.12f);
+        GameObject& pop = popEffect(scene, side("Impact Fleche Bleu", "Impact Fleche Rouge"), 0.12f);
         for (GameObject* a : arrows) {
             auto& flight = a->addComponent<arrow>();
             flight.shootExplosion = &pop;
@@ -340,7 +340,7 @@ struct Rig {
             auto& fuse = b->addComponent<DestroyInTime>();
             fuse.timeToDesactive = kShots.bombFuse;
             auto& explode = b->addComponent<BombExplosion>();
-            explode.Explosion = &blast(scene, rigged.effects, side("Explosion Bombe Bleu", "Explosion Bombe Rouge"), red);
+            explode.Explosion = &blast(scene, side("Explosion Bombe Bleu", "Explosion Bombe Rouge"), red);
             explode.fuse = &fuse;
             explode.PowerAbilityEXPLOSE = bang;
         }
@@ -382,7 +382,7 @@ struct Rig {
         g.Boom->setLinearDrag(kShots.boomerangDrag);
         g.catchDistance = kShots.boomerangCatch;
         g.control.speed = kShots.boomerangThrow * mass(piece);
-        g.explosion = &popEffect(scene, rigged.effects, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
+        g.explosion = &popEffect(scene, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
     }
 };
 

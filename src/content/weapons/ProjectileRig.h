@@ -15,13 +15,11 @@ struct ProjectileHit {
 struct ProjectileRigging {
     // The pooled projectiles that hurt, with what each takes and pushes.
     std::vector<ProjectileHit> hurting;
-    // The impacts, blasts and flashes placed loose in the scene, which go with the weapon.
-    std::vector<GameObject*> effects;
 };
 // The launchers and thrown weapons around their behaviours: their pools wired in, the behaviour
 // of each projectile (bullet, arrow, bomb, star) with its lifetime and explosion, the smoke,
 // flashes and flames, and the scene values they fire with. Returns the projectiles for the hit
-// path every weapon goes through and the effects it placed (none for other weapons).
+// path every weapon goes through (none for other weapons).
 ProjectileRigging rigProjectiles(WeaponBehaviour& weapon, const std::vector<GameObject*>& pieces,
                                         const std::vector<GameObject*>& pools, FighterParts& fighter);
 

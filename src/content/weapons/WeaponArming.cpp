@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <vector>
 #include "arena/DestroyInTime.h"
 #include "content/FighterPrefab.h"
@@ -20,6 +21,7 @@
 #include "content/weapons/WeaponFittings.h"
 #include "content/GameLayers.h"
 #include "content/weapons/AbilitySounds.h"
+#include "fighter/EffectPushNote.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "fighter/PlayerDirection.h"
@@ -139,6 +141,9 @@ void fitRepellingArea(Scene& scene, WeaponControl& c, GameObject& piece, bool re
     auto& push = area.addComponent<PointEffector>();
     push.forceMagnitude = 0;
     push.colliderMask = 1u << (red ? layer::kBlueBody : layer::kRedBody);
+    auto& note = area.addComponent<EffectPushNote>();
+    note.push = &push;
+    note.RedSide = red;
     area.setActive(false);
     c.KnockBack = &push;
     c.KnockBackTaille = &bound;
@@ -150,6 +155,27 @@ void rigMechanics(WeaponBehaviour& behaviour, const std::vector<GameObject*>& ob
     if (auto* hook = dynamic_cast<grappin*>(&behaviour)) rigGrapnel(*hook, objects, fighter);
     if (auto* gun = dynamic_cast<PortalGun*>(&behaviour)) PortalPrefab::armGun(*gun, pools);
     if (auto* brush = dynamic_cast<Pinceau*>(&behaviour)) rigPaintBrush(*brush, objects, pools, fighter);
+}
+
+// The objects a weapon's fitting placed from this creation position on outside its own pieces
+// (its effects and its shots' blasts, loose or on the fighter): what the pieces carry goes with
+// them, these go with the weapon. Each is taken at its top, its children with it.
+std::vector<Ref<GameObject>> placedOutsidePieces(const Scene& scene, size_t from, const std::vector<GameObject*>& pieces) {
+    const auto& all = scene.objects();
+    std::unordered_set<const GameObject*> placed;
+    for (size_t i = from; i < all.size(); ++i) placed.insert(all[i].get());
+    auto onPiece = [&](const GameObject* o) {
+        for (; o; o = o->parentObject()) {
+            if (std::find(pieces.begin(), pieces.end(), o) != pieces.end()) return true;
+        }
+        return false;
+    };
+    std::vector<Ref<GameObject>> outside;
+    for (size_t i = from; i < all.size(); ++i) {
+        GameObject* o = all[i].get();
+        if (!placed.contains(o->parentObject()) && !onPiece(o)) outside.emplace_back(o);
+    }
+    return outside;
 }
 
 // The pools weaponChoose keeps a list of by name; every other weapon's objects go in its general one.
@@ -167,6 +193,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         const WeaponEntry* entry = WeaponCatalogue::find(index);
         if (objects.empty() || !entry) continue;
         const WeaponFitting& fitting = weaponFitting(index);
+        const size_t firstPlaced = objects.front()->scene().objectCount();
         giveHits(objects, fitting, fighter, opponent, opponentBar, red, effect);
         // The brush's falling ink crates hurt like a weapon.
         giveHits(inkSolids(weapons.pools[static_cast<size_t>(index)]), fitting, fighter, opponent, opponentBar, red,
@@ -192,9 +219,6 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
         const std::vector<GameObject*>& pools = weapons.pools[static_cast<size_t>(index)];
         ProjectileRigging projectiles = rigProjectiles(*behaviour, objects, pools, fighter);
-        weaponChoose::OwnedObjects owned{index, red, {projectiles.effects.begin(), projectiles.effects.end()}};
-        if (!hasNamedPools(index)) owned.objects.insert(owned.objects.end(), pools.begin(), pools.end());
-        if (!owned.objects.empty()) choose.WeaponObjects.push_back(std::move(owned));
         // Bullets, arrows, bombs and stars hurt through the same path as the weapon itself.
         for (const ProjectileHit& shot : projectiles.hurting) {
             WeaponFitting shotFitting = fitting;
@@ -206,6 +230,9 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         const MeleeContext context{objects.front()->scene(), fighter, red, objects, hurts};
         fitMeleeWeapon(index, *behaviour, context);
         fitPowerWeapon(index, *behaviour, context);
+        weaponChoose::OwnedObjects owned{index, red, placedOutsidePieces(objects.front()->scene(), firstPlaced, objects)};
+        if (!hasNamedPools(index)) owned.objects.insert(owned.objects.end(), pools.begin(), pools.end());
+        if (!owned.objects.empty()) choose.WeaponObjects.push_back(std::move(owned));
     }
 }
 

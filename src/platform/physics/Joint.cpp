@@ -64,6 +64,12 @@ void Joint::wakeBodies() {
     joint_->GetBodyB()->SetAwake(true);
 }
 
+void Joint::setAnchor(Vec2 at) {
+    if (!acceptable({at.x, at.y}, "anchor")) return;
+    anchor = at;
+    recreate();
+}
+
 void Joint::recreate() {
     if (!isActiveAndEnabled()) return;
     destroyJoint();

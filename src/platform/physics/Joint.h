@@ -25,6 +25,10 @@ public:
     // Places connectedAnchor on the same world point as anchor when the joint is first made.
     bool autoConfigureConnectedAnchor = true;
 
+    // Moves where the joint holds on its own body (the joint is made again there, keeping its
+    // first reference angle).
+    void setAnchor(Vec2 at);
+
     bool enableCollision() const { return enableCollision_; }
     void setEnableCollision(bool on);
     // The Box2D joint exists.

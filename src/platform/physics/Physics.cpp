@@ -280,4 +280,20 @@ Collider* Physics::overlapPoint(Vec2 point, unsigned layerMask) const {
     return query.best;
 }
 
+Physics::RayHit Physics::raycast(Vec2 from, Vec2 to, unsigned layerMask) const {
+    struct Nearest final : b2RayCastCallback {
+        unsigned mask = 0;
+        RayHit hit;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+            auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+            if (!c || fixture->IsSensor() || !((mask >> c->gameObject().layer()) & 1u)) return -1;
+            hit = {c, fromBox2d(point), fraction};
+            return fraction;
+        }
+    } query;
+    query.mask = layerMask;
+    if ((to - from).length() > b2_epsilon) world_->box2d.RayCast(&query, toBox2d(from), toBox2d(to));
+    return query.hit;
+}
+
 }  // namespace ka

@@ -38,6 +38,16 @@ public:
     // The top-most collider (triggers included) at a world point among these layers, or null.
     Collider* overlapPoint(Vec2 point, unsigned layerMask = 0xFFFFFFFFu) const;
 
+    struct RayHit {
+        Collider* collider = nullptr;
+        Vec2 point;
+        // Along the ray: 0 at its start, 1 at its end.
+        float fraction = 1;
+    };
+    // The first solid collider (triggers pass) of these layers on the segment from -> to, or
+    // no collider.
+    RayHit raycast(Vec2 from, Vec2 to, unsigned layerMask = 0xFFFFFFFFu) const;
+
     // Box2D state, visible to the physics components only (defined in PhysicsWorld.h).
     struct World;
     World& world() { return *world_; }

@@ -45,8 +45,9 @@ FontPaths FontPaths::fromSettings(const Settings& settings, const std::filesyste
 }
 
 Fonts::Fonts(FontPaths paths) {
-    regular_.path = std::move(paths.regular);
-    bold_.path = std::move(paths.bold);
+    const FontPaths own;
+    regular_ = {std::move(paths.regular), own.regular};
+    bold_ = {std::move(paths.bold), own.bold};
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::error(std::string("Text disabled: ") + TTF_GetError());
 }
@@ -63,6 +64,11 @@ _TTF_Font* Fonts::face(int sizePixels, bool bold) {
     if (!ttfReady_ || f.failed) return nullptr;
     if (!f.font) {
         f.font = TTF_OpenFont(f.path.c_str(), sizePixels);
+        if (!f.font && f.path != f.own) {
+            Log::error("Font " + Log::escape(f.path) + " not opened: " + TTF_GetError() + "; the game's own face is used");
+            f.path = f.own;
+            f.font = TTF_OpenFont(f.path.c_str(), sizePixels);
+        }
         if (!f.font) {
             f.failed = true;
             Log::error("Font " + Log::escape(f.path) + " not opened: " + TTF_GetError());

@@ -22,7 +22,8 @@ struct FontPaths {
 };
 
 // The two faces text is set in, opened once and resized on demand. A face that cannot be opened
-// is logged once and then draws nothing.
+// is logged once and replaced by the game's own face of that weight; only when that one cannot be
+// opened either does text of that weight draw nothing.
 class Fonts {
 public:
     explicit Fonts(FontPaths paths = {});
@@ -36,6 +37,7 @@ public:
 private:
     struct Face {
         std::string path;
+        std::string own;  // the game's own face of this weight
         _TTF_Font* font = nullptr;
         int size = 0;
         bool failed = false;

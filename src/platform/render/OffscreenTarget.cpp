@@ -2,10 +2,42 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <optional>
+#include <string>
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/render/SdlPainter.h"
 
 namespace ka {
+namespace {
+
+// The surface as PNG bytes, encoded in memory: the image library does not check its own writes,
+// so the file is written by us afterwards.
+std::optional<std::string> encodePng(SDL_Surface* surface) {
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return std::nullopt;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only asking where the end is, which is where every write goes.
+        return offset == 0 && whence != RW_SEEK_SET ? SDL_RWsize(self) : -1;
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    int encoded = IMG_SavePNG_RW(surface, sink, 1);
+    if (encoded != 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
 
 OffscreenTarget::OffscreenTarget(int width, int height, FontPaths fonts) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -43,8 +75,13 @@ bool OffscreenTarget::savePng(const std::filesystem::path& file) const {
         Log::error("Screenshot " + file.string() + " not written: no offscreen surface");
         return false;
     }
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+    std::optional<std::string> png = encodePng(surface_);
+    if (!png) {
         Log::error("Screenshot " + file.string() + " not written: " + IMG_GetError());
+        return false;
+    }
+    if (std::string problem = RegularFile::write(file, *png); !problem.empty()) {
+        Log::error("Screenshot " + file.string() + " not written: " + problem);
         return false;
     }
     return true;

@@ -14,6 +14,8 @@ public:
     float fontSize = 0.5f;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // The width it must fit in, in its own units (world or pixels); 0 leaves it unbounded.
+    float boxWidth = 0;
 
     void draw(Painter& painter, const Camera& camera) override;
 };

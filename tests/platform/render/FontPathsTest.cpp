@@ -56,5 +56,29 @@ TEST(FontPathsTest, SettingsPickOnlyFacesInTheAllowedFolders) {
     std::filesystem::remove_all(folder);
 }
 
+// A damaged face the settings name gives way to the game's own, said once: text never vanishes.
+TEST(FontPathsTest, ADamagedFaceFallsBackToTheGamesOwn) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("knockabout-damaged-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Broken.ttf") << "\0\1\0\0 not a face at all";
+    std::filesystem::remove(folder / "settings.txt");
+    Settings settings(folder / "settings.txt");
+    settings.setString("fontBoldPath", "Broken.ttf");
+    Log::clear();
+    Log::setEcho(false);
+    {
+        Fonts fonts(FontPaths::fromSettings(settings, folder));
+        for (int size : {24, 30, 24}) {
+            EXPECT_NE(fonts.face(size, true), nullptr) << size;
+            EXPECT_NE(fonts.face(size, false), nullptr) << size;
+        }
+    }
+    Log::setEcho(true);
+    ASSERT_EQ(Log::count(), 1u);
+    EXPECT_EQ(Log::lines()[0].text.find("Font " + (folder / "Broken.ttf").string() + " not opened: "), 0u);
+    EXPECT_TRUE(Log::lines()[0].text.ends_with("; the game's own face is used")) << Log::lines()[0].text;
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace ka

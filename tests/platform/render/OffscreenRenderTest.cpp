@@ -88,6 +88,9 @@ TEST_F(OffscreenRender, ScreenshotIsWrittenAsPngOrFailsWithALogLine) {
     EXPECT_FALSE(writeScreenshot(h.engine(), unwritable, 320, 180));
     ASSERT_FALSE(Log::lines().empty());
     EXPECT_TRUE(Log::lines().back().text.starts_with("Screenshot " + unwritable.string() + " not written"));
+    // A disk that takes nothing: the picture is encoded whole, but its file gets nothing.
+    EXPECT_FALSE(writeScreenshot(h.engine(), "/dev/full", 320, 180));
+    EXPECT_EQ(Log::lines().back().text, "Screenshot /dev/full not written: No space left on device");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "content/arenas/HazardKinds.h"
+
+#include <array>
+#include <utility>
+
+namespace ka::arenas {
+namespace {
+
+constexpr std::array<std::pair<HazardKind, std::string_view>, 14> kNames{{
+    {HazardKind::Crumbling, "chutebloc"},
+    {HazardKind::Bumper, "blockrepul"},
+    {HazardKind::Breakable, "BlockDes"},
+    {HazardKind::Shuttle, "MovibleObject"},
+    {HazardKind::Portal, "Portal"},
+    {HazardKind::FallingBlocks, "Createrrain"},
+    {HazardKind::Meteors, "MeteoreApparition"},
+    {HazardKind::Mine, "Trap"},
+    {HazardKind::CountdownBomb, "TimeBomb"},
+    {HazardKind::Peel, "banana"},
+    {HazardKind::FarLayer, "Parralax"},
+    {HazardKind::Water, "waveModulation"},
+    {HazardKind::Vent, "PropulseurPosition"},
+    {HazardKind::Mound, "Montagne"},
+}};
+
+}  // namespace
+
+std::optional<HazardKind> HazardKinds::named(std::string_view name) {
+    for (const auto& [kind, each] : kNames) {
+        if (each == name) return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ka::arenas

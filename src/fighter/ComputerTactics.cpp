@@ -1,0 +1,160 @@
+#include "fighter/ComputerTactics.h"
+
+#include <algorithm>
+#include <cmath>
+#include "platform/physics/Physics.h"
+
+namespace ka {
+namespace {
+
+constexpr int kGroundLayer = 10;
+constexpr float kPi = 3.14159265f;
+// Within this much beyond its reach a melee fighter starts its swing.
+constexpr float kSwingLead = 1.2f;
+// The stick is on the opponent within about 2.5 degrees.
+constexpr float kStraightAim = 0.999f;
+// From this level on (the first that fires abilities by choice) a let-go waits for its moment.
+constexpr int kFirstTimedRelease = 4;
+// How far to each side a fighter off the ground looks for ground to get back to.
+constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
+
+// How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
+constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f};
+constexpr float kLeapRise = 1.5f;
+
+float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+Vec2 rotated(Vec2 v, float degrees) {
+    float r = degrees * kPi / 180;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+ComputerTactics::Skill ComputerTactics::skillFor(int level) {
+    float t = std::clamp((static_cast<float>(level) - 1) / 8, 0.0f, 1.0f);
+    Skill skill;
+    skill.swingArc = 20 + 50 * t;
+    skill.swingSteps = static_cast<int>(std::lround(34 - 12 * t));
+    skill.timesRelease = level >= kFirstTimedRelease;
+    skill.keepsReach = true;
+    skill.crowdedShare = 0.3f + 0.3f * t;
+    return skill;
+}
+
+void ComputerTactics::setUp(const ComputerStyle& style, int level) {
+    style_ = style;
+    skill_ = skillFor(level);
+}
+
+bool ComputerTactics::groundBelow(const Physics& physics, Vec2 at, float depth) {
+    return physics.raycast(at, at - Vec2{0, depth}, 1u << kGroundLayer).collider != nullptr;
+}
+
+ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& physics) {
+    Steer steer;
+    if (!view.opponentSeen) return steer;
+    if (view.chasing) {
+        float toward = walkToward(view);
+        float dx = view.opponent.x - view.self.x;
+        if (toward == 0) {
+            steer.move = {};
+        } else if (toward == sign(dx)) {
+            steer.move = view.chase;
+        } else {
+            steer.move = {toward, 0};
+        }
+        steer.move = keepOnGround(steer.move, view, physics);
+    } else if (float back = awayFromLip(view, physics); back != 0) {
+        steer.move = {back, 0};
+        steer.backsFromEdge = true;
+    } else {
+        steer.move = view.bent;
+        if (view.holding) steer.move = keepOnGround(steer.move, view, physics);
+    }
+    steer.aim = aimAt(view);
+    // Its weapon must not drag it over the lip either.
+    if (steer.backsFromEdge || (view.chasing && steer.move.x * (view.opponent.x - view.self.x) < 0)) {
+        steer.aim = unitOrZero(Vec2{steer.aim.x * 0.2f, 1});
+    }
+    Vec2 straight = unitOrZero(view.opponent - view.self);
+    if (view.letGoWanted && (!skill_.timesRelease || releaseFits(view, (view.opponent - view.self).length()))) {
+        if (aimedLastStep_) {
+            steer.aim = {};
+            steer.letGo = true;
+        } else {
+            // One step straight at the opponent first: the ability goes the way the stick last pointed.
+            steer.aim = straight;
+        }
+    }
+    aimedLastStep_ = steer.aim != Vec2{} && dot(steer.aim, straight) > kStraightAim;
+    return steer;
+}
+
+// -1 or 1 to walk that way along the ground, 0 to stand.
+float ComputerTactics::walkToward(const View& view) const {
+    float dx = view.opponent.x - view.self.x;
+    if (!skill_.keepsReach) return sign(dx);
+    float distance = (view.opponent - view.self).length();
+    if (style_.keepAway > 0) {
+        if (distance < style_.keepAway) return -sign(dx);
+        if (distance > std::max(style_.releaseRange, style_.keepAway + 2)) return sign(dx);
+        return 0;
+    }
+    if (distance > style_.reach) return sign(dx);
+    if (distance < style_.reach * skill_.crowdedShare) return -sign(dx);
+    return 0;
+}
+
+// No step off the ground of its own accord; off it already (knocked over an edge, or landing),
+// back toward the nearest ground.
+Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& physics) const {
+    if (!groundBelow(physics, view.self, kSafeDrop)) {
+        for (float look : kReturnLooks) {
+            for (float side : {sign(view.opponent.x - view.self.x), -sign(view.opponent.x - view.self.x)}) {
+                if (groundBelow(physics, view.self + Vec2{side * look, 0}, kSafeDrop)) return {side, 0};
+            }
+        }
+        return move;
+    }
+    if (float back = awayFromLip(view, physics); back != 0) return {back, 0};
+    if (std::abs(move.x) < 0.1f) return move;
+    float side = sign(move.x);
+    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, kSafeDrop)) return move;
+    // A gap toward an opponent beyond it: across in one climbing bound, if there is ground to land on.
+    float beyond = std::abs(view.opponent.x - view.self.x);
+    if (side == sign(view.opponent.x - view.self.x)) {
+        for (float span : kLeapSpans) {
+            if (span > beyond + kEdgeLookAhead) break;
+            if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
+                return unitOrZero(Vec2{side, kLeapRise / span * 2});
+            }
+        }
+    }
+    return {};
+}
+
+// Right at a lip toward the opponent it steps back; a little farther off it stands.
+float ComputerTactics::awayFromLip(const View& view, const Physics& physics) const {
+    float toward = sign(view.opponent.x - view.self.x);
+    if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, kSafeDrop)) return 0;
+    return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, kSafeDrop) ? -toward : 0;
+}
+
+Vec2 ComputerTactics::aimAt(const View& view) {
+    Vec2 straight = view.opponent - view.self;
+    float distance = straight.length();
+    straight.y += style_.lobPerMetre * distance;
+    Vec2 base = view.chasing || view.holding ? unitOrZero(straight) : view.bent;
+    if (!style_.swings || distance > style_.reach + kSwingLead || base == Vec2{}) return base;
+    swingStep_ = (swingStep_ + 1) % std::max(skill_.swingSteps, 1);
+    float phase = 2 * kPi * static_cast<float>(swingStep_) / static_cast<float>(std::max(skill_.swingSteps, 1));
+    return rotated(base, skill_.swingArc * std::sin(phase));
+}
+
+bool ComputerTactics::releaseFits(const View& view, float distance) const {
+    return !view.opponentShielded && distance <= style_.releaseRange && distance >= style_.releaseMinimum;
+}
+
+}  // namespace ka

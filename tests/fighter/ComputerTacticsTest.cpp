@@ -1,0 +1,173 @@
+#include "fighter/ComputerTactics.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include "Harness.h"
+#include "content/ComputerStyles.h"
+#include "content/GameScenes.h"
+#include "platform/Engine.h"
+#include "platform/GameFieldRegistry.h"
+#include "platform/physics/Physics.h"
+#include "state/GameManagerFields.h"
+
+namespace ka {
+namespace {
+
+constexpr int kSword = 1;
+constexpr int kGun = 4;
+// The temple: one long floor whose right end drops into the void.
+constexpr const char* kTempleArena = "5";
+constexpr float kTorsoHeight = 2;
+
+// The real fight scene, for its arena's ground: the computer's tactics look at it as they do in
+// a bout.
+class TempleFight {
+public:
+    TempleFight() {
+        registerGameScenes(h.registry());
+        GameFieldRegistry fields;
+        GameManagerFields::registerAll(fields);
+        for (auto [field, value] : {std::pair{"OnePlayer", "true"}, {"AiLevel", "9"}, {"HealthBar", "true"},
+                                    {"map", kTempleArena}}) {
+            EXPECT_EQ(fields.set(h.engine(), field, value), "") << field;
+        }
+        EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
+        h.steps(2);
+    }
+    const Physics& physics() { return h.engine().physics(); }
+
+    // Where the floor's surface is below x, or nothing.
+    std::optional<float> floorAt(float x) {
+        Physics::RayHit hit = physics().raycast({x, 20}, {x, -20}, 1u << 10);
+        if (!hit.collider) return std::nullopt;
+        return hit.point.y;
+    }
+    // The last x, going right from the middle, with floor under it.
+    float rightLip() {
+        float x = 0;
+        while (floorAt(x + 0.1f)) x += 0.1f;
+        return x;
+    }
+
+    test::Harness h;
+};
+
+ComputerTactics::View standing(TempleFight& fight, float selfX, float opponentX) {
+    ComputerTactics::View view;
+    float floor = fight.floorAt(selfX).value_or(0);
+    view.self = {selfX, floor + kTorsoHeight};
+    view.opponent = {opponentX, floor + kTorsoHeight};
+    view.chase = unitOrZero(view.opponent - view.self);
+    view.bent = view.chase;
+    view.chasing = true;
+    return view;
+}
+
+ComputerTactics tactics(int weapon, int level) {
+    ComputerTactics t;
+    t.setUp(computerStyles()[weapon], level);
+    return t;
+}
+
+TEST(ComputerTacticsTest, WhereItWalksInTheSituationsOfAFight) {
+    TempleFight fight;
+    float lip = fight.rightLip();
+    ASSERT_GT(lip, 5.0f);
+    ASSERT_FALSE(fight.floorAt(lip + 1));
+    struct Case {
+        const char* name;
+        int weapon;
+        float selfX;
+        float opponentX;
+        // The move along x: 1 toward the opponent, 0 stands, -1 away.
+        int toward;
+    };
+    const Case cases[] = {
+        {"out of reach: closes in", kSword, 0, -8, 1},
+        {"in reach: stands and swings", kSword, 0, -1.8f, 0},
+        {"pressed close: steps back", kSword, 0, -0.4f, -1},
+        {"launcher at range: stands and shoots", kGun, 0, -7, 0},
+        {"launcher pressed: backs off", kGun, 0, -3, -1},
+        {"launcher far off: closes to its range", kGun, 0, -20, 1},
+        {"at the edge, the opponent beyond the drop: steps back from it", kSword, lip - 0.6f, lip + 12, -1},
+        {"near the edge, the opponent beyond: does not walk off", kSword, lip - 1.8f, lip + 12, 0},
+        {"off the edge, over the drop: back to the ground", kSword, lip + 0.8f, lip + 12, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(c.weapon, 9);
+        ComputerTactics::View view = standing(fight, c.selfX, c.opponentX);
+        if (!fight.floorAt(c.selfX)) view.self.y = fight.floorAt(c.selfX - 3).value_or(0) + kTorsoHeight;
+        ComputerTactics::Steer steer = t.steer(view, fight.physics());
+        float along = steer.move.x * (c.opponentX > c.selfX ? 1.0f : -1.0f);
+        int seen = along > 0.1f ? 1 : along < -0.1f ? -1 : 0;
+        EXPECT_EQ(seen, c.toward) << "move " << steer.move.x << ", " << steer.move.y;
+    }
+}
+
+TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHoldsItsAim) {
+    TempleFight fight;
+    for (int weapon : {kSword, kGun}) {
+        SCOPED_TRACE(weapon);
+        ComputerTactics t = tactics(weapon, 9);
+        ComputerTactics::View view = standing(fight, 0, weapon == kSword ? -1.8f : -7);
+        float lowest = 180, highest = -180;
+        for (int step = 0; step < 40; ++step) {
+            Vec2 aim = t.steer(view, fight.physics()).aim;
+            ASSERT_NEAR(aim.length(), 1, 1e-4f);
+            float degrees = std::atan2(aim.y, -aim.x) * 180 / 3.14159265f;
+            lowest = std::min(lowest, degrees);
+            highest = std::max(highest, degrees);
+        }
+        if (weapon == kSword) {
+            EXPECT_LT(lowest, -45) << "the swing goes under the opponent";
+            EXPECT_GT(highest, 45) << "and over it";
+        } else {
+            EXPECT_NEAR(lowest, 0, 1);
+            EXPECT_NEAR(highest, 0, 1);
+        }
+    }
+}
+
+// A let-go the decision wants waits for an opponent in range and not behind its shield; when it
+// goes, the stick was on the opponent the step before.
+TEST(ComputerTacticsTest, TheLetGoWaitsForAnOpponentInRangeAndOutOfItsShield) {
+    TempleFight fight;
+    struct Case {
+        const char* name;
+        int weapon;
+        int level;
+        float opponentX;
+        bool shielded;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"sword in range", kSword, 9, -3.8f, false, true},
+        {"opponent shielding", kSword, 9, -3.8f, true, false},
+        {"sword out of range", kSword, 9, -9, false, false},
+        {"launcher at range", kGun, 9, -9, false, true},
+        {"a low level lets go at once, in range or not", kSword, 1, -9, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(c.weapon, c.level);
+        ComputerTactics::View view = standing(fight, 0, c.opponentX);
+        view.letGoWanted = true;
+        view.opponentShielded = c.shielded;
+        Vec2 before;
+        bool went = false;
+        for (int step = 0; step < 10 && !went; ++step) {
+            ComputerTactics::Steer steer = t.steer(view, fight.physics());
+            went = steer.letGo;
+            if (went) {
+                EXPECT_EQ(steer.aim, Vec2{});
+                EXPECT_GT(dot(before, unitOrZero(view.opponent - view.self)), 0.999f);
+            }
+            before = steer.aim;
+        }
+        EXPECT_EQ(went, c.goes);
+    }
+}
+
+}  // namespace
+}  // namespace ka
