@@ -18,7 +18,7 @@ KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # fluidsynth (under SDL_mixer) by itself, so it is named.
 KA_CROSS_PACKAGES=(clang-14 qemu-user-static g++-aarch64-linux-gnu)
 KA_ARM64_PACKAGES=(libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libsdl2-image-dev:arm64
-  libpugixml-dev:arm64 libjack-jackd2-dev:arm64)
+  libpugixml-dev:arm64 libenet-dev:arm64 libjack-jackd2-dev:arm64)
 
 # Installs the given packages (by default KA_PACKAGES) that are missing.
 ka_install_packages() {
