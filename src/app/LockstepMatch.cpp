@@ -11,6 +11,7 @@
 #include "platform/net/NetLink.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "state/GameManager.h"
 
 namespace ka {
 namespace {
@@ -51,8 +52,11 @@ void LockstepMatch::pollInput(Engine& engine) {
     if (inner_) inner_->pollInput(engine);
     std::uint64_t step = engine.stepCount();
     stepAllowed_ = false;
-    if (playing()) {
-        if (engine.scene().name() != "GamePlay") leave("you left the match");
+    // The home and sword buttons and the back key take this side out of the fight: it leaves at
+    // once, before its game can part from the other's.
+    const GameManager* state = GameManager::instance.get();
+    if (playing() && (engine.scene().name() != "GamePlay" || (state && state->TransitionTimerHome > 0))) {
+        leave("you left the match");
     }
     if (playing()) {
         sample(engine);

@@ -6,11 +6,12 @@ namespace ka {
 namespace {
 
 // reach, keepAway, releaseRange, releaseMinimum, swings, lobPerMetre
-constexpr ComputerStyle kBlade{2.2f, 0, 4, 0, true, 0};
-constexpr ComputerStyle kLong{2.8f, 0, 5, 0, true, 0};
-constexpr ComputerStyle kShooter{2.2f, 6, 14, 0, false, 0};
-constexpr ComputerStyle kLobber{2.2f, 5, 11, 0, false, 0.12f};
-constexpr ComputerStyle kHook{2.4f, 0, 11, 4, true, 0};
+constexpr ComputerStyle kBlade{3.1f, 0, 4, 0, true, 0};
+constexpr ComputerStyle kLong{3.9f, 0, 5, 0, true, 0};
+constexpr ComputerStyle kShooter{3.1f, 4, 9, 0, false, 0};
+constexpr ComputerStyle kThrower{3.1f, 0, 8, 0, true, 0};
+constexpr ComputerStyle kLobber{3.1f, 4, 8, 0, false, 0.12f};
+constexpr ComputerStyle kHook{3.4f, 0, 11, 4, true, 0};
 
 constexpr std::array<ComputerStyle, 31> kStyles{{
     kBlade,    // 0 Random: never held
@@ -21,7 +22,7 @@ constexpr std::array<ComputerStyle, 31> kStyles{{
     kBlade,    // 5 Scepter
     kLong,     // 6 Flail
     kLobber,   // 7 Bow
-    kShooter,  // 8 Boomerang
+    kThrower,  // 8 Boomerang: swung, and thrown from afar
     kBlade,    // 9 Gauntlet
     kBlade,    // 10 Ice cream
     kBlade,    // 11 Boot

@@ -1,9 +1,12 @@
 #include "content/MenuPreviews.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include "content/FighterPrefab.h"
 #include "content/MenuParts.h"
+#include "content/arenas/ArenaCatalogue.h"
 #include "content/accessories/FaceAccessories.h"
 #include "content/weapons/WeaponBuilder.h"
 #include "content/weapons/WeaponTables.h"
@@ -53,6 +56,17 @@ constexpr Color kSurvivalSky{0.35f, 0.08f, 0.10f};
 constexpr Color kSurvivalSkyTop{0.85f, 0.35f, 0.15f};
 constexpr Color kRandomSky{0.30f, 0.22f, 0.60f};
 constexpr Color kRandomSkyTop{0.75f, 0.45f, 0.85f};
+// The thumbnail of an arena frames this much of it (metres before the drawing scale).
+constexpr float kThumbnailHalfWidth = 22;
+constexpr float kThumbnailHeadroom = 8;
+constexpr float kThumbnailTallest = 30;
+constexpr float kThumbnailInset = 8;  // pixels
+constexpr Color kThumbnailWater{0.25f, 0.55f, 0.90f, 0.8f};
+constexpr Color kThumbnailBlue{0.22f, 0.45f, 0.95f};
+constexpr Color kThumbnailRed{0.93f, 0.26f, 0.22f};
+constexpr float kPropRadius = 0.7f;
+constexpr float kPropRise = 0.8f;
+constexpr float kFighterWidth = 0.45f;
 
 // --- the padlock ---
 constexpr Color kLockGold{0.98f, 0.78f, 0.25f};
@@ -160,6 +174,63 @@ void accessoryPictures(Scene& scene, const PreviewFigure& figure, bool red) {
     }
 }
 
+namespace {
+
+// The arena's own pieces drawn small over its sky: its blocks and sized hazards in its
+// palette, its props as dots, and the two fighters where they start, all within the part of
+// the arena a fight frames.
+void drawArena(Sprite& picture, const arenas::ArenaDefinition& arena) {
+    float halfWidth = std::min(arena.fallOutHalfWidth, kThumbnailHalfWidth);
+    float bottom = arena.fallOutTop;
+    float top = std::max(arena.blueSpawn.y, arena.redSpawn.y) + kThumbnailHeadroom;
+    for (const arenas::Block& block : arena.blocks) {
+        if (std::abs(block.centre.x) <= halfWidth) top = std::max(top, block.centre.y + block.size.y / 2 + 2);
+    }
+    top = std::min(top, bottom + kThumbnailTallest);
+    Vec2 inner = kPictureSize - Vec2{2 * kThumbnailInset, 2 * kThumbnailInset};
+    float scale = std::min(inner.x / (2 * halfWidth), inner.y / (top - bottom));
+    Vec2 middle{0, (top + bottom) / 2};
+    // A world point of the arena, in the picture's own units.
+    auto place = [&](Vec2 world) { return units((world - middle) * scale); };
+    auto inside = [&](Vec2 world) {
+        return std::abs(world.x) <= halfWidth && world.y >= bottom && world.y <= top;
+    };
+    auto box = [&](Vec2 centre, Vec2 size, float angle, Color color) {
+        // Cut to the framed part, so that no piece reaches past the picture's edge.
+        Vec2 low{std::max(centre.x - size.x / 2, -halfWidth), std::max(centre.y - size.y / 2, bottom)};
+        Vec2 high{std::min(centre.x + size.x / 2, halfWidth), std::min(centre.y + size.y / 2, top)};
+        if (low.x >= high.x || low.y >= high.y) return;
+        Vec2 cut = high - low;
+        picture.roundedBox(units(cut * scale), 0, color, {place((low + high) / 2), angle});
+    };
+    const arenas::Palette& colours = arena.palette;
+    for (const arenas::HazardAnchor& hazard : arena.hazards) {
+        if (hazard.size.x <= 0 || hazard.size.y <= 0) continue;
+        Color color = hazard.name == "waveModulation" ? kThumbnailWater
+                      : hazard.name == "blockrepul"   ? colours.bouncy
+                      : hazard.name == "BlockDes"     ? colours.wall
+                                                      : colours.ledge;
+        box(hazard.at, hazard.size, 0, color);
+    }
+    for (const arenas::Block& block : arena.blocks) {
+        Color color = block.surface == arenas::Surface::Ground   ? colours.ground
+                      : block.surface == arenas::Surface::Ledge  ? colours.ledge
+                      : block.surface == arenas::Surface::Bouncy ? colours.bouncy
+                                                                 : colours.wall;
+        box(block.centre, block.size, block.angle, color);
+    }
+    for (const arenas::Decoration& prop : arena.decorations) {
+        Vec2 at = prop.at + Vec2{0, kPropRise * prop.scale};
+        if (inside(at)) picture.circle(units(kPropRadius * prop.scale * scale), colours.propMain, {place(at)});
+    }
+    for (auto [spawn, colour] : {std::pair{arena.blueSpawn, kThumbnailBlue}, std::pair{arena.redSpawn, kThumbnailRed}}) {
+        Vec2 feet = spawn;
+        picture.capsule(place(feet + Vec2{0, 0.5f}), place(feet + Vec2{0, 2.6f}), units(kFighterWidth * scale), colour);
+    }
+}
+
+}  // namespace
+
 void arenaPictures(Scene& scene, Transform& parent, Vec2 px) {
     for (int index = ArenaTable::kSurvival; index <= ArenaTable::kHighest; ++index) {
         const ArenaTable::Entry* entry = ArenaTable::find(index);
@@ -176,13 +247,21 @@ void arenaPictures(Scene& scene, Transform& parent, Vec2 px) {
             picture.roundedBox(units(Vec2{kPictureSize.x - 8, bandHeight + 1}), units(4), mix(high, low, t),
                                {{0, units(y)}});
         }
-        picture.roundedBox(units(Vec2{kPictureSize.x * 0.7f, 26}), units(8), kGroundTop, {{0, units(-26)}});
-        picture.roundedBox(units(Vec2{kPictureSize.x * 0.7f, 22}), units(8), kGround, {{0, units(-32)}});
+        const arenas::ArenaDefinition* arena = nullptr;
+        if (index == ArenaTable::kSurvival) arena = &ArenaCatalogue::survival();
+        else if (entry && index != ArenaTable::kRandom) arena = ArenaCatalogue::find("Map" + std::to_string(entry->templateSlot));
+        if (arena) {
+            drawArena(picture, *arena);
+        } else {
+            picture.roundedBox(units(Vec2{kPictureSize.x * 0.7f, 26}), units(8), kGroundTop, {{0, units(-26)}});
+            picture.roundedBox(units(Vec2{kPictureSize.x * 0.7f, 22}), units(8), kGround, {{0, units(-32)}});
+        }
         GameObject& o = node(scene, "Map " + std::to_string(index), &parent, px);
         o.addComponent<map>().MapNum = index;
         look(o, std::move(picture), 2);
 
-        TextLabel& name = text(scene, "Map Name", o.transform(), px + Vec2{0, -kPictureSize.y / 2 - 26}, kPictureNameFont, {1, 1, 1}, 4);
+        TextLabel& name = text(scene, "Map Name", o.transform(), px + Vec2{0, -kPictureSize.y / 2 - 26}, kPictureNameFont,
+                               {1, 1, 1}, 4, kPictureSize.x + 60);
         auto& localised = name.gameObject().addComponent<LocalisedText>();
         if (index == ArenaTable::kSurvival) {
             localised.key = "menu_arena_survival";
@@ -190,8 +269,7 @@ void arenaPictures(Scene& scene, Transform& parent, Vec2 px) {
             localised.key = "menu_arena_random";
             text(scene, "Map Mark", o.transform(), px + Vec2{0, 12}, kPictureMarkFont, kMystery, 4).text = "?";
         } else {
-            localised.key = "menu_arena_number";
-            localised.args = {std::to_string(index)};
+            localised.key = "arena_" + std::to_string(index);
         }
         o.setActive(false);
     }

@@ -19,8 +19,10 @@ constexpr int kFirstTimedRelease = 4;
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
 // How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
-constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f};
+constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 constexpr float kLeapRise = 1.5f;
+// How far toward the opponent a weapon held up at a lip still leans.
+constexpr float kHeldUpLean = 0.2f;
 
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
@@ -39,7 +41,7 @@ ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     skill.swingSteps = static_cast<int>(std::lround(34 - 12 * t));
     skill.timesRelease = level >= kFirstTimedRelease;
     skill.keepsReach = true;
-    skill.crowdedShare = 0.3f + 0.3f * t;
+    skill.crowdedShare = 0.7f + 0.1f * t;
     return skill;
 }
 
@@ -74,9 +76,9 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
         if (view.holding) steer.move = keepOnGround(steer.move, view, physics);
     }
     steer.aim = aimAt(view);
-    // Its weapon must not drag it over the lip either.
-    if (steer.backsFromEdge || (view.chasing && steer.move.x * (view.opponent.x - view.self.x) < 0)) {
-        steer.aim = unitOrZero(Vec2{steer.aim.x * 0.2f, 1});
+    // At a lip its weapon must not drag it over either: it is held up.
+    if (steer.backsFromEdge || (view.chasing && awayFromLip(view, physics) != 0)) {
+        steer.aim = unitOrZero(Vec2{steer.aim.x * kHeldUpLean, 1});
     }
     Vec2 straight = unitOrZero(view.opponent - view.self);
     if (view.letGoWanted && (!skill_.timesRelease || releaseFits(view, (view.opponent - view.self).length()))) {

@@ -118,6 +118,8 @@ std::map<std::string, V, std::less<>> buildTable() {
     t["Bouclier"] = flail(V::Handling::BeforeReading, 200);
     t["Bouclier"].powerColours = {std::nullopt, kRed};
     t["Bouclier"].used = V::kGrey;
+    // The wave and the rush each play their own sound.
+    t["Bouclier"].soundAtRelease = false;
 
     t["katana"] = symbol(375, kKatanaUsed);
     t["Faux"] = symbol(370, V::kBlack);
@@ -131,15 +133,18 @@ std::map<std::string, V, std::less<>> buildTable() {
 
     t["Pioche"] = byPower(150, {kTntLogo, kRockLogo, kPistonLogo}, V::kWhite);
     t["Guitarre"] = byPower(150, {kRed, kGreen, kMagenta}, V::kWhite);
+    t["Guitarre"].soundAtRelease = false;
     t["Baguette"] = byPower(100, {kRed, kGreen, kMagenta}, V::kWhite);
-    // Each of the scepter's powers plays its own sound.
+    // Each of the scepter's, the guitar's and the iron hand's powers plays its own sound.
     t["Baguette"].soundAtRelease = false;
     t["IronHand"] = byPower(140,
                             {kRed.withAlpha(kIronHandReadyAlpha), kGreen.withAlpha(kIronHandReadyAlpha),
                              kMagenta.withAlpha(kIronHandReadyAlpha)},
                             kIronHandUsed);
+    t["IronHand"].soundAtRelease = false;
     t["InfinityGauntlet"] = byPower(
             200, {kRed, Color{0, 1, 1}, kMagenta, kGreen, Color{1, 1, 0}, Color{1, 0.5f, 0}}, V::kWhite);
+    t["InfinityGauntlet"].releaseVolume = 0.4f;
     t["lightsab"] = ownLook(10, kBefore, V::kSideBlue, V::kSideRed, V::kWhite);
     // Shown while a star is ready, hidden while cooling.
     t["Shuriken"] = ownLook(50, kBefore, V::kSideBlue, V::kSideRed, V::kHidden);

@@ -146,6 +146,10 @@ void WeaponControl::setRepellingArea(float force, float radius) {
     if (CircleCollider* bound = KnockBackTaille.get()) bound->setRadius(radius);
 }
 
+void WeaponControl::play(const AudioClipPtr& clip, float volumeScale) const {
+    if (source && clip) source->playOneShot(*clip, volumeScale);
+}
+
 void WeaponControl::repel() {
     PointEffector* area = KnockBack.get();
     if (!area || area->forceMagnitude == 0) return;

@@ -99,6 +99,8 @@ public:
     void repel();
     static constexpr int kRepelSteps = 25;
     void paintIndicator(Color colour);
+    // Plays a clip once on the weapon's source, for the weapons whose powers each have a sound.
+    void play(const AudioClipPtr& clip, float volumeScale = 1) const;
     // Draws the power the next release fires, uniformly among the row's powers.
     void drawPower();
 

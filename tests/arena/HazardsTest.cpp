@@ -2,6 +2,9 @@
 
 #include <string>
 #include "arena/BlockDes.h"
+#include "arena/GareManager.h"
+#include "arena/appTimeOrCol.h"
+#include "arena/disemblr.h"
 #include "arena/Createrrain.h"
 #include "arena/MeteoreApparition.h"
 #include "arena/Montagne.h"
@@ -10,6 +13,7 @@
 #include "arena/Trap.h"
 #include "arena/blockrepul.h"
 #include "arena/chutebloc.h"
+#include "content/GameLayers.h"
 #include "content/GameScenes.h"
 #include "fighter/HitRig.h"
 #include "platform/render/Camera.h"
@@ -231,6 +235,114 @@ TEST(HazardsTest, TheVentClimbsOutOfTheFloorHalfAUnitAStep) {
     }
     ASSERT_FALSE(climbs.empty()) << "it starts in the floor";
     for (float climb : climbs) EXPECT_FLOAT_EQ(climb, PropulseurPosition::kClimb);
+}
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// Arena 6's pods: the first appears 3 seconds in; one that touches nothing bursts 30 steps after
+// it appeared, where it is; one that touches a fighter bursts at once and throws the fighter back.
+TEST(HazardsTest, PodsBurstThirtyStepsAfterTheyAppearOrOnTheirFirstTouch) {
+    HazardArena a(6);
+    auto& spawner = *a.hazard("Map7", "appTimeOrCol").getComponent<Createrrain>();
+    GameObject& pod = *spawner.blocs.at(0);
+    auto& seed = *pod.getComponent<appTimeOrCol>();
+    GameObject& puff = *seed.ObjectApparaitre;
+    for (int i = 0; i < 200 && !pod.activeSelf(); ++i) a.h.steps(1);
+    ASSERT_TRUE(pod.activeSelf());
+    // Up where it starts, nothing is near it: it bursts on its own, 30 steps on.
+    pod.getComponent<RigidBody>()->setGravityScale(0);
+    int steps = 0;
+    Vec2 last = pod.transform().position().xy();
+    for (; steps < 40 && pod.activeSelf(); ++steps) {
+        last = pod.transform().position().xy();
+        a.h.steps(1);
+    }
+    EXPECT_EQ(steps, appTimeOrCol::kLastStep + 1);
+    EXPECT_TRUE(puff.activeSelf());
+    EXPECT_NEAR((puff.transform().position().xy() - last).length(), 0, 0.05f);
+    a.h.steps(10);
+    EXPECT_FALSE(puff.activeSelf()) << "a short puff";
+
+    // The next one is put on the red fighter's head.
+    GameObject& next = *spawner.blocs.at(0);
+    for (int i = 0; i < 200 && !next.activeSelf(); ++i) a.h.steps(1);
+    ASSERT_TRUE(next.activeSelf());
+    RigidBody& head = *a.h.scene().find("Tete (3)")->getComponent<RigidBody>();
+    next.transform().setPosition(head.position() + Vec2{-0.3f, 0.5f});
+    a.h.steps(2);
+    EXPECT_FALSE(next.activeSelf()) << "burst on touching";
+    EXPECT_TRUE(puff.activeSelf());
+    float before = head.position().x;
+    a.h.steps(4);
+    EXPECT_GT(head.position().x, before + 0.3f) << "thrown away from the puff";
+}
+
+// Arena 9's station: each light is red while its train is within 80 of the middle, 80 itself
+// included, and dim green beyond; the upper train sweeps what is on its track.
+TEST(HazardsTest, TheStationsLightsWarnOfTheTrainsAndTheUpperTrainSweeps) {
+    HazardArena a(9);
+    auto& alarm = *a.hazard("Map10", "GareManager").getComponent<GareManager>();
+    SpriteRenderer& upper = *alarm.AlarmeHaut->getComponent<SpriteRenderer>();
+    SpriteRenderer& lower = *alarm.AlarmeBas->getComponent<SpriteRenderer>();
+    a.h.frame();
+    EXPECT_EQ(upper.color, GareManager::kAway) << "the trains start far out";
+    EXPECT_EQ(lower.color, GareManager::kAway);
+    GameObject& train = *alarm.Train1;
+    float start = train.transform().position().x;
+    for (int i = 0; i < 600 && std::abs(train.transform().position().x) > GareManager::kNear; ++i) a.h.steps(1);
+    EXPECT_GT(train.transform().position().x, start) << "it runs in";
+    a.h.frame();
+    EXPECT_EQ(upper.color, GareManager::kComing);
+    EXPECT_EQ(lower.color, GareManager::kAway) << "the lower train keeps out of step";
+
+    for (auto [x, colour] : {std::pair{80.0f, GareManager::kComing}, {80.01f, GareManager::kAway}, {-80.0f, GareManager::kComing}}) {
+        alarm.Train2->transform().setPosition(Vec2{x, alarm.Train2->transform().position().y});
+        alarm.frame();
+        EXPECT_EQ(lower.color, colour) << x;
+    }
+
+    // A crate left on the upper track is swept along.
+    Vec2 ahead = train.transform().position().xy() + Vec2{16, 0};
+    RigidBody& crate = a.drop("Untagged", layer::kBlueBody, ahead);
+    crate.setGravityScale(0);
+    a.h.steps(40);
+    EXPECT_GT(crate.position().x, ahead.x + 3);
+}
+
+// Arena 24's coils: the blue one stiffens the red fighter, limbs locked against turning, for 1.5
+// seconds; it leaves the blue fighter alone; a second touch while the stun runs does nothing.
+TEST(HazardsTest, ACoilStiffensTheOtherSidesFighterForOneAndAHalfSeconds) {
+    HazardArena a(24);
+    GameObject& blueCoil = *a.hazard("Map24", "disemblr").findChild("Bobine");
+    auto& stun = *blueCoil.getComponent<disemblr>();
+    EXPECT_EQ(blueCoil.layer(), layer::kBlueWeapon);
+    a.h.steps(40);  // the fighters are let go
+    GameObject& blue = *a.h.scene().find("Perso");
+    GameObject& red = *a.h.scene().find("Perso 2");
+    RigidBody& redShin = *red.findChild("Pied")->getComponent<RigidBody>();
+    RigidBody& blueShin = *blue.findChild("Pied")->getComponent<RigidBody>();
+    Vec2 coilAt = blueCoil.transform().position().xy();
+
+    blueShin.gameObject().transform().setPosition(coilAt);
+    a.h.steps(2);
+    EXPECT_FALSE(stun.Eletric) << "its own side passes";
+    EXPECT_FALSE(blueShin.freezeRotation());
+
+    redShin.gameObject().transform().setPosition(coilAt);
+    a.h.steps(2);
+    ASSERT_TRUE(stun.Eletric);
+    EXPECT_EQ(stun.ParentStick.get(), &red);
+    for (RigidBody* part : red.getComponentsInChildren<RigidBody>()) EXPECT_TRUE(part->freezeRotation()) << part->gameObject().name;
+    EXPECT_TRUE(stun.EffetLier->activeSelf()) << "sparks";
+    a.h.steps(70);
+    EXPECT_TRUE(redShin.freezeRotation());
+    a.h.steps(6);
+    EXPECT_FALSE(stun.Eletric);
+    for (RigidBody* part : red.getComponentsInChildren<RigidBody>()) EXPECT_FALSE(part->freezeRotation()) << part->gameObject().name;
 }
 
 }  // namespace

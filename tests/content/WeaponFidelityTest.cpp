@@ -7,7 +7,14 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/audio/AudioSource.h"
+#include "weapons/WeaponCatalogue.h"
 #include "weapons/flail/Lance.h"
+#include "weapons/melee/katana.h"
+#include "weapons/randompower/Bouclier.h"
+#include "weapons/randompower/Guitarre.h"
+#include "weapons/randompower/InfinityGauntlet.h"
+#include "weapons/randompower/IronHand.h"
 
 namespace ka {
 namespace {
@@ -49,6 +56,74 @@ TEST(Lance, SlidesAlongItsHandleAndSoundsOncePerForwardStroke) {
     EXPECT_EQ(grip.anchor, rest) << "back at rest when the thrusts end";
     EXPECT_FALSE(lance.control.rb->freezeRotation());
 }
+
+// The katana burns for 148 steps after its release: the flame counts down with the other step
+// counters, before the release restarts it.
+TEST(Katana, TheFlameEnds148StepsAfterTheRelease) {
+    test::ArmedFight fight(14);
+    auto& blade = dynamic_cast<katana&>(*fight.blue);
+    ASSERT_TRUE(blade.fire);
+    const float handling = blade.control.maniment;
+    fight.release(blade.control);
+    EXPECT_TRUE(blade.fire->activeSelf());
+    EXPECT_FLOAT_EQ(blade.control.maniment, handling * katana::kFlameHandling);
+    int burnt = 0;
+    while (blade.fire->activeSelf() && burnt < 200) {
+        fight.h.steps(1);
+        burnt += 1;
+    }
+    EXPECT_EQ(burnt, 148);
+    EXPECT_FLOAT_EQ(blade.control.maniment, handling);
+}
+
+// Weapons whose powers each have their own sound, and the one that sounds quietly: what a
+// release with the drawn power plays, at what share of the source's volume.
+struct PowerSound {
+    int weapon;
+    int power;
+    // Empty: the weapon's own PowerAbility.
+    const char* clip;
+    float volume;
+};
+
+void PrintTo(const PowerSound& c, std::ostream* out) { *out << c.clip; }
+
+constexpr PowerSound kPowerSounds[] = {
+    {13, Guitarre::kLaser, "GuitarreLaser", 1},     {13, Guitarre::kUpBlast, "GuitarreUpBlast", 1},
+    {13, Guitarre::kNotes, "GuitarreNotes", 1},     {29, IronHand::kFlame, "IronHandFire", 1},
+    {29, IronHand::kFlight, "IronHandFly", 1},      {29, IronHand::kLaser, "IronHandLaser", 1},
+    {22, Bouclier::kShockWave, "BouclierShockWave", 1}, {22, Bouclier::kRush, "", 1},
+    {23, InfinityGauntlet::kRay, "", 0.4f},
+};
+
+class PowerSounds : public testing::TestWithParam<PowerSound> {};
+
+TEST_P(PowerSounds, TheReleasePlaysThePowersOwnSoundOnce) {
+    const PowerSound& c = GetParam();
+    test::ArmedFight fight(c.weapon);
+    WeaponControl& blue = fight.blue->control;
+    blue.StatePower = c.power;
+    std::string clip = *c.clip ? c.clip : std::string(blue.PowerAbility->name());
+    size_t before = fight.plays().size();
+    fight.release(blue);
+    int plays = 0;
+    for (size_t i = before; i < fight.plays().size(); ++i) {
+        const SilentAudio::Play& p = fight.plays()[i];
+        if (p.clip != clip) continue;
+        plays += 1;
+        EXPECT_FLOAT_EQ(p.volume, blue.source->volume() * c.volume);
+    }
+    EXPECT_EQ(plays, 1) << clip;
+    if (*c.clip) {
+        for (size_t i = before; i < fight.plays().size(); ++i) EXPECT_NE(fight.plays()[i].clip, blue.PowerAbility->name());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, PowerSounds, testing::ValuesIn(kPowerSounds),
+                         [](const testing::TestParamInfo<PowerSound>& info) {
+                             return std::string(WeaponCatalogue::find(info.param.weapon)->behaviour) +
+                                    std::to_string(info.param.power);
+                         });
 
 }  // namespace
 }  // namespace ka

@@ -84,8 +84,8 @@ TEST(ComputerTacticsTest, WhereItWalksInTheSituationsOfAFight) {
     };
     const Case cases[] = {
         {"out of reach: closes in", kSword, 0, -8, 1},
-        {"in reach: stands and swings", kSword, 0, -1.8f, 0},
-        {"pressed close: steps back", kSword, 0, -0.4f, -1},
+        {"in reach: stands and swings", kSword, 0, -2.8f, 0},
+        {"pressed close: steps back", kSword, 0, -1.2f, -1},
         {"launcher at range: stands and shoots", kGun, 0, -7, 0},
         {"launcher pressed: backs off", kGun, 0, -3, -1},
         {"launcher far off: closes to its range", kGun, 0, -20, 1},

@@ -6,7 +6,7 @@
 namespace ka::arenas {
 namespace {
 
-constexpr std::array<std::pair<HazardKind, std::string_view>, 14> kNames{{
+constexpr std::array<std::pair<HazardKind, std::string_view>, 17> kNames{{
     {HazardKind::Crumbling, "chutebloc"},
     {HazardKind::Bumper, "blockrepul"},
     {HazardKind::Breakable, "BlockDes"},
@@ -21,6 +21,9 @@ constexpr std::array<std::pair<HazardKind, std::string_view>, 14> kNames{{
     {HazardKind::Water, "waveModulation"},
     {HazardKind::Vent, "PropulseurPosition"},
     {HazardKind::Mound, "Montagne"},
+    {HazardKind::BurstPods, "appTimeOrCol"},
+    {HazardKind::Station, "GareManager"},
+    {HazardKind::Coil, "disemblr"},
 }};
 
 }  // namespace

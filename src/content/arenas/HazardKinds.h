@@ -20,6 +20,9 @@ enum class HazardKind {
     Water,
     Vent,
     Mound,
+    BurstPods,
+    Station,
+    Coil,
 };
 
 // The names arena files give the hazard kinds: each is the name of the component that gives the

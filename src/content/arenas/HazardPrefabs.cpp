@@ -26,6 +26,7 @@
 #include "content/arenas/ArenaProps.h"
 #include "content/arenas/HazardKinds.h"
 #include "content/arenas/HazardSounds.h"
+#include "content/arenas/MachineHazards.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/PortalPrefab.h"
 #include "fighter/explosion.h"
@@ -52,19 +53,14 @@ using arenas::HazardKinds;
 using arenas::Palette;
 using arenas::Surface;
 
-// Hazards sit with the blocks; the far layers behind the props, the water behind the banks.
-constexpr int kHazardLayer = -2;
-constexpr int kFarSortingLayer = -6;
+// The water behind the banks.
+constexpr int kHazardLayer = HazardPrefabs::kHazardLayer;
+constexpr int kFarSortingLayer = HazardPrefabs::kFarSortingLayer;
 constexpr int kWaterLayer = -4;
-constexpr int kEffectLayer = 3;
+constexpr int kEffectLayer = HazardPrefabs::kEffectLayer;
 constexpr float kRim = 0.08f;
 constexpr float kRimDarkening = 0.55f;
-
-// Everything the fighters, their weapons and thrown things are on: what hazards push.
-constexpr std::uint32_t kMovableMask = (1u << layer::kBlueBody) | (1u << layer::kRedBody) |
-                                       (1u << layer::kBlueWeapon) | (1u << layer::kRedWeapon) |
-                                       (1u << layer::kBlueWeapon2) | (1u << layer::kRedWeapon2) |
-                                       (1u << layer::kGhost);
+constexpr std::uint32_t kMovableMask = HazardPrefabs::kMovableMask;
 
 // --- falling blocks (arena units, the spawner's place as origin) ---
 struct FallingBlocks {
@@ -191,13 +187,7 @@ struct Mound {
 };
 constexpr Mound kMound;
 
-SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) {
-    auto& r = o.addComponent<SpriteRenderer>();
-    r.sprite = std::make_shared<const Sprite>(std::move(look));
-    r.setOutline(kRim, rim);
-    r.sortingLayer = layer;
-    return r;
-}
+SpriteRenderer& drawn(GameObject& o, Sprite look, int layer, Color rim) { return HazardPrefabs::drawn(o, std::move(look), layer, rim); }
 
 // A pool object lives at the scene root, so its sizes are world sizes.
 GameObject& fallingCrate(Scene& scene, const Pose& pose, const Palette& palette) {
@@ -613,6 +603,9 @@ const Kind kKinds[] = {
     {HazardKind::Water, true, [](Place& p) { buildWater(*p.at); }},
     {HazardKind::Vent, true, [](Place& p) { buildVent(p.scene, *p.at); }},
     {HazardKind::Mound, true, [](Place& p) { buildMound(p.scene, *p.at, p.arena.palette); }},
+    {HazardKind::BurstPods, true, [](Place& p) { MachineHazards::burstPods(*p.at, p.arena.palette); }},
+    {HazardKind::Station, true, [](Place& p) { MachineHazards::station(p.scene, p.hazards, *p.at, p.arena.palette); }},
+    {HazardKind::Coil, true, [](Place& p) { MachineHazards::coil(p.scene, *p.at); }},
 };
 
 const Kind* kindNamed(std::string_view name) {
@@ -626,6 +619,14 @@ const Kind* kindNamed(std::string_view name) {
 }  // namespace
 
 GameObject& HazardPrefabs::fallingMeteor(Scene& scene, const Pose& pose) { return meteor(scene, pose); }
+
+SpriteRenderer& HazardPrefabs::drawn(GameObject& o, Sprite look, int sortingLayer, Color rim) {
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = std::make_shared<const Sprite>(std::move(look));
+    r.setOutline(kRim, rim);
+    r.sortingLayer = sortingLayer;
+    return r;
+}
 
 void HazardPrefabs::build(Scene& scene, Transform& hazards, const ArenaDefinition& arena) {
     Line* sky = nullptr;

@@ -246,10 +246,14 @@ void fitGuitar(Guitarre& w, const MeleeContext& c) {
     GameObject& notes = blast(c, sided("RandomAttackNote", c.red), kNotes, kNotesPush);
     notes.getComponent<SpriteRenderer>()->sprite = notesLook();
     w.RandomAttackNote = &notes;
+    w.PowerAbilityATTACK = AbilitySounds::clip("GuitarreLaser", AbilitySound::Zap, 330, 131);
+    w.PowerAbilityMONTE = AbilitySounds::clip("GuitarreUpBlast", AbilitySound::Whoosh, 280, 132);
+    w.PowerAbilitySTAGNE = AbilitySounds::clip("GuitarreNotes", AbilitySound::Chime, 660, 133);
 }
 
 void fitShield(Bouclier& w, const MeleeContext& c) {
     w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
+    w.ShockWave = AbilitySounds::clip("BouclierShockWave", AbilitySound::Boom, 80, 221);
     w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
 }
 
@@ -365,6 +369,9 @@ void fitIronHand(IronHand& w, const MeleeContext& c) {
     laser.addComponent<rebondLaser>().ColisionSound = AbilitySounds::clip("LaserMainImpact", AbilitySound::Zap, 1250, 293);
     w.Laser = &laser;
     w.Corps = c.fighter.upperTorso;
+    w.PowerAbilityFire = AbilitySounds::clip("IronHandFire", AbilitySound::Flame, 140, 291);
+    w.PowerAbilityFly = AbilitySounds::clip("IronHandFly", AbilitySound::Jet, 180, 292);
+    w.PowerAbilityLaser = AbilitySounds::clip("IronHandLaser", AbilitySound::Zap, 900, 294);
 }
 
 // A bright star burst on the ball, over everything, gone after a few steps.

@@ -30,7 +30,8 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 void PolygonCollider::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
-    // Room for the outline now, so that switching the object on mid-fight allocates nothing.
+    // The working ring's room is taken with the points: a collider rebuilt as its object is
+    // switched on mid-fight allocates nothing.
     ring_.reserve(points_.size());
     if (isActiveAndEnabled()) rebuild();
 }

@@ -21,13 +21,16 @@ void katana::ability(Vec2) {
     StatePower = engine().random().range(0, 2);
 }
 
-void katana::timedPhases() {
-    if (FireCooldown <= 0) return;
-    FireCooldown -= 1;
-    if (FireCooldown != 2) return;
-    control.paintIndicator(kFlameOut);
-    control.maniment /= kFlameHandling;
-    if (fire) fire->setActive(false);
+void katana::physicsStep() {
+    if (FireCooldown > 0) {
+        FireCooldown -= 1;
+        if (FireCooldown == 2) {
+            control.paintIndicator(kFlameOut);
+            control.maniment /= kFlameHandling;
+            if (fire) fire->setActive(false);
+        }
+    }
+    WeaponBehaviour::physicsStep();
 }
 
 }  // namespace ka

@@ -22,8 +22,9 @@ public:
     katana();
 
     void start() override;
+    // The flame counts down with the other step counters, before a release can restart it.
+    void physicsStep() override;
     void ability(Vec2 power) override;
-    void timedPhases() override;
 };
 
 }  // namespace ka

@@ -2,7 +2,6 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/Particles.h"
 #include "weapons/ControlTable.h"
 #include "weapons/melee/ThrownEffect.h"
@@ -27,10 +26,6 @@ GameObject* Baguette::freeOne(const std::vector<Ref<GameObject>>& pool) {
     return nullptr;
 }
 
-void Baguette::sound(const AudioClipPtr& clip) {
-    if (control.source && clip) control.source->playOneShot(*clip);
-}
-
 void Baguette::ability(Vec2 power) {
     const Transform& at = transform();
     // Thrown forward along the aim, with the strength each power keeps; each power has its sound.
@@ -38,18 +33,18 @@ void Baguette::ability(Vec2 power) {
         case kArrow:
             if (GameObject* o = freeOne(arrow)) {
                 ThrownEffect::throwFrom(*o, at, power * speed, false);
-                sound(PowerAbilityAttack);
+                control.play(PowerAbilityAttack);
             }
             break;
         case kCrate:
             if (GameObject* o = freeOne(caisse)) {
                 ThrownEffect::throwFrom(*o, at, power * speed * 2, false, kCrateTurn);
-                sound(PowerAbilityShield);
+                control.play(PowerAbilityShield);
             }
             break;
         default:
             if (GameObject* o = freeOne(Teleportation)) {
-                sound(PowerAbilityTeleport);
+                control.play(PowerAbilityTeleport);
                 ThrownEffect::throwFrom(*o, at, power * (speed / kTeleporterSlowdown), false);
             }
             break;

@@ -35,7 +35,6 @@ public:
 
 private:
     static GameObject* freeOne(const std::vector<Ref<GameObject>>& pool);
-    void sound(const AudioClipPtr& clip);
     void showPower();
 };
 

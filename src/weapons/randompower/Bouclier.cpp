@@ -19,9 +19,11 @@ void Bouclier::setCarried(bool straight) {
 
 void Bouclier::ability(Vec2 power) {
     if (control.StatePower == kShockWave) {
+        control.play(ShockWave);
         if (Shockwave) ThrownEffect::throwFrom(*Shockwave, transform(), power * kWaveThrow, false);
         return;
     }
+    control.play(control.PowerAbility);
     Transform& shield = transform();
     shield.setLocalScale(shield.localScale() * kSwell);
     setCarried(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
@@ -17,6 +18,8 @@ public:
     enum PowerKind { kRush, kShockWave, kPowerCount };
 
     Ref<GameObject> Shockwave;
+    // The wave's own sound; the rush plays PowerAbility.
+    AudioClipPtr ShockWave;
     // The arm, forearm and body held straight behind the rushing shield.
     std::vector<Ref<RigidBody>> carried;
 

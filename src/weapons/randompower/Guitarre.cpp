@@ -13,12 +13,15 @@ Guitarre::Guitarre() : WeaponBehaviour(ControlTable::row("Guitarre")) {}
 void Guitarre::ability(Vec2) {
     switch (control.StatePower) {
         case kUpBlast:
+            control.play(PowerAbilityMONTE);
             if (UpSouffle) ThrownEffect::place(*UpSouffle, transform(), -transform().rotation());
             break;
         case kNotes:
+            control.play(PowerAbilitySTAGNE);
             if (RandomAttackNote) ThrownEffect::place(*RandomAttackNote, transform(), -transform().rotation());
             break;
         default:
+            control.play(PowerAbilityATTACK);
             if (Laser) ThrownEffect::place(*Laser, transform());
             if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
             CountLaserBlock = kLaserLockSteps;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
@@ -17,6 +18,8 @@ public:
     Ref<GameObject> Laser;
     Ref<GameObject> UpSouffle;
     Ref<GameObject> RandomAttackNote;
+    // One sound per power: the laser, the up-blast and the notes.
+    AudioClipPtr PowerAbilityATTACK, PowerAbilityMONTE, PowerAbilitySTAGNE;
     int CountLaserBlock = 0;
 
     static constexpr int kFollowUntil = 60;

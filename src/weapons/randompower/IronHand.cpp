@@ -15,6 +15,7 @@ void IronHand::ability(Vec2 power) {
     const Transform& at = transform();
     switch (control.StatePower) {
         case kFlame:
+            control.play(PowerAbilityFire);
             // The jet of fire goes where the stick let go, whichever way the fist points.
             if (Flamme) {
                 float aim = portable::atan2(power.y, power.x) * kDegreesPerRadian;
@@ -24,11 +25,13 @@ void IronHand::ability(Vec2 power) {
             if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
             break;
         case kFlight:
+            control.play(PowerAbilityFly);
             if (Propulsion) ThrownEffect::place(*Propulsion, at);
             control.Cooldown = kFlightCooldown;
             Flight = true;
             break;
         default:
+            control.play(PowerAbilityLaser);
             if (Laser) ThrownEffect::throwFrom(*Laser, at, power * kLaserThrow, false);
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
 #include "weapons/WeaponBehaviour.h"
 
 namespace ka {
@@ -20,6 +21,8 @@ public:
     Ref<GameObject> Propulsion;
     Ref<GameObject> Laser;
     Ref<RigidBody> Corps;
+    // One sound per power: the flame thrower, the flight and the laser.
+    AudioClipPtr PowerAbilityFire, PowerAbilityFly, PowerAbilityLaser;
     bool flametrow = false;
     bool Flight = false;
 
