@@ -6,7 +6,7 @@ set -euo pipefail
 KA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libenet-dev
+  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libenet-dev libwebsockets-dev
   fonts-dejavu-core xvfb xauth xdotool python3
 )
 
@@ -18,7 +18,7 @@ KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # fluidsynth (under SDL_mixer) by itself, so it is named.
 KA_CROSS_PACKAGES=(clang-14 qemu-user-static g++-aarch64-linux-gnu)
 KA_ARM64_PACKAGES=(libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libsdl2-image-dev:arm64
-  libpugixml-dev:arm64 libenet-dev:arm64 libjack-jackd2-dev:arm64)
+  libpugixml-dev:arm64 libenet-dev:arm64 libwebsockets-dev:arm64 libjack-jackd2-dev:arm64)
 
 # Installs the given packages (by default KA_PACKAGES) that are missing.
 ka_install_packages() {

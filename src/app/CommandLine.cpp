@@ -46,6 +46,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         if (!parseWhole(text, number)) throw BadArgument{option + ": '" + text + "' is not a port (0..65535)"};
         return number;
     };
+    // HOST[:PORT]; the port stays as it was when none is given.
+    auto hostAndPort = [&port](const std::string& option, const std::string& text, std::string& host, std::uint16_t& number) {
+        std::size_t colon = text.rfind(':');
+        host = text.substr(0, colon);
+        if (colon != std::string::npos) number = port(option, text.substr(colon + 1));
+        if (host.empty()) throw BadArgument{option + ": '" + text + "' names no host (HOST[:PORT])"};
+    };
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& option = args[i];
@@ -134,11 +141,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 // The port is optional: a number right after it.
                 if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.port = port("--host", args[++i]);
             } else if (option == "--join") {
-                const std::string& text = value();
-                std::size_t colon = text.rfind(':');
-                o.joinHost = text.substr(0, colon);
-                if (colon != std::string::npos) o.port = port("--join", text.substr(colon + 1));
-                if (o.joinHost.empty()) throw BadArgument{"--join: '" + text + "' names no host (HOST[:PORT])"};
+                hostAndPort(option, value(), o.joinHost, o.port);
+            } else if (option == "--relay") {
+                hostAndPort(option, value(), o.relayHost, o.relayPort);
             } else if (option == "--net-sim") {
                 const std::string& text = value();
                 std::string problem;
@@ -156,6 +161,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         if (o.hashEvery > 0 && !o.headless) throw BadArgument{"--hash-every needs --headless"};
         if (o.host && !o.joinHost.empty()) throw BadArgument{"--host and --join exclude each other"};
         if (netSimGiven && !o.online()) throw BadArgument{"--net-sim needs --host or --join"};
+        if (!o.relayHost.empty() && !o.online()) throw BadArgument{"--relay needs --host or --join"};
         if (!o.joinHost.empty() && (o.seedGiven || !o.fieldValues.empty())) {
             throw BadArgument{"--join plays the host's seed and fields: --seed, --set and --computer belong to the host"};
         }
@@ -197,6 +203,8 @@ options:
   --host [PORT]        online: wait for one opponent on this UDP port (default 7531; 0 picks a
                        free one) and play blue; the host's seed and fields start the match
   --join HOST[:PORT]   online: join the match a host offers and play red
+  --relay HOST[:PORT]  online through knockabout-relay (default port 7533): --host gets a room
+                       code to give the friend, --join CODE joins that room
   --net-sim SPEC       online: delay=MS,jitter=MS,loss=P on what this side sends (tests, tools)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.

@@ -56,10 +56,23 @@ void OnlinePlay::addOnlineFields(RunSetup& setup) {
 std::unique_ptr<NetLink> OnlinePlay::open(const RunOptions& options, const GameFieldRegistry& fields, RunSetup& setup,
                                           std::ostream& err, std::string& error) {
     std::unique_ptr<NetLink> link;
-    if (options.host) {
+    bool relayed = !options.relayHost.empty();
+    if (options.host && relayed) {
+        link = NetLink::viaRelay(options.relayHost, options.relayPort, "", options.netConditions, error);
+        if (!link) return nullptr;
+        if (!waitFor(*link, kJoinWaitMs, [&] { return !link->room().empty(); })) {
+            error = "the relay at " + options.relayHost + ":" + std::to_string(options.relayPort) + " gave no room (" +
+                    link->closeReason() + ")";
+            return nullptr;
+        }
+        err << "online: room " << link->room() << " at the relay " << options.relayHost << ":" << options.relayPort
+            << ", waiting for a player (give them the code)" << std::endl;
+    } else if (options.host) {
         link = NetLink::listen(options.port, options.netConditions, error);
         if (!link) return nullptr;
         err << "online: hosting on port " << link->port() << ", waiting for a player" << std::endl;
+    }
+    if (options.host) {
         if (!waitFor(*link, kHostWaitMs, [&] { return link->state() == NetLink::State::Connected; })) {
             error = "nobody joined within 120 s";
             return nullptr;
@@ -67,10 +80,12 @@ std::unique_ptr<NetLink> OnlinePlay::open(const RunOptions& options, const GameF
         err << "online: " << link->peerName() << " joined" << std::endl;
         return link;
     }
-    link = NetLink::connect(options.joinHost, options.port, options.netConditions, error);
+    link = relayed ? NetLink::viaRelay(options.relayHost, options.relayPort, options.joinHost, options.netConditions, error)
+                   : NetLink::connect(options.joinHost, options.port, options.netConditions, error);
     if (!link) return nullptr;
     if (!waitFor(*link, kJoinWaitMs, [&] { return link->state() == NetLink::State::Connected; })) {
-        error = "no host answered at " + options.joinHost + ":" + std::to_string(options.port);
+        error = relayed ? "room " + options.joinHost + " could not be joined (" + link->closeReason() + ")"
+                        : "no host answered at " + options.joinHost + ":" + std::to_string(options.port);
         return nullptr;
     }
     // The host sends its header until our first sticks come: wait for a good one.

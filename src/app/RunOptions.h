@@ -44,6 +44,10 @@ struct RunOptions {
     bool host = false;
     std::string joinHost;
     std::uint16_t port = kDefaultPort;
+    // Through knockabout-relay (--relay HOST[:PORT]): then --join takes the host's room code.
+    static constexpr std::uint16_t kDefaultRelayPort = 7533;
+    std::string relayHost;
+    std::uint16_t relayPort = kDefaultRelayPort;
     // The line simulated for tests and tools (--net-sim).
     NetConditions netConditions;
     bool online() const { return host || !joinHost.empty(); }

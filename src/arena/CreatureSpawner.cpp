@@ -22,15 +22,21 @@ void CreatureSpawner::start() {
     }
     outBefore_.assign(creatures.size(), false);
     // Out for no step at all: the creatures start now, with the scene, and not at their first
-    // outing in the middle of the game.
-    for (size_t i = 0; i < creatures.size(); ++i) creatures.at(i)->setActive(true);
+    // outing in the middle of the game. This outing does not count as a reuse.
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        startSpeeds_.push_back(movers_[i] ? movers_[i]->speed : 0);
+        creatures.at(i)->setActive(true);
+    }
     primed_ = false;
     every(firstSeconds, everySeconds, [this] { spawn(); });
 }
 
 void CreatureSpawner::physicsStep() {
     if (primed_) return;
-    for (size_t i = 0; i < creatures.size(); ++i) creatures.at(i)->setActive(false);
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        creatures.at(i)->setActive(false);
+        if (movers_[i]) movers_[i]->speed = startSpeeds_[i];
+    }
     primed_ = true;
 }
 

@@ -56,6 +56,7 @@ private:
     std::vector<Ref<PlayerDirection>> movers_;
     std::vector<Ref<GameObject>> chased_;
     std::vector<bool> outBefore_;
+    std::vector<float> startSpeeds_;
     bool primed_ = true;
 
     static constexpr float kGroundProbeStep = 0.5f;

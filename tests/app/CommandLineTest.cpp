@@ -110,6 +110,8 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--join", "box", "--seed", "3"}, "--join plays the host's seed and fields"},
         {{"--join", "box", "--set", "rounds=2"}, "--join plays the host's seed and fields"},
         {{"--net-sim", "delay=50"}, "--net-sim needs --host or --join"},
+        {{"--relay", "box"}, "--relay needs --host or --join"},
+        {{"--host", "--relay", ":7533"}, "--relay: ':7533' names no host"},
         {{"--host", "--net-sim", "delay=50,loss=0.9"}, "--net-sim delay=50,loss=0.9: loss must lie within 0..0.5"},
         {{"--host", "--net-sim", "delay=5,jitter=10"}, "the jitter cannot pass the delay"},
         {{"--host", "--net-sim", "lag=5"}, "unknown name 'lag'"},
@@ -172,6 +174,10 @@ TEST_F(CommandLineTest, OnlinePlayTakesAPortAnAddressAndALine) {
     EXPECT_EQ(named.joinHost, "box.local");
     EXPECT_EQ(named.port, RunOptions::kDefaultPort);
     EXPECT_FALSE(parse({}).options.online());
+    RunOptions relayed = parse({"--join", "WKD5HA", "--relay", "relay.example:9000"}).options;
+    EXPECT_EQ(relayed.joinHost, "WKD5HA");
+    EXPECT_EQ(relayed.relayHost, "relay.example");
+    EXPECT_EQ(relayed.relayPort, 9000);
 }
 
 TEST_F(CommandLineTest, ComputerSeatsAndLevelsBecomeGameStateFieldsInTheirPlace) {

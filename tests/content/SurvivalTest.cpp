@@ -26,6 +26,7 @@
 #include "state/barre.h"
 #include "state/endgame.h"
 #include "content/RagdollCreature.h"
+#include "content/SurvivalCreature.h"
 #include "platform/render/Camera.h"
 #include "Harness.h"
 
@@ -111,6 +112,7 @@ TEST(SurvivalTest, CreaturesComeHuntTheTouchedPlayerAndComeBackFaster) {
     auto& life = *first.getComponent<Ai_HP>();
     EXPECT_EQ(life.JoueurVIe.get(), g.bar);
     float speed = life.MouvementAi->speed;
+    EXPECT_FLOAT_EQ(speed, SurvivalCreature::kStartSpeed + Ai_HP::kSpeedPerReuse) << "its first outing";
 
     // Put it on the player's head: the player is hurt, the creature dies and is gone soon after.
     GameObject& head = *g.h.scene().find("Tete");

@@ -10,11 +10,13 @@
 
 namespace ka {
 
-// One line to one other player over UDP (ENet underneath, kept out of sight here): a host waits
-// for one peer on a port, a joiner connects to a host. Packets are sent unreliable and unordered,
-// for the game repeats what matters itself; a lost or late packet costs the game nothing it
-// cannot make good. Nothing blocks except service(), for as long as it is asked to wait. Sent
-// packets pass through the simulated line first when the conditions are not perfect.
+// One line to one other player. Packets are sent unreliable and unordered, for the game repeats
+// what matters itself; a lost or late packet costs the game nothing it cannot make good. Nothing
+// blocks except service(), for as long as it is asked to wait. Sent packets pass through the
+// simulated line first when the conditions are not perfect. Two kinds of line: straight over UDP
+// (ENet underneath, kept out of sight: a host waits for one peer on a port, a joiner connects to
+// a host), and through our relay (a WebSocket to knockabout-relay, which pairs two players by a
+// room code and passes their packets on; browsers can only do this).
 class NetLink {
 public:
     // Larger packets are neither sent nor taken in.
@@ -29,15 +31,24 @@ public:
     // Starts connecting to a host by name or address.
     static std::unique_ptr<NetLink> connect(const std::string& host, std::uint16_t port, const NetConditions& conditions,
                                             std::string& error);
-    ~NetLink();
+    // Starts a line through the relay at host:port: with an empty room the relay opens a room
+    // (its code in room() once given) and the line connects when someone joins it; with a code,
+    // it joins that room.
+    static std::unique_ptr<NetLink> viaRelay(const std::string& host, std::uint16_t port, const std::string& room,
+                                             const NetConditions& conditions, std::string& error);
+    virtual ~NetLink() = default;
     NetLink(const NetLink&) = delete;
     NetLink& operator=(const NetLink&) = delete;
 
     State state() const { return state_; }
-    // The local port packets come in on.
-    std::uint16_t port() const;
-    // The other side's address, "ADDRESS:PORT", once connected.
+    // The local port packets come in on (0 through the relay).
+    virtual std::uint16_t port() const = 0;
+    // The relay's room code; empty for a straight line, or until the relay has given one.
+    const std::string& room() const { return room_; }
+    // The other side, "ADDRESS:PORT" or "room CODE", once connected.
     const std::string& peerName() const { return peerName_; }
+    // Why the line closed, when the other end said.
+    const std::string& closeReason() const { return closeReason_; }
 
     // Takes in what arrived and hands the line what is due, waiting up to waitMs for an arrival.
     void service(int waitMs);
@@ -46,25 +57,43 @@ public:
     // The oldest packet that arrived and was not taken yet; false when none.
     bool receive(std::vector<std::uint8_t>& bytes);
     // Says goodbye to the peer and lets the line go; packets the simulation still holds are sent
-    // first.
+    // first, and the peer gets a moment to take the last ones in.
     void close();
 
-    // Bytes on the wire (the UDP payload, ENet's own headers and its acknowledgements included).
-    std::uint64_t bytesSent() const;
-    std::uint64_t bytesReceived() const;
+    // Bytes on the wire: the UDP payload with ENet's headers, or the WebSocket frames' payload.
+    virtual std::uint64_t bytesSent() const = 0;
+    virtual std::uint64_t bytesReceived() const = 0;
     // Milliseconds on a clock that only goes forwards.
     static double nowMs();
 
+protected:
+    explicit NetLink(const NetConditions& conditions, std::uint64_t lineSeed);
+
+    // What each kind of line does underneath.
+    virtual void pump(int waitMs) = 0;
+    virtual void transmit(std::span<const std::uint8_t> bytes) = 0;
+    virtual void hangUp() = 0;
+
+    void connected(std::string peerName) {
+        state_ = State::Connected;
+        peerName_ = std::move(peerName);
+    }
+    void closed(std::string reason = {}) {
+        state_ = State::Closed;
+        if (closeReason_.empty()) closeReason_ = std::move(reason);
+    }
+    void arrived(std::span<const std::uint8_t> bytes);
+    void setRoom(std::string room) { room_ = std::move(room); }
+
 private:
-    struct Enet;
-    NetLink(std::unique_ptr<Enet> enet, const NetConditions& conditions);
     void release();
 
-    std::unique_ptr<Enet> enet_;
     DelayLine line_;
     bool simulated_;
     State state_ = State::Waiting;
     std::string peerName_;
+    std::string room_;
+    std::string closeReason_;
     std::deque<std::vector<std::uint8_t>> inbox_;
 };
 
