@@ -16,11 +16,24 @@ ka_install_packages "${KA_CROSS_PACKAGES[@]}"
 ka_enable_arm64
 ka_install_packages "${KA_ARM64_PACKAGES[@]}"
 
+# arm64's libwebsockets-dev, unpacked apart (it cannot be installed beside the host's), its
+# libraries linked to the installed ones.
+websockets="$root/build/cross-aarch64-websockets"
+if [ ! -f "$websockets/.complete" ]; then
+  rm -rf "$websockets" && mkdir -p "$websockets"
+  (cd "$websockets" && apt-get download -qq libwebsockets-dev:arm64 && dpkg-deb -x libwebsockets-dev_*_arm64.deb .)
+  for library in /usr/lib/aarch64-linux-gnu/libwebsockets*.so*; do
+    [ -e "$websockets/usr/lib/aarch64-linux-gnu/$(basename "$library")" ] || ln -s "$library" "$websockets/usr/lib/aarch64-linux-gnu/"
+  done
+  touch "$websockets/.complete"
+fi
+
 release="-DKA_TESTS=OFF -DKA_BENCH=OFF"
 BUILD_DIR="$root/build/cross-clang" BUILD_TYPE=Release DEPS_TARGET=clang BUILD_TARGETS=knockabout \
   CMAKE_EXTRA="$release -DCMAKE_CXX_COMPILER=clang++-14" ka_build
 BUILD_DIR="$root/build/cross-aarch64" BUILD_TYPE=Release DEPS_TARGET=aarch64 BUILD_TARGETS="knockabout balance" \
-  CMAKE_EXTRA="$release -DCMAKE_TOOLCHAIN_FILE=$root/tools/cross/aarch64-linux-gnu.cmake" ka_build
+  CMAKE_EXTRA="$release -DCMAKE_TOOLCHAIN_FILE=$root/tools/cross/aarch64-linux-gnu.cmake
+  -Dlibwebsockets_DIR=$websockets/usr/lib/aarch64-linux-gnu/cmake/libwebsockets" ka_build
 
 # Each build: its name and the command that starts its game.
 builds=("x86-64-g++" "x86-64-clang" "aarch64")
