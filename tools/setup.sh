@@ -10,6 +10,10 @@ KA_PACKAGES=(
   fonts-dejavu-core xvfb xauth xdotool python3
 )
 
+# The web build and its browser tests (./play --web, ./check --web): emscripten, the source
+# packages' unpacker, node (emscripten's tools and the tests) and the browser.
+KA_WEB_PACKAGES=(cmake ninja-build dpkg-dev emscripten nodejs chromium python3 fonts-dejavu-core)
+
 # The fuzz targets' compiler and libFuzzer (./check --fuzz).
 KA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

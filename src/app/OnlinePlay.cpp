@@ -133,6 +133,19 @@ int OnlinePlay::runHeadless(Engine& engine, NetLink& link, LockstepMatch& match,
     return whole ? 0 : 1;
 }
 
+const char* OnlinePlay::endNoticeKey(LockstepMatch::End end) {
+    switch (end) {
+        case LockstepMatch::End::Playing:
+        case LockstepMatch::End::Finished: return "online_end_finished";
+        case LockstepMatch::End::OtherLeft: return "online_end_other_left";
+        case LockstepMatch::End::YouLeft: return "online_end_you_left";
+        case LockstepMatch::End::Closed: return "online_end_closed";
+        case LockstepMatch::End::Silent: return "online_end_silent";
+        case LockstepMatch::End::Desync: return "online_end_desync";
+    }
+    return "online_end_finished";
+}
+
 std::string OnlinePlay::summary(const LockstepMatch& match, const NetLink& link, std::uint64_t steps) {
     double gameSeconds = static_cast<double>(steps) * Engine::kStep;
     auto perSecond = [gameSeconds](std::uint64_t bytes) {

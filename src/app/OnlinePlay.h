@@ -34,6 +34,8 @@ public:
     static LockstepMatch::Setup matchSetup(const RunOptions& options, const RunSetup& setup);
     // Plays the match headless for options.steps steps; returns the exit status.
     static int runHeadless(Engine& engine, NetLink& link, LockstepMatch& match, int steps, std::ostream& err);
+    // The string table's key for what the player is shown when the match ends this way.
+    static const char* endNoticeKey(LockstepMatch::End end);
     // One line about how the match went: its end, the delay, the round trip, bytes and bad packets.
     static std::string summary(const LockstepMatch& match, const NetLink& link, std::uint64_t steps);
 };

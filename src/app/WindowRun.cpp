@@ -7,7 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/net/NetLink.h"
+#include "state/DesktopOverlay.h"
 #include "state/GameManager.h"
+#include "text/ResourceManager.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioBackend.h"
 
@@ -77,6 +79,9 @@ WindowRun::~WindowRun() {
 
 void WindowRun::endOnlineMatch() {
     std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(*match_, *link_, engine_.stepCount()).c_str());
+    if (DesktopOverlay* overlay = DesktopOverlay::instance.get()) {
+        overlay->showNotice(ResourceManager::GetString(OnlinePlay::endNoticeKey(match_->end())));
+    }
     link_->close();
     engine_.setStepGate(nullptr);
     desktop_->setPlacesFingers(true);
@@ -97,7 +102,16 @@ bool WindowRun::frame() {
     Clock::time_point now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    // After a long gap (a hidden page, whose frames the browser stops; a sleeping machine) the game
+    // goes on from where it stopped, as a paused app does, instead of catching up.
+    constexpr double kPauseGap = 0.5;
+    if (elapsed > kPauseGap) elapsed = 0;
     engine_.runFrame(elapsed);
+    DesktopOverlay* overlay = DesktopOverlay::instance.get();
+    if (match_ && !startNoticeShown_ && overlay) {
+        overlay->showNotice(ResourceManager::GetString(match_->role() == LockstepMatch::Role::Host ? "online_you_blue" : "online_you_red"));
+        startNoticeShown_ = true;
+    }
     if (match_ && !match_->playing() && link_->state() != NetLink::State::Closed) endOnlineMatch();
     if (stats_) {
         stats_->record(std::chrono::duration<double>(Clock::now() - now).count());

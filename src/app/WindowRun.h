@@ -48,6 +48,7 @@ private:
     std::optional<InputScriptFeeder> scripted_;
     std::optional<LockstepMatch> match_;
     NetLink* link_ = nullptr;
+    bool startNoticeShown_ = false;
     std::optional<StickRecorder> recorder_;
     std::filesystem::path recordScript_;
     std::optional<FrameStats> stats_;

@@ -35,6 +35,9 @@ constexpr Vec2 kDiagAt{400, -120};  // from the upper left corner
 constexpr float kDiagFont = 18;
 constexpr float kDiagLine = 24;
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kNoticeSize{980, 64};
+constexpr Vec2 kNoticeAt{0, -215};  // from the top edge's middle, below the health bars
+constexpr float kNoticeFont = 28;
 
 GameObject& panel(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at) {
     GameObject& o = ui_parts::element(scene, name, parent, anchor, size, at);
@@ -119,6 +122,15 @@ void buildDiagnostics(Scene& scene, Transform& canvas, DesktopOverlay& overlay) 
     overlay.diagnostics = &diag;
 }
 
+void buildNotice(Scene& scene, Transform& canvas, DesktopOverlay& overlay) {
+    GameObject& notice = panel(scene, "Notice", canvas, {0.5f, 1}, kNoticeSize, kNoticeAt);
+    notice.getComponent<UiImage>()->raycastTarget = false;
+    overlay.noticeText = &line(scene, notice.transform(), {kNoticeSize.x - 40, kNoticeSize.y}, {0, -kNoticeSize.y / 2}, "",
+                               kInk, kNoticeFont);
+    notice.setActive(false);
+    overlay.notice = &notice;
+}
+
 }  // namespace
 
 DesktopOverlay& DesktopOverlayPrefab::build(Scene& scene, const std::vector<std::string>& helpLines) {
@@ -131,6 +143,7 @@ DesktopOverlay& DesktopOverlayPrefab::build(Scene& scene, const std::vector<std:
     buildHelp(scene, canvas, overlay, helpLines);
     buildPause(scene, canvas, overlay);
     buildDiagnostics(scene, canvas, overlay);
+    buildNotice(scene, canvas, overlay);
     for (Drawable* drawn : root.getComponentsInChildren<Drawable>(true)) drawn->sortingOrder = kOverlayOrder;
     return overlay;
 }

@@ -37,8 +37,8 @@ Vec2 rotated(Vec2 v, float degrees) {
 ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     float t = std::clamp((static_cast<float>(level) - 1) / 8, 0.0f, 1.0f);
     Skill skill;
-    skill.swingArc = 20 + 50 * t;
-    skill.swingSteps = static_cast<int>(std::lround(34 - 12 * t));
+    skill.swingArc = 15 + 15 * t;
+    skill.swingSteps = static_cast<int>(std::lround(30 - 8 * t));
     skill.timesRelease = level >= kFirstTimedRelease;
     skill.keepsReach = true;
     skill.crowdedShare = 0.7f + 0.1f * t;
@@ -77,7 +77,8 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
     }
     steer.aim = aimAt(view);
     // At a lip its weapon must not drag it over either: it is held up.
-    if (steer.backsFromEdge || (view.chasing && awayFromLip(view, physics) != 0)) {
+    bool opponentNear = (view.opponent - view.self).length() < style_.reach + kSwingLead;
+    if (!opponentNear && (steer.backsFromEdge || (view.chasing && awayFromLip(view, physics) != 0))) {
         steer.aim = unitOrZero(Vec2{steer.aim.x * kHeldUpLean, 1});
     }
     Vec2 straight = unitOrZero(view.opponent - view.self);

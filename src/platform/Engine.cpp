@@ -10,6 +10,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/BrowserServices.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/render/TextFit.h"
@@ -18,7 +19,16 @@
 namespace ka {
 namespace {
 Engine* gCurrent = nullptr;
+
+// The page's services in a browser, the desktop's elsewhere.
+std::unique_ptr<Services> platformServices() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserServices>();
+#else
+    return std::make_unique<DesktopServices>();
+#endif
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : registry_(options.scenes ? options.scenes : &SceneRegistry::game()),
@@ -30,7 +40,7 @@ Engine::Engine(EngineOptions options)
       panels_(std::make_unique<PanelTracker>()),
       textFit_(std::make_unique<TextFit>()),
       audio_(std::make_unique<SilentAudio>()),
-      services_(std::make_unique<DesktopServices>()),
+      services_(platformServices()),
       scene_(std::make_unique<Scene>(*this)),
       previous_(gCurrent) {
     gCurrent = this;

@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsText.h"
@@ -64,12 +68,19 @@ bool writeDurably(const std::filesystem::path& file, const std::string& data, st
     return errno == EEXIST && ::unlink(file.c_str()) == 0 && writeNew(file, data, reason);
 }
 
-// The rename is only durable once the folder's entry list reaches the disk.
+// The rename is only durable once the folder's entry list reaches the disk. In a browser page the
+// disk is IndexedDB (web/pre.js mounts it): every file changed since the last time is stored in
+// one transaction, so the page keeps the old store or the new one, never a part.
 void syncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    EM_ASM({ if (Module.storeSettings) Module.storeSettings(); });
+#else
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#endif
 }
 
 // Puts the file (or a copy) at the first free name next to it, settings.txt.unreadable-<n>, never

@@ -46,7 +46,16 @@ void DesktopOverlay::home() {
     if (GameManager* state = GameManager::instance.get()) state->TransitionTimerHome = GameManager::kTransitionSteps;
 }
 
+void DesktopOverlay::showNotice(const std::string& text) {
+    if (UiText* line = noticeText.get()) line->text = text;
+    if (GameObject* shownLine = notice.get()) shownLine->setActive(true);
+    noticeLeft_ = kNoticeSeconds;
+}
+
 void DesktopOverlay::frame() {
+    if (noticeLeft_ > 0 && (noticeLeft_ -= engine().deltaTime()) <= 0) {
+        if (GameObject* shownLine = notice.get()) shownLine->setActive(false);
+    }
     if (!shown(diagnostics)) return;
     // A smoothed frame time reads steadier than the last frame's.
     frameSeconds_ += (engine().deltaTime() - frameSeconds_) * 0.1f;

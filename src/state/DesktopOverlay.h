@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -21,6 +22,10 @@ public:
     Ref<GameObject> diagnostics;
     Ref<UiText> diagnosticsText;
     std::array<Ref<UiText>, kLogLines> logLines;
+    // A line across the top of the screen for a while (an online match's start and end).
+    Ref<GameObject> notice;
+    Ref<UiText> noticeText;
+    static constexpr float kNoticeSeconds = 6;
 
     void awake() override;
     void frame() override;
@@ -31,9 +36,11 @@ public:
     void resume();
     // Leaves the fight for the menu, as the fight's home button does.
     void home();
+    void showNotice(const std::string& text);
 
 private:
     float frameSeconds_ = 0;
+    float noticeLeft_ = 0;
 };
 
 }  // namespace ka

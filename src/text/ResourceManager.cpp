@@ -41,7 +41,7 @@ StringResourceManager* ResourceManager::tables() {
 }
 
 void ResourceManager::noteMissing(std::string_view key) {
-    if (std::ranges::find(missing_, key) != missing_.end() || missing_.size() >= kMissingKept) return;
+    if (std::find(missing_.begin(), missing_.end(), key) != missing_.end() || missing_.size() >= kMissingKept) return;
     missing_.emplace_back(key);
     Log::warning("No text for the key '" + std::string(key) + "' in the string tables");
 }

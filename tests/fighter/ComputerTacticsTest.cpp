@@ -120,8 +120,8 @@ TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHol
             highest = std::max(highest, degrees);
         }
         if (weapon == kSword) {
-            EXPECT_LT(lowest, -45) << "the swing goes under the opponent";
-            EXPECT_GT(highest, 45) << "and over it";
+            EXPECT_LT(lowest, -25) << "the swing goes under the opponent";
+            EXPECT_GT(highest, 25) << "and over it";
         } else {
             EXPECT_NEAR(lowest, 0, 1);
             EXPECT_NEAR(highest, 0, 1);

@@ -6,8 +6,8 @@
 # tools/deps/recipes/ (how one library is configured). Without recipes the target's own list is built.
 # Builds are cached outside the clone, in KA_DEPS_CACHE (default
 # ${XDG_CACHE_HOME:-$HOME/.cache}/knockabout/deps), one folder per target, recipe, Debian version and
-# a hash of everything that shapes the result (recipe, its patches, target, tool chain, dependencies),
-# so CI reuses them and a changed recipe rebuilds only what it touches.
+# a hash of everything that shapes the result (the recipe, its patches, the target's tool chain and
+# flags, the dependencies), so CI reuses them and a changed recipe rebuilds only what it touches.
 # A recipe file sets KA_RECIPE_SOURCE (the Debian source package), KA_RECIPE_VERSION_OF (the desktop's
 # binary package whose version is built), KA_RECIPE_DEPENDS (recipes it builds against) and defines
 # ka_recipe_build SOURCE_DIR BUILD_DIR PREFIX. Patches in tools/deps/patches/RECIPE/*.patch are
@@ -43,7 +43,8 @@ log() { echo "deps[$target]: $*" >&2; }
 # serves it, else the newest source Debian serves (a fresh machine installs that one).
 source_version_of() {
   local binary=$1 source=$2 installed served
-  installed=$(dpkg-query -W -f='${source:Version}' "$binary" 2>/dev/null || true)
+  # One line per installed architecture; they share the version.
+  installed=$(dpkg-query -W -f='${source:Version}\n' "$binary" 2>/dev/null | head -n 1 || true)
   served=$(apt-cache showsrc "$source" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
   [ -n "$served" ] || { echo "error: Debian serves no source package $source (deb-src lines?)" >&2; exit 1; }
   if [ -n "$installed" ] && grep -qxF "$installed" <<<"$served"; then echo "$installed"; return; fi
@@ -114,9 +115,11 @@ build_recipe() {
     dependency_keys+="${built_key[$dependency]} "
   done
   local hash
-  hash=$( { cat "$recipe_file" "$deps_dir/targets/$target.sh"
+  # The target's tool chain and flags count, its list of recipes does not.
+  hash=$( { cat "$recipe_file"
             [ -d "$deps_dir/patches/$recipe" ] && cat "$deps_dir/patches/$recipe"/*.patch
-            ka_target_identity; echo "$dependency_keys"; } | sha256sum | cut -c1-12)
+            ka_target_identity; echo "${KA_TARGET_CMAKE_WRAPPER[*]} ${KA_TARGET_CMAKE_ARGS[*]} ${KA_TARGET_BUILD_TYPE:-Release}"
+            echo "$dependency_keys"; } | sha256sum | cut -c1-12)
   local key="$recipe-${version#*:}-$hash"
   local prefix="$cache/$target/$key"
   built_prefix[$recipe]=$prefix

@@ -1,14 +1,15 @@
 #include "platform/net/NetConditions.h"
 
-#include <charconv>
 #include <cmath>
+#include "platform/NumberText.h"
 
 namespace ka {
 namespace {
 
 bool number(std::string_view text, double& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    std::optional<double> read = NumberText::parse<double>(text);
+    if (read) value = *read;
+    return read && std::isfinite(*read);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool TextFit::fits(Painter& painter, std::string_view text, float sizePixels, fl
 }
 
 void TextFit::note(std::string_view name, std::string_view text) {
-    bool known = std::ranges::any_of(overflows_, [&](const Overflow& o) { return o.name == name && o.text == text; });
+    bool known = std::any_of(overflows_.begin(), overflows_.end(), [&](const Overflow& o) { return o.name == name && o.text == text; });
     if (known || overflows_.size() >= kMaxNoted) return;
     overflows_.push_back({std::string(name), std::string(text)});
 }
