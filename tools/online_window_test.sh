@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# An online match between two windows on one virtual display, played by keys: a host window
-# (blue) and a joining window (red) on loopback, on the volcano (map 13). Red steps back with
-# its arrow keys, blue walks off the rim of the pit with D; red wins the bout by the fall on both
-# screens. Then the host leaves by the back key: the joiner is told and goes back to the menu.
-# Both recordings must hold both sides' keys and the same bout.
+# An online match between two windows on one virtual display: a host window (blue) and a joining
+# window (red) on loopback, on the volcano (map 13). Red steps back with the mouse on its movement
+# pad (a finger), blue walks off the rim of the pit with the D key; red wins the bout by the fall
+# on both screens. Then the host leaves by the back key: the joiner is told and goes back to the
+# menu. Both recordings must hold both sides' sticks and the same bout.
 #   tools/online_window_test.sh BUILD_DIR
 # Exit status 0 passed, 1 failed, 77 skipped (no virtual display, xdotool or python3).
 set -euo pipefail
@@ -63,7 +63,12 @@ hold() {  # window, key, seconds
 }
 # The fighters are held still for the first 30 steps of a bout.
 sleep 1.5
-hold "$join_window" Right 0.5
+# Red's movement pad sits at the joiner's lower right corner; a drag to the right steps red back.
+xdotool windowraise "$join_window"
+xdotool mousemove --window "$join_window" 1150 590 mousedown 1
+xdotool mousemove --window "$join_window" 1200 590
+sleep 0.5
+xdotool mouseup 1
 hold "$host_window" d 0.9
 # The bout ends by the fall and the fight reloads (198 steps later) on both screens.
 await host "Scene GamePlay loaded" 40 2 && await join "Scene GamePlay loaded" 40 2 || fail "the bout did not end on both screens"

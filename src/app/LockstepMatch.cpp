@@ -11,6 +11,7 @@
 #include "platform/net/NetLink.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "fighter/TouchJoystick.h"
 #include "state/GameManager.h"
 
 namespace ka {
@@ -28,7 +29,16 @@ constexpr int kRaiseAfterSamples = 10;
 constexpr double kLingerMs = 3000;
 constexpr int kByeRepeats = 3;
 
-std::optional<Vec2> heldBy(const std::vector<LockstepMatch::Source>& sources, InputScript::Stick own,
+// What a real finger (or the mouse) asks of a stick's pad in this scene.
+std::optional<Vec2> touched(const Scene& scene, InputScript::Stick stick) {
+    GameObject* pad = StickFingers::findPad(scene, stick);
+    const TouchJoystick* reader = pad ? pad->getComponent<TouchJoystick>() : nullptr;
+    return reader ? reader->handReading : std::nullopt;
+}
+
+// This side's stick from its hands: keys, pads and scripts first, then a finger on either
+// colour's pad (both sets show in an online match; whichever is touched plays this side).
+std::optional<Vec2> heldBy(const std::vector<LockstepMatch::Source>& sources, const Scene& scene, InputScript::Stick own,
                            InputScript::Stick other) {
     for (const LockstepMatch::Source& source : sources) {
         if (const std::optional<Vec2>& held = source.fingers->held(own)) return held;
@@ -37,7 +47,8 @@ std::optional<Vec2> heldBy(const std::vector<LockstepMatch::Source>& sources, In
         if (!source.eitherColour) continue;
         if (const std::optional<Vec2>& held = source.fingers->held(other)) return held;
     }
-    return std::nullopt;
+    if (std::optional<Vec2> finger = touched(scene, own)) return finger;
+    return touched(scene, other);
 }
 
 }  // namespace
@@ -46,7 +57,11 @@ LockstepMatch::LockstepMatch(NetLink& link, Setup setup, std::vector<Source> sou
     : link_(link), setup_(std::move(setup)), sources_(std::move(sources)), inner_(inner), fingers_(kFirstFingerId) {
     lastHeardMs_ = NetLink::nowMs();
     changes_.reserve(4096);
+    TouchJoystick::matchFirstFinger = kFirstFingerId;
+    TouchJoystick::matchFingerCount = static_cast<int>(InputScript::kSticks.size());
 }
+
+LockstepMatch::~LockstepMatch() { TouchJoystick::matchFingerCount = 0; }
 
 void LockstepMatch::pollInput(Engine& engine) {
     if (inner_) inner_->pollInput(engine);
@@ -182,9 +197,11 @@ void LockstepMatch::measure(double sampleMs) {
 
 void LockstepMatch::sample(Engine& engine) {
     using S = InputScript::Stick;
-    std::optional<Vec2> move = blue() ? heldBy(sources_, S::BlueMove, S::RedMove) : heldBy(sources_, S::RedMove, S::BlueMove);
-    std::optional<Vec2> weapon =
-        blue() ? heldBy(sources_, S::BlueWeapon, S::RedWeapon) : heldBy(sources_, S::RedWeapon, S::BlueWeapon);
+    const Scene& scene = engine.scene();
+    std::optional<Vec2> move =
+        blue() ? heldBy(sources_, scene, S::BlueMove, S::RedMove) : heldBy(sources_, scene, S::RedMove, S::BlueMove);
+    std::optional<Vec2> weapon = blue() ? heldBy(sources_, scene, S::BlueWeapon, S::RedWeapon)
+                                        : heldBy(sources_, scene, S::RedWeapon, S::BlueWeapon);
     sampled_ = {SideSticks::quantize(move), SideSticks::quantize(weapon)};
 
     // Both sides' sticks must cross the line both ways within the two sides' delays: half a round
@@ -333,6 +350,8 @@ void LockstepMatch::leave(const std::string& why) {
 
 void LockstepMatch::stop(End end, const std::string& message) {
     if (!playing()) return;
+    // Every finger plays the pads again.
+    TouchJoystick::matchFingerCount = 0;
     end_ = end;
     message_ = message;
 }

@@ -59,6 +59,9 @@ public:
     };
 
     LockstepMatch(NetLink& link, Setup setup, std::vector<Source> sources, FrontEnd* inner);
+    ~LockstepMatch() override;
+    LockstepMatch(const LockstepMatch&) = delete;
+    LockstepMatch& operator=(const LockstepMatch&) = delete;
 
     void pollInput(Engine& engine) override;
     void present(Engine& engine) override;

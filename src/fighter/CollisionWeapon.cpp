@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Particles.h"
@@ -50,7 +51,7 @@ AudioSource* CollisionWeapon::sharedSource(Scene& scene) {
 }
 
 void CollisionWeapon::onEnable() {
-    Membre = gameObject().getComponent<RigidBody>();
+    Membre = ownBody();
     TimeReCollision = -1;
     TimeCollision = -1;
     // An effect switched on by an ability can land its first hit in that very step, before its
@@ -58,8 +59,16 @@ void CollisionWeapon::onEnable() {
     if (!gManag) findGame();
 }
 
+// A hurting shape on a piece without a body of its own (the grapnel's resting hook) strikes with
+// the body it rides on.
+RigidBody* CollisionWeapon::ownBody() {
+    if (auto* body = gameObject().getComponent<RigidBody>()) return body;
+    auto* shape = gameObject().getComponent<Collider>();
+    return shape ? shape->attachedBody() : nullptr;
+}
+
 void CollisionWeapon::start() {
-    Membre = gameObject().getComponent<RigidBody>();
+    Membre = ownBody();
     findGame();
 }
 

@@ -75,6 +75,7 @@ private:
     static constexpr float kMaxStrength = 200;
 
     bool reactsTo(int otherLayer) const;
+    RigidBody* ownBody();
     static bool isCreaturePart(const GameObject& other);
     void findGame();
     // Whether the blow took health from the opponent's bar.

@@ -46,9 +46,12 @@ void TouchJoystick::start() {
     rect.setPosition(bgImageStartPosition);
 }
 
+bool TouchJoystick::playsPad(int fingerId) {
+    return matchFingerCount == 0 || (fingerId >= matchFirstFinger && fingerId < matchFirstFinger + matchFingerCount);
+}
+
 void TouchJoystick::onPointerDrag(const PointerEvent& event) {
     if (!bgImage || !joystickKnobImage) return;
-    IsTouching = true;
     RectTransform& rect = pad();
     std::optional<Vec2> local = rect.screenPointToLocalPoint(event.position);
     if (!local) return;
@@ -58,6 +61,11 @@ void TouchJoystick::onPointerDrag(const PointerEvent& event) {
     float u = local->x / size.x;
     float v = local->y / size.y;
     Vec2 raw{2 * u + 1, 2 * v - 1};
+    if (!playsPad(event.fingerId)) {
+        handReading = raw.length() > kMaxInput ? raw.normalized() * kMaxInput : raw;
+        return;
+    }
+    IsTouching = true;
     unNormalizedInput = Vec3{raw};
     inputVector = Vec3{raw};
     if (raw.length() > kMaxInput) inputVector = Vec3{raw.normalized() * kMaxInput};
@@ -70,7 +78,11 @@ void TouchJoystick::onPointerDrag(const PointerEvent& event) {
     if (!joystickStaysInFixedPosition && beyondCap) rect.setPosition(clampToHalf(rect.position() + event.delta));
 }
 
-void TouchJoystick::onPointerUp(const PointerEvent&) {
+void TouchJoystick::onPointerUp(const PointerEvent& event) {
+    if (!playsPad(event.fingerId)) {
+        handReading.reset();
+        return;
+    }
     if (!bgImage || !joystickKnobImage) return;
     inputVector = {};
     joystickKnobImage->rectTransform()->anchoredPosition = {};

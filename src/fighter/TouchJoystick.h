@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -30,6 +31,13 @@ public:
 
     static constexpr float kMaxInput = 0.25f;
 
+    // In an online match the pads are played only by the match's own fingers (these ids), a few
+    // steps after the hands moved; what a real finger (or the mouse) asks of a pad is kept apart
+    // in handReading for the match to send. A count of 0: every finger plays.
+    static inline int matchFirstFinger = 0;
+    static inline int matchFingerCount = 0;
+    std::optional<Vec2> handReading;
+
     Vec3 GetInputDirection() const { return {inputVector.x, inputVector.y, 0}; }
 
     void start() override;
@@ -47,6 +55,7 @@ protected:
     explicit TouchJoystick(Side side) : side_(side) {}
 
 private:
+    static bool playsPad(int fingerId);
     RectTransform& pad() const;
     Vec2 screenSize() const;
 

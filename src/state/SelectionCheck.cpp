@@ -5,10 +5,10 @@
 
 namespace ka {
 
-bool SelectionCheck::inTable(int value, const char* field, int lowest, int highest) {
+bool SelectionCheck::inTable(int value, const char* field, int lowest, int highest, const char* outcome) {
     if (value >= lowest && value <= highest) return true;
     Log::warning(std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
-                 std::to_string(highest) + "; taken as random");
+                 std::to_string(highest) + "; " + outcome);
     return false;
 }
 

@@ -33,10 +33,11 @@ void WeaponControl::start() {
         DirPlayer = redControl ? redControl->getComponent<PlayerDirection>() : nullptr;
     }
     tally = WeaponTally::of(gManag.get());
+    // Only a chosen weapon starts: the ones the fight removes never draw.
+    drawPower();
 }
 
 void WeaponControl::physicsStep() {
-    if (!powerDrawn_ && !row_->powerColours.empty()) drawPower();
     repelStep();
     countSteps();
     if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
@@ -165,7 +166,6 @@ void WeaponControl::repelStep() {
 }
 
 void WeaponControl::drawPower() {
-    powerDrawn_ = true;
     if (row_->powerColours.empty()) return;
     StatePower = weapon_->engine().random().range(0, static_cast<int>(row_->powerColours.size()) - 1);
 }

@@ -115,8 +115,6 @@ private:
 
     const ControlVariant* row_;
     int repelLeft_ = 0;
-    // The first power is drawn on the first step, so a weapon removed at start-up draws nothing.
-    bool powerDrawn_ = false;
     WeaponBehaviour* weapon_;
 };
 

@@ -62,8 +62,9 @@ void weaponChoose::start() {
     SkinChoose = stateObject ? stateObject->getComponent<GameManager>() : nullptr;
     if (!SkinChoose) return;
     GameManager& state = *SkinChoose;
-    for (auto [field, index] : {std::pair{"weaponB", &state.weaponB}, std::pair{"weaponR", &state.weaponR}}) {
-        if (!SelectionCheck::inTable(*index, field, 0, WeaponCatalogue::kCount - 1)) *index = WeaponCatalogue::kRandom;
+    // No row matches an index outside the catalogue: that side fights without a weapon.
+    for (auto [field, index] : {std::pair{"weaponB", state.weaponB}, std::pair{"weaponR", state.weaponR}}) {
+        SelectionCheck::inTable(index, field, 0, WeaponCatalogue::kCount - 1, "that side holds no weapon");
     }
     drawRandomWeapons(state);
     showAccessories(state);
@@ -128,6 +129,7 @@ void weaponChoose::removeUnchosenPools(const GameManager& state) {
 
 int weaponChoose::chosenIndex(const GameManager& state, bool red) const {
     int stored = red ? state.weaponR : state.weaponB;
+    if (stored < 0 || stored >= WeaponCatalogue::kCount) return 0;
     if (stored != WeaponCatalogue::kRandom) return stored;
     int pick = red ? Choose2 : Choose1;
     return pick == WeaponCatalogue::kNoPick ? 0 : WeaponCatalogue::indexForPick(pick);

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string>
 #include "ArmedFight.h"
+#include "fighter/CollisionWeapon.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Contact.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/audio/AudioSource.h"
 #include "weapons/WeaponCatalogue.h"
+#include "state/barre.h"
 #include "weapons/flail/Lance.h"
+#include "weapons/mechanics/grappin.h"
 #include "weapons/melee/katana.h"
 #include "weapons/randompower/Bouclier.h"
 #include "weapons/randompower/Guitarre.h"
@@ -124,6 +128,40 @@ INSTANTIATE_TEST_SUITE_P(Weapons, PowerSounds, testing::ValuesIn(kPowerSounds),
                              return std::string(WeaponCatalogue::find(info.param.weapon)->behaviour) +
                                     std::to_string(info.param.power);
                          });
+
+
+// The grapnel's resting hook is swung like any weapon, and it hurts like one: with the body of
+// the launcher it sits on.
+TEST(Grapnel, TheRestingHookHurtsWhatItStrikes) {
+    test::ArmedFight fight(3);
+    auto& hook = dynamic_cast<grappin&>(*fight.blue);
+    ASSERT_TRUE(hook.GrabStatic);
+    GameObject& rest = *hook.GrabStatic;
+    EXPECT_TRUE(rest.compareTag("arme"));
+    auto* hit = rest.getComponent<CollisionWeapon>();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->Membre.get(), nullptr) << "strikes with the launcher's body";
+    GameObject& head = *fight.h.scene().find("Tete (3)");
+    Contact contact;
+    contact.otherBody = head.getComponent<RigidBody>();
+    contact.otherObject = &head;
+    contact.points = {contact.otherBody->position(), {}};
+    contact.pointCount = 1;
+    const float before = hit->AutreJoueur->Hp;
+    hit->contactBegin(contact);
+    EXPECT_NEAR(hit->AutreJoueur->Hp, before - CollisionWeapon::damageFor("tete", hit->DAMAGE), 1e-6f);
+}
+
+// A portal gun frozen by whatever held it is free again on its next step.
+TEST(PortalGun, ClearsItsOwnConstraintsEveryStep) {
+    test::ArmedFight fight(16);
+    RigidBody& gun = *fight.blue->control.rb;
+    gun.setFreezeX(true);
+    gun.setFreezeY(true);
+    gun.setFreezeRotation(true);
+    fight.h.steps(1);
+    EXPECT_FALSE(gun.freezeX() || gun.freezeY() || gun.freezeRotation());
+}
 
 }  // namespace
 }  // namespace ka

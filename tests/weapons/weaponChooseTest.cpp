@@ -105,8 +105,9 @@ TEST_F(weaponChooseTest, ChosenWeaponsActiveEverythingElseAndForeignPoolsRemoved
     EXPECT_EQ(alive(choose->PortalBleu) + alive(choose->PortalRouge), 0);
 }
 
-// An index outside its table is logged and taken as "Random": the side still gets a weapon (or
-// an accessory is drawn). Each case is one fight start.
+// An index outside its table is logged: a weapon index leaves its side without a weapon (no row
+// matches it, and no draw is made for it); an accessory outside its table is drawn instead. Each
+// case is one fight start.
 struct OutsideCase {
     std::string name;
     int weaponB = 3, weaponR = 7, accessoryB = 2, accessoryR = 3;
@@ -115,7 +116,7 @@ struct OutsideCase {
 
 class OutsideIndexTest : public weaponChooseTest, public ::testing::WithParamInterface<OutsideCase> {};
 
-TEST_P(OutsideIndexTest, IsLoggedAndTakenAsRandom) {
+TEST_P(OutsideIndexTest, IsLoggedAndLeavesItsSideUnarmedOrDrawsAnAccessory) {
     const OutsideCase& c = GetParam();
     state->weaponB = c.weaponB;
     state->weaponR = c.weaponR;
@@ -125,27 +126,28 @@ TEST_P(OutsideIndexTest, IsLoggedAndTakenAsRandom) {
     fightStart(seedDrawing(1));
     EXPECT_EQ(Log::countOf(c.logged), 1u);
     EXPECT_EQ(Log::count(), 1u);
-    for (bool red : {false, true}) {
-        int index = choose->chosenIndex(*state, red);
-        EXPECT_GE(index, 1) << (red ? "red" : "blue");
-        EXPECT_LE(index, 30) << (red ? "red" : "blue");
-    }
+    EXPECT_EQ(choose->chosenIndex(*state, false), c.weaponB == 3 ? 3 : 0);
+    EXPECT_EQ(choose->chosenIndex(*state, true), c.weaponR == 7 ? 7 : 0);
+    EXPECT_EQ(choose->Choose1, WeaponCatalogue::kNoPick);
+    EXPECT_EQ(choose->Choose2, WeaponCatalogue::kNoPick);
+    EXPECT_EQ(state->weaponB, c.weaponB) << "left as it was";
+    EXPECT_EQ(state->weaponR, c.weaponR);
+    std::vector<std::string> kept = remaining();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "Grappin1"), c.weaponB == 3 ? 1 : 0);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "Arc2"), c.weaponR == 7 ? 1 : 0);
     for (int accessory : {state->AccesorieB, state->AccesorieR}) {
         EXPECT_GE(accessory, 0);
         EXPECT_LE(accessory, 29);
     }
-    if (c.weaponB != 3) EXPECT_EQ(state->weaponB, WeaponCatalogue::kRandom);
-    if (c.weaponR != 7) EXPECT_EQ(state->weaponR, WeaponCatalogue::kRandom);
-    EXPECT_EQ(choose->chosenIndex(*state, false), c.weaponB == 3 ? 3 : 2) << "the first draw is pick 1: index 2";
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, OutsideIndexTest,
     ::testing::Values(
-        OutsideCase{"BlueWeapon31", 31, 7, 2, 3, "weaponB 31 is outside 0..30; taken as random"},
-        OutsideCase{"BlueWeaponMinus1", -1, 7, 2, 3, "weaponB -1 is outside 0..30; taken as random"},
+        OutsideCase{"BlueWeapon31", 31, 7, 2, 3, "weaponB 31 is outside 0..30; that side holds no weapon"},
+        OutsideCase{"BlueWeaponMinus1", -1, 7, 2, 3, "weaponB -1 is outside 0..30; that side holds no weapon"},
         OutsideCase{"BlueWeaponLowest", std::numeric_limits<int>::min(), 7, 2, 3,
-                    "weaponB -2147483648 is outside 0..30; taken as random"},
-        OutsideCase{"RedWeapon1000", 3, 1000, 2, 3, "weaponR 1000 is outside 0..30; taken as random"},
+                    "weaponB -2147483648 is outside 0..30; that side holds no weapon"},
+        OutsideCase{"RedWeapon1000", 3, 1000, 2, 3, "weaponR 1000 is outside 0..30; that side holds no weapon"},
         OutsideCase{"BlueAccessory30", 3, 7, 30, 3, "AccesorieB 30 is outside 0..29; taken as random"},
         OutsideCase{"RedAccessoryMinus5", 3, 7, 2, -5, "AccesorieR -5 is outside 0..29; taken as random"}),
     [](const auto& info) { return info.param.name; });

@@ -34,6 +34,8 @@ constexpr int kRopeOrder = 13;
 GameObject& restingHook(Scene& scene, GameObject& launcher, const SpriteRenderer& flyingLook, bool red) {
     GameObject& rest = scene.createObject("GrabStatic", &launcher.transform());
     rest.setLayer(launcher.layer());
+    // Swung like any weapon while it is home, and it hurts like one.
+    rest.tag = "arme";
     // The launcher is turned, not reflected: on the red side its muzzle sits across the axis.
     rest.transform().setLocalPosition(Vec3{kGrapnelMuzzle.x, red ? -kGrapnelMuzzle.y : kGrapnelMuzzle.y, 0});
     auto& shape = rest.addComponent<CapsuleCollider>();

@@ -76,10 +76,10 @@ struct ShotTable {
     float blastRadius = 1.6f;
     float blastForce = 260;
     int blastSteps = 6;
-    float heavyDamage = 0.22f;
-    float sniperHeavyDamage = 0.08f;
-    float arrowDamage = 0.05f;
-    float bulletDamage = 0.06f;
+    float heavyDamage = 0.15f;
+    float sniperHeavyDamage = 0.01f;
+    float arrowDamage = 0.075f;
+    float bulletDamage = 0.05f;
     float starDamage = 0.07f;
     float bombDamage = 0.17f;
     float projectilePush = 4;

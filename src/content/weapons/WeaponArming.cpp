@@ -217,6 +217,9 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
         c.maniment = weaponMass(objects) * kHandlingPerKilogram * fitting.handling;
         c.speed = c.maniment;
         rigMechanics(*behaviour, objects, weapons.pools[static_cast<size_t>(index)], fighter);
+        if (auto* hook = dynamic_cast<grappin*>(behaviour); hook && hook->GrabStatic) {
+            giveHits({hook->GrabStatic.get()}, fitting, fighter, opponent, opponentBar, red, effect);
+        }
         const std::vector<GameObject*>& pools = weapons.pools[static_cast<size_t>(index)];
         ProjectileRigging projectiles = rigProjectiles(*behaviour, objects, pools, fighter);
         // Bullets, arrows, bombs and stars hurt through the same path as the weapon itself.

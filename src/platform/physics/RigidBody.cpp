@@ -108,6 +108,12 @@ void RigidBody::setFreezeRotation(bool on) {
     if (body_) applyConstraints();
 }
 
+void RigidBody::clearConstraints() {
+    if (!freezeX_ && !freezeY_ && !freezeRotation_) return;
+    freezeX_ = freezeY_ = freezeRotation_ = false;
+    if (body_) applyConstraints();
+}
+
 void RigidBody::addForce(Vec2 force, Space space) { applyForce(force, nullptr, space, false); }
 void RigidBody::addForceAt(Vec2 force, Vec2 worldPoint, Space space) { applyForce(force, &worldPoint, space, false); }
 void RigidBody::addImpulse(Vec2 impulse, Space space) { applyForce(impulse, nullptr, space, true); }

@@ -47,6 +47,8 @@ public:
     void setFreezeX(bool on);
     void setFreezeY(bool on);
     void setFreezeRotation(bool on);
+    // Frees all three at once.
+    void clearConstraints();
 
     void addForce(Vec2 force, Space space = Space::World);
     void addForceAt(Vec2 force, Vec2 worldPoint, Space space = Space::World);

@@ -16,6 +16,8 @@ void PortalGun::start() {
 }
 
 void PortalGun::physicsStep() {
+    // Whatever froze the gun (a portal carrying its fighter) lets go of it every step.
+    if (RigidBody* gun = control.rb.get()) gun->clearConstraints();
     WeaponBehaviour::physicsStep();
     // Pushed along the aim at a point out along the barrel, so that the gun turns toward the aim.
     if (RigidBody* gun = control.rb.get()) {
