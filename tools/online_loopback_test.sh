@@ -8,6 +8,8 @@
 #     sides end with the message and leave their sticks in a script;
 #   - a side that vanishes ends the other's match within the 5 s of silence.
 #   tools/online_loopback_test.sh BUILD_DIR [STEPS]   (default 1000 steps, 20 s of game time)
+# With KA_TIMING_FIGURES=off (the sanitizer build, whose steps are many times slower) the bytes
+# and the delay are not judged: they follow the time a step takes there, not the line.
 set -euo pipefail
 build=${1:?usage: online_loopback_test.sh BUILD_DIR [STEPS]}
 steps=${2:-1000}
@@ -61,10 +63,13 @@ grep -q ' red-move ' "$host/sticks.input" && grep -q ' blue-weapon ' "$host/stic
     --report "$work/replay.json" 2>/dev/null || fail "the offline replay"
 cmp -s "$host/report.json" "$work/replay.json" || { fail "the offline replay's report differs"; diff "$host/report.json" "$work/replay.json" | head -n 20; }
 for side in "$host" "$join"; do
+    [ "${KA_TIMING_FIGURES:-on}" = off ] && break
     rate=$(per_second "$side" | head -n 1)
     [ -n "$rate" ] && [ "$rate" -le 2048 ] || fail "$(basename "$side") sent ${rate:-?} bytes a game second (more than 2 KB)"
     delay=$(figure "$side" "input delay")
     [ -n "$delay" ] && [ "$delay" -le 4 ] || fail "$(basename "$side") ended at an input delay of ${delay:-?} steps at a 100 ms round trip"
+done
+for side in "$host" "$join"; do
     bad=$(figure "$side" "bad packets")
     [ "$bad" = 0 ] || fail "$(basename "$side") dropped $bad bad packets from a good peer"
 done
