@@ -68,6 +68,9 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
             steer.move = {toward, 0};
         }
         steer.move = keepOnGround(steer.move, view, physics);
+    } else if (Vec2 off = offANarrowPerch(view, physics); off != Vec2{}) {
+        steer.move = off;
+        steer.backsFromEdge = true;
     } else if (float back = awayFromLip(view, physics); back != 0) {
         steer.move = {back, 0};
         steer.backsFromEdge = true;
@@ -121,6 +124,7 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
         }
         return move;
     }
+    if (Vec2 off = offANarrowPerch(view, physics); off != Vec2{}) return off;
     if (float back = awayFromLip(view, physics); back != 0) return {back, 0};
     if (std::abs(move.x) < 0.1f) return move;
     float side = sign(move.x);
@@ -143,6 +147,25 @@ float ComputerTactics::awayFromLip(const View& view, const Physics& physics) con
     float toward = sign(view.opponent.x - view.self.x);
     if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, kSafeDrop)) return 0;
     return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, kSafeDrop) ? -toward : 0;
+}
+
+// Ground ending on both sides within a step (a ledge crumbling away under it, a perch): off
+// in a climbing bound to the nearest ground that goes on, the opponent's way first.
+Vec2 ComputerTactics::offANarrowPerch(const View& view, const Physics& physics) const {
+    // Only a bound from the ground: in the air it would climb on and on.
+    if (!view.standing || groundBelow(physics, view.self + Vec2{kEdgeMargin, 0}, kSafeDrop) ||
+        groundBelow(physics, view.self - Vec2{kEdgeMargin, 0}, kSafeDrop)) {
+        return {};
+    }
+    float toward = sign(view.opponent.x - view.self.x);
+    for (float span : kLeapSpans) {
+        for (float side : {toward, -toward}) {
+            if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
+                return unitOrZero(Vec2{side, kLeapRise / span * 2});
+            }
+        }
+    }
+    return {};
 }
 
 Vec2 ComputerTactics::aimAt(const View& view) {

@@ -45,6 +45,8 @@ public:
         bool opponentShielded = false;
         // Nothing to chase: the computer stands, its weapon stick at rest.
         bool opponentSeen = true;
+        // Its feet are on the ground this moment (not merely within the recently-grounded window).
+        bool standing = true;
     };
 
     struct Steer {
@@ -78,6 +80,7 @@ private:
     Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics) const;
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
+    Vec2 offANarrowPerch(const View& view, const Physics& physics) const;
     Vec2 aimAt(const View& view);
     bool releaseFits(const View& view, float distance) const;
 

@@ -192,6 +192,7 @@ ComputerTactics::View PlayerDirection::computerView() {
     view.holding = std::abs(Devy) >= kHoldOffset;
     view.chasing = PauseCherche != 0 && Devx == 0 && Devy == 0;
     view.letGoWanted = ability == 0;
+    view.standing = ColTime >= kStandingColTime;
     view.opponentShielded = opponent_ && opponent_->Shield && opponent_->Shield->activeInHierarchy();
     return view;
 }

@@ -118,6 +118,8 @@ private:
     // A stick tilted less than this (about 20 degrees) off the horizontal moves the fighter level.
     static constexpr float kLevelTilt = 0.35f;
     static constexpr double kDecisionSeconds = 0.5;
+    // The feet touched or left the ground within the last 0.8 s.
+    static constexpr int kStandingColTime = 60;
     static constexpr int kLowestLevel = 1;
     static constexpr int kHighestLevel = 9;
     // Below this level the computer neither fires abilities nor raises its shield by choice.

@@ -9,11 +9,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/audio/AudioSource.h"
 #include "weapons/WeaponCatalogue.h"
 #include "state/barre.h"
 #include "weapons/flail/Lance.h"
 #include "weapons/mechanics/grappin.h"
+#include "weapons/projectile/Shuriken.h"
 #include "weapons/melee/katana.h"
 #include "weapons/randompower/Bouclier.h"
 #include "weapons/randompower/Guitarre.h"
@@ -150,6 +152,38 @@ TEST(Grapnel, TheRestingHookHurtsWhatItStrikes) {
     const float before = hit->AutreJoueur->Hp;
     hit->contactBegin(contact);
     EXPECT_NEAR(hit->AutreJoueur->Hp, before - CollisionWeapon::damageFor("tete", hit->DAMAGE), 1e-6f);
+}
+
+// The shuriken shows the star's symbol while a star is next and the dash's flame when the dash
+// is, never both.
+TEST(Shuriken, ShowsOneIndicatorForWhatTheNextReleaseThrows) {
+    test::ArmedFight fight(28);
+    auto& shuriken = dynamic_cast<Shuriken&>(*fight.blue);
+    WeaponControl& c = shuriken.control;
+    ASSERT_TRUE(shuriken.FireCooldownIndic);
+    auto symbolShown = [&] { return c.readyIndicator.front()->color.a > 0; };
+    for (int star = 0; star < Shuriken::kStars; ++star) {
+        EXPECT_TRUE(symbolShown()) << "star " << star;
+        EXPECT_FALSE(shuriken.FireCooldownIndic->activeSelf()) << "star " << star;
+        fight.release(c);
+        while (c.Cooldown > 0) fight.h.steps(1);
+        fight.h.steps(1);
+    }
+    EXPECT_EQ(shuriken.NumberShuriken, Shuriken::kStars);
+    EXPECT_FALSE(symbolShown()) << "the dash is next";
+    EXPECT_TRUE(shuriken.FireCooldownIndic->activeSelf());
+}
+
+// The infinity gauntlet's stone glows in its power's colour while ready, and not while cooling.
+TEST(InfinityGauntlet, TheStoneGlowsWhileReady) {
+    test::ArmedFight fight(23);
+    auto& gauntlet = dynamic_cast<InfinityGauntlet&>(*fight.blue);
+    ASSERT_TRUE(gauntlet.ImageReflet);
+    fight.h.steps(1);
+    EXPECT_EQ(gauntlet.ImageReflet->color, gauntlet.control.readyColour()->withAlpha(InfinityGauntlet::kGlowAlpha));
+    fight.release(gauntlet.control);
+    fight.h.steps(1);
+    EXPECT_EQ(gauntlet.ImageReflet->color.a, 0);
 }
 
 // A portal gun frozen by whatever held it is free again on its next step.

@@ -43,6 +43,8 @@ namespace ka {
 namespace {
 
 constexpr int kOrder = 18;
+// The infinity gauntlet's glow, as wide as this many stones.
+constexpr float kGlowGrowth = 2.2f;
 constexpr Color kRim{0.08f, 0.08f, 0.10f};
 
 // How one effect object looks, hurts and lasts.
@@ -273,7 +275,25 @@ GameObject& confusionStars(const MeleeContext& c) {
     return o;
 }
 
+// A soft glow round the power stone, drawn under it; the gauntlet tints it while it is ready.
+SpriteRenderer& stoneGlow(const SpriteRenderer& stone) {
+    Transform& at = stone.gameObject().transform();
+    GameObject& glow = stone.gameObject().scene().createObject("ImageReflet", at.parent());
+    glow.transform().setLocalPosition(at.localPosition());
+    glow.transform().setLocalScale(at.localScale() * kGlowGrowth);
+    Sprite s;
+    s.circle(0.5f, Color{1, 1, 1});
+    auto& look = glow.addComponent<SpriteRenderer>();
+    look.sprite = std::make_shared<const Sprite>(std::move(s));
+    look.sortingOrder = stone.sortingOrder - 1;
+    look.color = ControlVariant::kHidden;
+    return look;
+}
+
 void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
+    if (!w.control.readyIndicator.empty() && w.control.readyIndicator.front()) {
+        w.ImageReflet = &stoneGlow(*w.control.readyIndicator.front());
+    }
     GameObject& ring = standing(c, sided("Protection", c.red), kProtection);
     pushes(ring, kProtection.size, kProtectionPush, c.red);
     w.Protection = &ring;

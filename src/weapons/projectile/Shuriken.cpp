@@ -23,6 +23,8 @@ void Shuriken::physicsStep() {
     if (control.Cooldown == 0) {
         if (GameObject* flame = FireCooldownIndic.get()) flame->setActive(NumberShuriken >= kStars);
     }
+    // When the dash is next its flame tells it, not the star's symbol.
+    if (NumberShuriken >= kStars) control.paintIndicator(ControlVariant::kHidden);
     if (FireCooldown > 0) {
         FireCooldown -= 1;
         if (FireCooldown == kDashEndsAt) endDash();
