@@ -2,7 +2,7 @@
 # used: every library comes from a recipe here. Debian freezes emscripten's system-library cache, so
 # nothing may ask it for a library variant it does not ship (pthreads among them).
 KA_TARGET_PACKAGES=(emscripten)
-KA_TARGET_RECIPES=(box2d sdl2 sdl2_ttf sdl2_image sdl2_mixer pugixml nlohmann_json enet)
+KA_TARGET_RECIPES=(box2d sdl2 sdl2_ttf sdl2_image sdl2_mixer pugixml nlohmann_json enet libwebsockets)
 KA_TARGET_CMAKE_WRAPPER=(emcmake)
 KA_TARGET_CONFIGURE_WRAPPER=(emconfigure)
 KA_TARGET_MAKE_WRAPPER=(emmake)
