@@ -52,7 +52,7 @@ CHECK
   rm -rf "$work"
   echo "== the page in headless Chromium"
   (cd "$root/web/tests" && npm ci --no-audit --no-fund --silent)
-  KA_WEB_DIR="$KA_WEB_DIR/web" KA_SHOTS_DIR="$KA_WEB_DIR/browser-shots" node --test "$root/web/tests/"
+  KA_SHOTS_DIR="$KA_WEB_DIR/browser-shots" KA_WEB_DIR="$KA_WEB_DIR/web" node --test "$root/web/tests/"
 }
 
 ka_serve_web() {
