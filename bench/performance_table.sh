@@ -61,6 +61,17 @@ windowFrame() {
         sed -n "s/.*median \([0-9.]*\) ms.*/$key \1/p" >>"$out"
 }
 
+# The worst and the first loop frame of a 600-frame window fight started directly, without vsync,
+# with a data folder of its own (nothing made or kept from an earlier run).
+coldFight() {
+    local dir=$1 out=$2 data line
+    data=$(mktemp -d -p "$work")
+    line=$(KA_FRAME_STATS=600 SDL_RENDER_VSYNC=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x720x24" \
+        "$dir/knockabout" --data-dir "$data" --scene GamePlay 2>/dev/null)
+    echo "$line" | sed -n "s/.*worst \([0-9.]*\) ms.*/worstframe \1/p" >>"$out"
+    echo "$line" | sed -n "s/.*first \([0-9.]*\) ms.*/firstframe \1/p" >>"$out"
+}
+
 # The exact figures of one build (one callgrind run each), appended to $work/$2.
 countInstructions() {
     local dir=$1 out=$work/$2 raw duel box2d
@@ -68,7 +79,7 @@ countInstructions() {
     duel=$(instructions "$dir" duel)
     box2d=$(box2dInstructions duel)
     awk -v r="$raw" -v d="$duel" -v b="$box2d" 'BEGIN {
-        printf "instructions %.4f\nbox2dInDuel %.4f\nengineInDuel %.4f\n", d / r, b / r, (d - b) / r }' >>"$out"
+        printf "instructions %.4f\nbox2dInDuel %.4f\nengineInDuel %.4f\noverBox2d %.4f\n", d / r, b / r, (d - b) / r, d / b }' >>"$out"
 }
 
 # One run of every timed figure of one build, "key value" lines appended to $work/$2.
@@ -82,13 +93,14 @@ timeOnce() {
     "$dir/render_bench" --benchmark_filter='BM_RenderFightFrame|BM_RenderGamePlayFrame' --benchmark_format=csv 2>/dev/null |
         awk -F, '/^"BM_RenderFightFrame"/ { print "offscreen", $3 } /^"BM_RenderGamePlayFrame"/ { print "gameframe", $3 }' >>"$out"
     "$dir/physics_bench" --benchmark_filter=Pile >"$work/pile.txt" 2>/dev/null
-    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each), ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
+    # Only a pile that lay the same in both worlds gives a figure.
+    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts, \([0-9.]*\) ns each; raw [0-9]*), same pile, ratio \([0-9.]*\)$/pile\1 \4 \2 \3/p' \
         "$work/pile.txt" >>"$out"
-    sed -n 's/^pile of \([0-9]*\) crates: .*(\([0-9]*\) contacts), ratio \([0-9.]*\)$/pile\1 \3 \2/p' "$work/pile.txt" >>"$out"
     startup "$dir" startup
     startup "$dir" fightstart --scene GamePlay
     windowFrame "$dir" window
     windowFrame "$dir" windowfight --scene GamePlay
+    coldFight "$dir" "$out"
 }
 
 figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread; }
@@ -122,13 +134,16 @@ else
 fi
 row "full duel step / raw Box2D step, instructions (callgrind)" "<= 1.15" instructions
 row "of which Box2D's own step of the duel's world / raw Box2D step, instructions" "" box2dInDuel
-row "of which the engine and the game (contact callbacks included) / raw Box2D step, instructions" "" engineInDuel
+row "of which the engine and the game (contact callbacks included) / raw Box2D step, instructions" "<= 0.09" engineInDuel
+row "full duel step / Box2D's own step of the duel's world, instructions" "<= 1.07" overBox2d
 row "full duel step / raw Box2D step, time" "<= 1.15" time
 row "heap allocations per steady duel step" "0" allocations
 row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen
 row "offscreen 1280x720 frame of the game's fight scene, ms" "" gameframe
 row "window frame under Xvfb, vsync off (median), ms: start-up panel" "<= 4" window
 row "the same in the game's fight scene, ms" "" windowfight
+row "worst frame of a 600-frame window fight from a cold start, vsync off, ms" "<= 20" worstframe
+row "first frame of that fight, ms" "<= 33" firstframe
 row "bout-to-bout reload, ms" "<= 3" reload
 row "start to first step, ms" "<= 60" startup
 row "start to first step of the fight scene, ms" "" fightstart

@@ -12,6 +12,8 @@ namespace ka {
 void Jambe::start() {
     BrasMove = DirectionBras->getComponent<PlayerDirection>();
     autrejambe = jambe2->getComponent<Jambe>();
+    hinge_ = gameObject().getComponent<HingeJoint>();
+    footHinge_ = pied->getComponent<HingeJoint>();
 }
 
 void Jambe::physicsStep() {
@@ -27,10 +29,10 @@ void Jambe::physicsStep() {
     }
 }
 
-float Jambe::jointAngle() const { return gameObject().getComponent<HingeJoint>()->angle(); }
+float Jambe::jointAngle() const { return hinge_->angle(); }
 
 void Jambe::setFootLimits(float travel, float push) {
-    HingeJoint* foot = pied->getComponent<HingeJoint>();
+    HingeJoint* foot = footHinge_.get();
     float lower = foot->lowerAngle(), upper = foot->upperAngle();
     if (travel > kTravelThreshold || push > kTravelThreshold) {
         lower = 0;

@@ -45,6 +45,10 @@ private:
     static constexpr float kStanceRange = 40.0f;
     static constexpr int kSettleSteps = 3;
 
+    // This leg's and its foot's joints, found once: they stay for the fighter's life.
+    Ref<HingeJoint> hinge_;
+    Ref<HingeJoint> footHinge_;
+
     float jointAngle() const;
     void setFootLimits(float travel, float push);
     // One state of the cycle (the other is its mirror image): turn in `sense`, settle a tie

@@ -95,24 +95,32 @@ void endgame::physicsStep() {
     if (timeToReset == kOverlaysOffAt) {
         for (TransisionScene* overlay : scene().findAll<TransisionScene>(true)) overlay->gameObject().setActive(false);
     }
-    judgeCarriedPast(rbjoueur1.get());
-    judgeCarriedPast(rbjoueur2.get());
+    std::optional<Bounds> zone;
+    judgeCarriedPast(rbjoueur1.get(), zone);
+    judgeCarriedPast(rbjoueur2.get(), zone);
 }
 
-void endgame::judgeCarriedPast(const RigidBody* head) {
+endgame::Bounds endgame::bounds() const {
+    Bounds zone;
+    zone.centre = transform().position().xy() + area_->offset();
+    zone.half = area_->size() * 0.5f;
+    // The floor zone is the wide one; a side zone stands on one side of its frame's middle.
+    zone.floor = zone.half.x >= zone.half.y;
+    const Transform* frame = transform().parent();
+    if (!zone.floor && frame) zone.outward = zone.centre.x < frame->position().x ? -1.0f : 1.0f;
+    return zone;
+}
+
+void endgame::judgeCarriedPast(const RigidBody* head, std::optional<Bounds>& zone) {
     // Once the bout is over every zone is switched off, whichever ended it.
     if (STOP || !head || !head->isActiveAndEnabled() || !area_ || !area_->isActiveAndEnabled()) return;
-    Vec2 centre = transform().position().xy() + area_->offset();
-    Vec2 half = area_->size() * 0.5f;
+    if (!zone) zone = bounds();
     Vec2 at = head->position();
     bool out = false;
-    if (half.x >= half.y) {
-        // The floor zone: below it.
-        out = at.y < centre.y - half.y;
-    } else if (const Transform* frame = transform().parent()) {
-        // A side zone, on the side of the frame's middle it stands: beyond it, or far over it.
-        float outward = centre.x < frame->position().x ? -1.0f : 1.0f;
-        out = (at.x - centre.x) * outward > half.x || at.y > centre.y + half.y + kFarAbove;
+    if (zone->floor) {
+        out = at.y < zone->centre.y - zone->half.y;
+    } else if (zone->outward != 0) {
+        out = (at.x - zone->centre.x) * zone->outward > zone->half.x || at.y > zone->centre.y + zone->half.y + kFarAbove;
     }
     if (out) judge(head->gameObject(), false);
 }

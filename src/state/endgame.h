@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include "platform/Behaviour.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 namespace ka {
@@ -62,8 +64,18 @@ public:
 
 private:
     void judge(const GameObject& touching, bool entered);
-    // A head carried past this zone in one step, never touching it, is out all the same.
-    void judgeCarriedPast(const RigidBody* head);
+    // Where this zone stands, in world axes. floor: the head is out below it; otherwise the head
+    // is out beyond it on the `outward` side (0 when the zone has no frame to side with) or far over it.
+    struct Bounds {
+        Vec2 centre;
+        Vec2 half;
+        bool floor = false;
+        float outward = 0;
+    };
+    Bounds bounds() const;
+    // A head carried past this zone in one step, never touching it, is out all the same. The
+    // zone's bounds are worked out at the first head that needs them, once for both heads.
+    void judgeCarriedPast(const RigidBody* head, std::optional<Bounds>& zone);
     void endBout(bool blueWon);
     void offerRating();
 

@@ -11,7 +11,7 @@ public:
 
     void record(double seconds);
     bool complete() const { return static_cast<int>(times_.size()) >= frames_; }
-    // "frames N  average A ms  95th percentile P ms  worst W ms".
+    // "frames N  average A ms  median M ms  95th percentile P ms  worst W ms  first F ms".
     std::string summary() const;
 
 private:
