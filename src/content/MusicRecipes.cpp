@@ -69,7 +69,7 @@ const std::vector<Voice>& voices() {
     return v;
 }
 
-float keyHz(int key) { return 440.0f * std::pow(2.0f, static_cast<float>(key - 69) / 12.0f); }
+float keyHz(int key) { return 440.0f * std::pow(2.0f, static_cast<float>(key - 69) / 12.0f); }  // a pitch: not simulation
 
 SynthRecipe expand() {
     SynthRecipe recipe{"music-loop", {}, 0.8f, 31};

@@ -227,7 +227,7 @@ SpritePtr star(float radius, Color fill, float inner) {
     for (int i = 0; i < 10; ++i) {
         float r = i % 2 == 0 ? radius : radius * inner;
         float angle = 3.14159265f * (0.5f + static_cast<float>(i) / 5.0f);
-        points.push_back({r * std::cos(angle), r * std::sin(angle)});
+        points.push_back({r * portable::cos(angle), r * portable::sin(angle)});
     }
     auto look = std::make_shared<Sprite>();
     look->polygon(points, fill);

@@ -77,7 +77,7 @@ void Ai_HP::fixeJoueur() {
     }
     if (!MouvementAi) return;
     Vec2 heading = MouvementAi->direction;
-    transform().setRotation(std::atan2(heading.y, heading.x) * kRadToDeg - angleRot);
+    transform().setRotation(portable::atan2(heading.y, heading.x) * kRadToDeg - angleRot);
 }
 
 }  // namespace ka

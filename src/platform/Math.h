@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <numbers>
+#include "platform/math/PortableMath.h"
 
 namespace ka {
 
@@ -35,7 +36,8 @@ inline Vec2 unitOrZero(Vec2 v) {
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline Vec2 rotate(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    portable::SinCos turn = portable::sinCos(degrees * kDegToRad);
+    float c = turn.cos, s = turn.sin;
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 

@@ -86,7 +86,8 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Affine2 Transform::localMatrix() const {
-    float c = std::cos(localRotation_ * kDegToRad), s = std::sin(localRotation_ * kDegToRad);
+    portable::SinCos turn = portable::sinCos(localRotation_ * kDegToRad);
+    float c = turn.cos, s = turn.sin;
     return {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y, localPosition_.x,
             localPosition_.y};
 }
@@ -151,8 +152,8 @@ void Transform::setPose(Vec2 p, float degrees) {
     setPosition(p);
 }
 
-float Transform::quaternionZ() const { return std::sin(rotation() * kDegToRad * 0.5f); }
-float Transform::quaternionW() const { return std::cos(rotation() * kDegToRad * 0.5f); }
+float Transform::quaternionZ() const { return portable::sin(rotation() * kDegToRad * 0.5f); }
+float Transform::quaternionW() const { return portable::cos(rotation() * kDegToRad * 0.5f); }
 
 void Transform::translate(Vec2 delta, bool worldAxes) {
     Vec3 p = position();

@@ -56,7 +56,7 @@ namespace {
 TEST(FightAllocationsTest, ASurvivalGameStepsWithoutAllocating) {
     constexpr int kWarmUpSteps = 300;
     constexpr int kCountedSteps = 900;
-    test::Harness h;
+    test::Harness h(6);  // a game whose player lasts the counted steps (game over writes the best score)
     registerGameScenes(h.registry());
     GameFieldRegistry fields;
     GameManagerFields::registerAll(fields);

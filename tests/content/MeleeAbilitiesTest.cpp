@@ -43,7 +43,7 @@ struct MeleeCase {
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
 
 constexpr MeleeCase kMelee[] = {
-    {1, 240}, {2, 240}, {9, 150, -1, 21}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
+    {1, 240}, {2, 230}, {9, 150, -1, 21}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
     // Weapons that draw a power, and the lance.
     {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150, IronHand::kLaser},
     {5, 150, Baguette::kCrate}, {13, 150, Guitarre::kLaser}, {23, 150, InfinityGauntlet::kRay},

@@ -14,7 +14,7 @@ void ImpactSparks::contactBegin(const Contact& contact) {
     float strength = std::min(speed / fullVolumeSpeed, 1.0f);
     if (Particles* p = sparks.get()) {
         p->transform().setPosition(contact.points[0]);
-        p->transform().setRotation(std::atan2(contact.normal.x, contact.normal.y) * -kRadToDeg);
+        p->transform().setRotation(portable::atan2(contact.normal.x, contact.normal.y) * -kRadToDeg);
         p->burst(std::max(3, static_cast<int>(sparksAtFullSpeed * strength)));
     }
     if (AudioSource* s = source.get(); s && knock) s->playOneShot(*knock, strength);

@@ -234,7 +234,7 @@ SpritePtr notesLook() {
     constexpr int kCount = 6;
     for (int i = 0; i < kCount; ++i) {
         float a = static_cast<float>(i) * 6.2832f / kCount;
-        Vec2 at = Vec2{std::cos(a), std::sin(a)} * (kNotes.size * 0.62f);
+        Vec2 at = Vec2{portable::cos(a), portable::sin(a)} * (kNotes.size * 0.62f);
         s.circle(0.17f, kNoteColour, {at});
         s.stroke({at + Vec2{0.14f, 0}, at + Vec2{0.14f, 0.55f}}, 0.06f, kNoteColour);
         s.stroke({at + Vec2{0.14f, 0.55f}, at + Vec2{0.36f, 0.34f}}, 0.06f, kNoteColour);
@@ -266,7 +266,7 @@ GameObject& confusionStars(const MeleeContext& c) {
     s.circle(kConfusionRadius, kConfusionSwirl);
     for (int i = 0; i < 3; ++i) {
         float a = static_cast<float>(i) * 2.0944f;
-        weapon_art::star(s, Vec2{std::cos(a), std::sin(a) * 0.45f} * kConfusionRadius, 0.2f, 0.09f, 5, kConfusionStar);
+        weapon_art::star(s, Vec2{portable::cos(a), portable::sin(a) * 0.45f} * kConfusionRadius, 0.2f, 0.09f, 5, kConfusionStar);
     }
     auto& r = o.addComponent<SpriteRenderer>();
     r.sprite = std::make_shared<const Sprite>(std::move(s));

@@ -14,7 +14,8 @@ namespace ka {
 namespace {
 
 Affine2 poseMatrix(Vec2 p, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    portable::SinCos turn = portable::sinCos(degrees * kDegToRad);
+    float c = turn.cos, s = turn.sin;
     return {c, s, -s, c, p.x, p.y};
 }
 

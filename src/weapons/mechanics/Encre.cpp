@@ -207,7 +207,7 @@ void Encre::placeSolid(GameObject& solid) const {
     Vec2 d = to - from;
     Transform& t = solid.transform();
     t.setPosition(Vec3{(from + to) * 0.5f, t.position().z});
-    t.setRotation(std::atan2(d.y, d.x) * kRadToDeg - angleRot);
+    t.setRotation(portable::atan2(d.y, d.x) * kRadToDeg - angleRot);
     t.setLocalScale(Vec3{d.length(), 1, 1});
 }
 

@@ -119,7 +119,7 @@ void grappin::holdOrHandle() {
     if (!isGrab && arm && hook) {
         Vec2 along = unitOrZero(arm->position() - hook->position());
         float dt = Engine::fixedDeltaTime();
-        arm->movePosition(arm->position() + along * control.speed * std::log(Distance) * dt);
+        arm->movePosition(arm->position() + along * control.speed * portable::log(Distance) * dt);
         if (Distance > kReelInDistance) hook->movePosition(hook->position() + along * control.speed * kReelInShare * dt);
     }
 }

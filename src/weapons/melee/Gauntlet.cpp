@@ -69,7 +69,7 @@ void Gauntlet::timedPhases() {
 void Gauntlet::launch(GameObject& fist, const GameObject& glove) {
     const Vec2 power = control.Power;
     ThrownEffect::throwFrom(fist, glove.transform(), power * kLaunch, false, 0);
-    fist.transform().setRotation(std::atan2(power.y, power.x) * kRadToDeg + 90);
+    fist.transform().setRotation(portable::atan2(power.y, power.x) * kRadToDeg + 90);
 }
 
 void Gauntlet::showGloves(bool shown) {

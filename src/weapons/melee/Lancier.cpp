@@ -22,7 +22,7 @@ void Lancier::ability(Vec2 power) {
     GameObject* spear = Montagne.get();
     if (!spear) return;
     // Point first along the throw.
-    float along = std::atan2(power.y, power.x) * kRadToDeg - transform().rotation();
+    float along = portable::atan2(power.y, power.x) * kRadToDeg - transform().rotation();
     ThrownEffect::throwFrom(*spear, transform(), power * kThrow, false, along);
 }
 

@@ -47,7 +47,7 @@ void Arc::shoot() {
     BulletSpeed.x = Speed;
     // Along the aim: the bow is being turned there this step.
     const Vec2 aim = control.direction;
-    ProjectileLauncher::launch(*shot, transform().position().xy() + aim * nock, std::atan2(aim.y, aim.x) * kRadToDeg,
+    ProjectileLauncher::launch(*shot, transform().position().xy() + aim * nock, portable::atan2(aim.y, aim.x) * kRadToDeg,
                                BulletSpeed * kHeavy);
     if (RigidBody* body = control.rb.get()) body->setFreezeRotation(true);
 }

@@ -16,7 +16,7 @@ GameObject* ProjectileLauncher::fire(const Transform& weapon, Vec2 impulse, Vec2
     CoolDownShoot = 0;
     GameObject* shot = firstInactive(arrow);
     if (!shot) return nullptr;
-    const float rotation = aim == Vec2{} ? weapon.rotation() : std::atan2(aim.y, aim.x) * kRadToDeg;
+    const float rotation = aim == Vec2{} ? weapon.rotation() : portable::atan2(aim.y, aim.x) * kRadToDeg;
     const Vec2 at = weapon.position().xy() + rotate(Vec2{muzzle, 0}, rotation);
     launch(*shot, at, rotation, impulse);
     if (GameObject* burst = flash.get()) show(*burst, at, rotation);
@@ -26,7 +26,7 @@ GameObject* ProjectileLauncher::fire(const Transform& weapon, Vec2 impulse, Vec2
 void ProjectileLauncher::steer(RigidBody* body, Vec2 aim) {
     if (!body || aim == Vec2{} || body->freezeRotation()) return;
     // The nearest turn to the aim, so that the move never spins the long way round.
-    float target = std::atan2(aim.y, aim.x) * kRadToDeg;
+    float target = portable::atan2(aim.y, aim.x) * kRadToDeg;
     float turn = std::remainder(target - body->rotation(), 360.0f);
     body->moveRotation(body->rotation() + turn);
 }

@@ -30,7 +30,7 @@ void arrow::physicsStep() {
     if (HasTouch || !body) return;
     Vec2 v = body->velocity();
     if (v == Vec2{}) return;
-    body->moveRotation(std::atan2(v.y, v.x) * kRadToDeg - angleRot);
+    body->moveRotation(portable::atan2(v.y, v.x) * kRadToDeg - angleRot);
 }
 
 void arrow::contactBegin(const Contact&) {

@@ -18,7 +18,7 @@ void IronHand::ability(Vec2 power) {
             control.play(PowerAbilityFire);
             // The jet of fire goes where the stick let go, whichever way the fist points.
             if (Flamme) {
-                float aim = std::atan2(power.y, power.x) * kDegreesPerRadian;
+                float aim = portable::atan2(power.y, power.x) * kDegreesPerRadian;
                 ThrownEffect::place(*Flamme, at, aim - at.rotation());
             }
             flametrow = true;

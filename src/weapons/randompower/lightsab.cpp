@@ -63,7 +63,7 @@ void lightsab::strike(GameObject* glow, GameObject* bolt, const AudioClipPtr& cl
     if (glow) glow->setActive(false);
     if (!bolt) return;
     bolt->setActive(false);
-    float degrees = std::atan2(aim.y, aim.x) * 180.0f / 3.14159265f;
+    float degrees = portable::atan2(aim.y, aim.x) * 180.0f / 3.14159265f;
     bolt->transform().setPose(transform().position().xy(), degrees);
     bolt->setActive(true);
     if (control.source && clip) control.source->playOneShot(*clip, volume);
