@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The same match on every build (./check --cross). Builds the game for x86-64 with clang and for
-# aarch64 (Debian's cross compiler, run under qemu-user), plays every run of runs.txt beside it on
-# each and on the reference build (x86-64 g++), and fails when a build ends a run with another
+# The same match on every build (./check --cross). Builds the game for x86-64 with clang, for
+# aarch64 (Debian's cross compiler, run under qemu-user) and for wasm32 (run under node), plays
+# every run of runs.txt beside it on each and on the reference build (x86-64 g++), and fails when a build ends a run with another
 # world_hash, other bouts or other survival figures; then the balance tool's CSVs for a small
 # matrix must be the same bytes on x86-64 and under qemu.
 #   tools/crossbuild/check.sh REFERENCE_BUILD_DIR
@@ -35,12 +35,18 @@ BUILD_DIR="$root/build/cross-aarch64" BUILD_TYPE=Release DEPS_TARGET=aarch64 BUI
   CMAKE_EXTRA="$release -DCMAKE_TOOLCHAIN_FILE=$root/tools/cross/aarch64-linux-gnu.cmake
   -Dlibwebsockets_DIR=$websockets/usr/lib/aarch64-linux-gnu/cmake/libwebsockets" ka_build
 
+# wasm32: the web build's game for node (tools/web.sh; ./check --web builds the same).
+source "$root/tools/web.sh"
+ka_build_web
+
 # Each build: its name and the command that starts its game.
-builds=("x86-64-g++" "x86-64-clang" "aarch64")
+builds=("x86-64-g++" "x86-64-clang" "aarch64" "wasm32")
 declare -A program=(
   ["x86-64-g++"]="$reference/knockabout"
   ["x86-64-clang"]="$root/build/cross-clang/knockabout"
   ["aarch64"]="qemu-aarch64-static $root/build/cross-aarch64/knockabout"
+  # Node's own fetch would take the wasm file's path for an address.
+  ["wasm32"]="node --no-experimental-fetch $KA_WEB_DIR/knockabout-node.js"
 )
 
 out="$root/build/cross"
