@@ -8,12 +8,8 @@
 # Exit status 0 passed, 1 failed, 77 skipped (no virtual display, xdotool or python3).
 set -euo pipefail
 build=${1:?usage: online_window_test.sh BUILD_DIR}
-for tool in xvfb-run xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-if [ -z "${KA_ON_VIRTUAL_DISPLAY:-}" ]; then
-    exec env KA_ON_VIRTUAL_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
-fi
+window_test_tools="xdotool python3"
+source "$(dirname "$0")/virtual_display.sh"
 
 work=$(mktemp -d)
 host="" join=""

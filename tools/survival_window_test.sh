@@ -9,12 +9,8 @@
 set -euo pipefail
 build=${1:?usage: survival_window_test.sh BUILD_DIR [SHOTS_DIR]}
 shots=${2:-}
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-if [ -z "${KA_ON_VIRTUAL_DISPLAY:-}" ]; then
-    exec env KA_ON_VIRTUAL_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
-fi
+window_test_tools="xdotool"
+source "$(dirname "$0")/virtual_display.sh"
 
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT

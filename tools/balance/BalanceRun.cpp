@@ -1,6 +1,5 @@
 #include "balance/BalanceRun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,18 +12,14 @@
 #include "balance/BalanceCsv.h"
 #include "balance/BalanceOptions.h"
 #include "balance/BalanceSummary.h"
+#include "balance/BoutBatch.h"
 #include "balance/BoutPlan.h"
 #include "balance/BoutRunner.h"
 #include "balance/GoalsRun.h"
 #include "balance/HeatMap.h"
-#include "balance/ProgressBar.h"
 #include "balance/WinMatrix.h"
 #include "balance/WinRateChart.h"
-#include "balance/WorkerPool.h"
-#include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
-#include "platform/ReportSections.h"
-#include "platform/SceneRegistry.h"
 
 namespace ka::balance {
 namespace {
@@ -72,25 +67,12 @@ int BalanceRun::run(const BalanceOptions& options, std::ostream& out, std::ostre
         return status;
     }
     std::vector<PlannedBout> plan = BoutPlan::make(options);
-    BoutRunner runner(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game(), scratch,
-                      options.maxSeconds);
-    std::vector<BoutResult> results(plan.size());
-    for (BoutResult& r : results) r.error = "no result: the game stopped its worker (a crash) during this bout";
-    auto started = std::chrono::steady_clock::now();
-    ProgressBar progress(err, static_cast<int>(plan.size()), options.progress);
-    bool allRan = WorkerPool::run(
-        static_cast<int>(plan.size()), jobs,
-        [&](int i) { return runner.run(plan[static_cast<std::size_t>(i)]).toLine(); },
-        [&](int i, const std::string& line) {
-            if (i >= 0 && static_cast<std::size_t>(i) < results.size()) results[static_cast<std::size_t>(i)] = BoutResult::fromLine(line);
-            progress.advance();
-        });
-    progress.finish();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    auto batch = BoutBatch<BoutRunner, PlannedBout>::play(plan, options, scratch, jobs, err);
+    const std::vector<BoutResult>& results = batch.results;
     fs::remove_all(scratch, failed);
 
     int status = 0;
-    if (!allRan) {
+    if (!batch.allRan) {
         err << "error: not every bout was played to its end\n";
         status = 1;
     }
@@ -106,7 +88,7 @@ int BalanceRun::run(const BalanceOptions& options, std::ostream& out, std::ostre
         matrix.add(plan[i], results[i]);
     }
 
-    std::string summary = BalanceSummary::text(options, matrix, wall, jobs);
+    std::string summary = BalanceSummary::text(options, matrix, batch.wallSeconds, jobs);
     const fs::path& dir = options.outDir;
     bool written = BalanceCsv::writeBouts(dir / "bouts.csv", plan, results) &&
                    BalanceCsv::writeMatrix(dir / "matrix.csv", matrix) &&

@@ -1,28 +1,12 @@
 #include "balance/BoutRunner.h"
 
-#include <cmath>
-#include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
-#include <utility>
-#include "app/RunReport.h"
 #include "balance/BoutPlan.h"
-#include "platform/Engine.h"
-#include "platform/GameFieldRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/services/SilentServices.h"
-#include "state/GameManager.h"
-#include "state/MatchReport.h"
+#include "balance/FightBout.h"
 
 namespace ka::balance {
 namespace {
-
-bool boutOver() {
-    GameManager* state = GameManager::instance.get();
-    const MatchReport* report = state ? state->gameObject().getComponent<MatchReport>() : nullptr;
-    return report && !report->bouts.empty();
-}
 
 // The figures of the weapon one side held, from the report's weapons section when there is one.
 std::optional<WeaponFigures> figuresOf(const nlohmann::json& weapons, const char* side) {
@@ -37,21 +21,12 @@ std::optional<WeaponFigures> figuresOf(const nlohmann::json& weapons, const char
 
 }  // namespace
 
-BoutRunner::BoutRunner(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections,
-                       std::filesystem::path dataDir, double maxSeconds)
-    : scenes_(scenes),
-      fields_(fields),
-      sections_(sections),
-      dataDir_(std::move(dataDir)),
-      maxSteps_(static_cast<int>(std::lround(maxSeconds / Engine::kStep))) {}
+BoutRunner::BoutRunner(const FightBout& fight) : fight_(fight) {}
 
 BoutResult BoutRunner::run(const PlannedBout& bout) const {
     BoutResult result;
     result.index = bout.index;
-    Log::clear();
-    Engine engine({.seed = bout.seed, .dataDir = dataDir_, .scenes = &scenes_});
-    engine.setServices(std::make_unique<SilentServices>());
-    const std::pair<const char*, std::string> settings[] = {
+    const FightBout::Setting settings[] = {
         {"OnePlayer", "false"},
         {"HealthBar", "true"},
         {"RandomSameWeapon", "false"},
@@ -63,23 +38,16 @@ BoutResult BoutRunner::run(const PlannedBout& bout) const {
         {"AiLevelB", std::to_string(bout.levelB())},
         {"AiLevelR", std::to_string(bout.levelR())},
     };
-    for (const auto& [field, value] : settings) {
-        if (std::string problem = fields_.set(engine, field, value); !problem.empty()) {
-            result.error = "--set " + std::string(field) + ": " + problem;
-            return result;
-        }
-    }
-    if (!engine.loadSceneNow("GamePlay")) {
-        result.error = "no GamePlay scene";
+    FightBout::Played played = fight_.play(bout.seed, settings);
+    if (!played.error.empty()) {
+        result.error = played.error;
         return result;
     }
-    for (int step = 0; step < maxSteps_ && !boutOver(); ++step) engine.runSteps(1);
-
-    nlohmann::json report = RunReport(sections_).build(engine);
+    nlohmann::json& report = played.report;
     const nlohmann::json& bouts = report["match"]["bouts"];
     if (bouts.empty()) {
         result.how = "timeout";
-        result.seconds = maxSteps_ * Engine::kStep;
+        result.seconds = fight_.capSeconds();
     } else {
         const nlohmann::json& ended = bouts[0];
         bool blueWon = ended.value("winner", "") == "blue";

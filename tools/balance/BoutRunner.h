@@ -1,33 +1,21 @@
 #pragma once
-#include <filesystem>
 #include "balance/BoutResult.h"
-
-namespace ka {
-class GameFieldRegistry;
-class ReportSections;
-class SceneRegistry;
-}  // namespace ka
 
 namespace ka::balance {
 
+class FightBout;
 struct PlannedBout;
 
-// Plays one planned bout in a fresh engine: the real fight scene with both fighters played by
-// the computer and health bars on, stepped until the bout ends or the time cap is reached; the
-// outcome is read from the run report.
+// Plays one planned bout of the weapon matrix with both fighters played by the computer and
+// health bars on; the outcome and each side's weapon figures are read from the run report.
 class BoutRunner {
 public:
-    BoutRunner(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections,
-               std::filesystem::path dataDir, double maxSeconds);
+    explicit BoutRunner(const FightBout& fight);
 
     BoutResult run(const PlannedBout& bout) const;
 
 private:
-    const SceneRegistry& scenes_;
-    const GameFieldRegistry& fields_;
-    const ReportSections& sections_;
-    std::filesystem::path dataDir_;
-    int maxSteps_;
+    const FightBout& fight_;
 };
 
 }  // namespace ka::balance

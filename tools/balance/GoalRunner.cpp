@@ -1,50 +1,21 @@
 #include "balance/GoalRunner.h"
 
-#include <cmath>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
 #include <vector>
-#include "app/RunReport.h"
+#include "balance/FightBout.h"
 #include "balance/GoalPlan.h"
 #include "balance/ScriptedAttacker.h"
-#include "platform/Engine.h"
-#include "platform/GameFieldRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/services/SilentServices.h"
-#include "state/GameManager.h"
-#include "state/MatchReport.h"
 
 namespace ka::balance {
-namespace {
 
-bool boutOver() {
-    GameManager* state = GameManager::instance.get();
-    const MatchReport* report = state ? state->gameObject().getComponent<MatchReport>() : nullptr;
-    return report && !report->bouts.empty();
-}
-
-}  // namespace
-
-GoalRunner::GoalRunner(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections,
-                       std::filesystem::path dataDir, double maxSeconds)
-    : scenes_(scenes),
-      fields_(fields),
-      sections_(sections),
-      dataDir_(std::move(dataDir)),
-      maxSteps_(static_cast<int>(std::lround(maxSeconds / Engine::kStep))) {}
+GoalRunner::GoalRunner(const FightBout& fight) : fight_(fight) {}
 
 GoalResult GoalRunner::run(const GoalBout& bout) const {
     GoalResult result;
     result.index = bout.index;
-    Log::clear();
-    Engine engine({.seed = bout.seed, .dataDir = dataDir_, .scenes = &scenes_});
-    engine.setServices(std::make_unique<SilentServices>());
     bool computers = bout.opponent == GoalBout::Opponent::Computer;
     // Two computers are given no health bars: they must get them all the same.
-    std::vector<std::pair<const char*, std::string>> settings = {
+    std::vector<FightBout::Setting> settings = {
         {"HealthBar", computers ? "false" : "true"},
         {"RandomSameWeapon", "false"},
         {"map", std::to_string(bout.arena)},
@@ -60,25 +31,16 @@ GoalResult GoalRunner::run(const GoalBout& bout) const {
     } else {
         settings.insert(settings.end(), {{"OnePlayer", "true"}, {"AiLevel", std::to_string(bout.levelR)}});
     }
-    for (const auto& [field, value] : settings) {
-        if (std::string problem = fields_.set(engine, field, value); !problem.empty()) {
-            result.error = "--set " + std::string(field) + ": " + problem;
-            return result;
-        }
-    }
     ScriptedAttacker attacker;
-    if (bout.opponent == GoalBout::Opponent::ScriptedAttacker) engine.setFrontEnd(&attacker);
-    if (!engine.loadSceneNow("GamePlay")) {
-        result.error = "no GamePlay scene";
+    bool scripted = bout.opponent == GoalBout::Opponent::ScriptedAttacker;
+    FightBout::Played played = fight_.play(bout.seed, settings, scripted ? &attacker : nullptr);
+    if (!played.error.empty()) {
+        result.error = played.error;
         return result;
     }
-    for (int step = 0; step < maxSteps_ && !boutOver(); ++step) engine.runSteps(1);
-    engine.setFrontEnd(nullptr);
-
-    nlohmann::json report = RunReport(sections_).build(engine);
-    const nlohmann::json& bouts = report["match"]["bouts"];
+    const nlohmann::json& bouts = played.report["match"]["bouts"];
     if (bouts.empty()) {
-        result.seconds = maxSteps_ * Engine::kStep;
+        result.seconds = fight_.capSeconds();
         return result;
     }
     const nlohmann::json& ended = bouts[0];
