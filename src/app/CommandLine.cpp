@@ -205,7 +205,8 @@ options:
   --join HOST[:PORT]   online: join the match a host offers and play red
   --relay HOST[:PORT]  online through knockabout-relay (default port 7533): --host gets a room
                        code to give the friend, --join CODE joins that room
-  --net-sim SPEC       online: delay=MS,jitter=MS,loss=P on what this side sends (tests, tools)
+  --net-sim LINE       online: a bad line, delay=MS,jitter=MS,loss=P, on what this side sends
+                       (tests, tools)
 
 Exit status: 0 for a finished run, 1 when the run or its outputs failed, 2 for bad arguments.
 )";
