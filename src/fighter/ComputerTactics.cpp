@@ -26,12 +26,6 @@ constexpr float kHeldUpLean = 0.2f;
 
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
-Vec2 rotated(Vec2 v, float degrees) {
-    float r = degrees * kPi / 180;
-    float c = portable::cos(r), s = portable::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 }  // namespace
 
 ComputerTactics::Skill ComputerTactics::skillFor(int level) {
@@ -176,7 +170,7 @@ Vec2 ComputerTactics::aimAt(const View& view) {
     if (!style_.swings || distance > style_.reach + kSwingLead || base == Vec2{}) return base;
     swingStep_ = (swingStep_ + 1) % std::max(skill_.swingSteps, 1);
     float phase = 2 * kPi * static_cast<float>(swingStep_) / static_cast<float>(std::max(skill_.swingSteps, 1));
-    return rotated(base, skill_.swingArc * portable::sin(phase));
+    return rotate(base, skill_.swingArc * portable::sin(phase));
 }
 
 bool ComputerTactics::releaseFits(const View& view, float distance) const {
