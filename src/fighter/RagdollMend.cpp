@@ -24,7 +24,14 @@ void RagdollMend::start() {
 }
 
 void RagdollMend::physicsStep() {
-    bool anyTorn = std::any_of(joints.begin(), joints.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
+    bool anyTorn = false;
+    for (const Ref<Joint>& ref : joints) {
+        const Joint* joint = ref.get();
+        if (joint && torn(*joint)) {
+            anyTorn = true;
+            break;
+        }
+    }
     if (!anyTorn || heldByTheGame()) {
         tornFor_ = 0;
         return;
@@ -41,7 +48,7 @@ bool RagdollMend::heldByTheGame() const {
 }
 
 bool RagdollMend::torn(const Joint& joint) const {
-    return joint.connected() && (joint.worldAnchor() - joint.connectedWorldAnchor()).length() > tornDistance;
+    return joint.connected() && joint.anchorGap().length() > tornDistance;
 }
 
 void RagdollMend::mend() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 #include "platform/Math.h"
@@ -75,6 +77,10 @@ public:
     void writePoseFromBody(Vec2 position, float degrees);
     // The parent's world frame as a pose written from a body needs it. Siblings share it, so the
     // physics sync works it out once for bodies under the same parent.
+    // A number that grows whenever any object anywhere changes parents, so that a list kept in
+    // hierarchy order can tell cheaply whether it must be checked again.
+    static std::uint64_t hierarchyVersion() { return hierarchyClock_.load(std::memory_order_relaxed); }
+
     struct ParentFrame {
         const Transform* parent = nullptr;
         Affine2 worldToParent;
@@ -90,6 +96,16 @@ private:
     friend class Scene;
     void poseWritten(bool scaleChanged);
     float parentRotationSign() const;
+    // The local pose or the parent changed: the matrices worked out before no longer hold, for
+    // this object or for any below it.
+    void changed();
+    bool unchangedSince(std::uint64_t tick) const;
+
+    // Each change of a local pose or a parent takes the next tick, so that a world matrix kept
+    // from an earlier tick can tell whether anything between it and the root has moved since.
+    // The matrices are the ones worked out afresh would be, bit for bit: a cache, not a shortcut.
+    static inline std::atomic<std::uint64_t> poseClock_{1};
+    static inline std::atomic<std::uint64_t> hierarchyClock_{1};
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -97,6 +113,11 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t changedAt_ = 0;
+    mutable bool localKnown_ = false;
+    mutable Affine2 local_;
+    mutable std::uint64_t worldAt_ = 0;  // the tick world_ was worked out at; 0 for never
+    mutable Affine2 world_;
 };
 
 }  // namespace ka

@@ -48,6 +48,11 @@ Vec2 Joint::worldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorA()
 
 Vec2 Joint::connectedWorldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorB()) : Vec2{}; }
 
+Vec2 Joint::anchorGap() const {
+    if (!joint_) return {};
+    return fromBox2d(joint_->GetAnchorA()) - fromBox2d(joint_->GetAnchorB());
+}
+
 bool Joint::acceptable(std::initializer_list<float> values, const char* what, bool valid) {
     bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
     if (finite && valid) return true;

@@ -37,6 +37,8 @@ public:
     // while the joint is strained (zero when not connected).
     Vec2 worldAnchor() const;
     Vec2 connectedWorldAnchor() const;
+    // worldAnchor() - connectedWorldAnchor(), asked of Box2D once.
+    Vec2 anchorGap() const;
 
     void onEnable() override { tryCreate(); }
     void onDisable() override { destroyJoint(); }

@@ -303,6 +303,7 @@ void RigidBody::create() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d.CreateBody(&def);
     world.bodies.push_back(this);
+    world.bodiesOrderedAt = 0;
     attachColliders(gameObject(), *this);
     applyConstraints();
     world.retryWaitingJoints();

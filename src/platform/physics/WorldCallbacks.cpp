@@ -16,9 +16,8 @@ const float kSideNormalUp = std::sqrt(0.5f);
 }  // namespace
 
 bool WorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    const Collider* ca = colliderOf(a);
-    const Collider* cb = colliderOf(b);
-    return ca && cb && physics_.layers().collides(ca->gameObject().layer(), cb->gameObject().layer());
+    // Each fixture carries its object's layer (layerFilter): two loads, not a walk to each object.
+    return physics_.layers().collides(layerOf(*a), layerOf(*b));
 }
 
 void WorldCallbacks::BeginContact(b2Contact* contact) {
