@@ -42,6 +42,13 @@ public:
 
     void objectDeactivated() override { stopAllRoutines(); }
 
+protected:
+    // A behaviour with nothing to do step after step may rest: its physicsStep is not called
+    // until it wakes, and it keeps its place in the order. A resting behaviour costs a step nothing.
+    void restFromSteps();
+    void wakeForSteps();
+    bool restingFromSteps() const { return (restingHooks_ & kPhysicsStepHook) != 0; }
+
 private:
     friend class Scene;
     friend class GameObject;
@@ -61,6 +68,7 @@ private:
     }
 
     std::uint8_t unusedHooks_ = 0;
+    std::uint8_t restingHooks_ = 0;  // hooks it does not need for now (restFromSteps)
     std::uint8_t listedIn_ = 0;  // the scene's hook lists it is on, one bit each
 };
 

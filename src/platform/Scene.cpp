@@ -85,9 +85,9 @@ void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
     list.running = true;
     for (list.at = 0; list.at < list.members.size(); ++list.at) {
         Behaviour* b = list.members[list.at];
-        if (!b->live_ || !b->started_) continue;
+        if (!b->live_ || !b->started_ || (b->restingHooks_ & list.hook)) continue;
         (b->*hook)();
-        if (b->unusedHooks_ & list.hook) list.stale = true;
+        if ((b->unusedHooks_ | b->restingHooks_) & list.hook) list.stale = true;
     }
     list.running = false;
     if (list.stale) dropStale(list);
@@ -96,7 +96,7 @@ void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
 void Scene::dropStale(HookList& list) {
     std::erase_if(list.members, [&list](Behaviour* b) {
         bool unused = (b->unusedHooks_ & list.hook) != 0;
-        if (!unused && b->live_) return false;
+        if (!unused && b->live_ && !(b->restingHooks_ & list.hook)) return false;
         if (unused) --list.registered;
         b->listedIn_ &= static_cast<std::uint8_t>(~list.hook);
         return true;
@@ -112,16 +112,26 @@ void Scene::liveChanged(Component& c) {
 }
 
 void Scene::behaviourWentLive(Behaviour& b) {
-    for (HookList* list : hookLists()) {
-        if ((b.unusedHooks_ | b.listedIn_) & list->hook) continue;
-        auto at = std::upper_bound(list->members.begin(), list->members.end(), b.creation_,
-                                   [](auto creation, const Behaviour* x) { return creation < x->creation_; });
-        auto index = static_cast<size_t>(at - list->members.begin());
-        list->members.insert(at, &b);
-        b.listedIn_ |= list->hook;
-        // A pass under way is past that place already: it goes on from the behaviour it was at.
-        if (list->running && index <= list->at) ++list->at;
-    }
+    for (HookList* list : hookLists()) join(*list, b);
+}
+
+void Scene::join(HookList& list, Behaviour& b) {
+    if ((b.unusedHooks_ | b.listedIn_ | b.restingHooks_) & list.hook) return;
+    auto at = std::upper_bound(list.members.begin(), list.members.end(), b.creation_,
+                               [](auto creation, const Behaviour* x) { return creation < x->creation_; });
+    auto index = static_cast<size_t>(at - list.members.begin());
+    list.members.insert(at, &b);
+    b.listedIn_ |= list.hook;
+    // A pass under way is past that place already: it goes on from the behaviour it was at.
+    if (list.running && index <= list.at) ++list.at;
+}
+
+void Scene::hookRested(Behaviour& b) {
+    if (b.listedIn_ & physicsSteppers_.hook) physicsSteppers_.stale = true;
+}
+
+void Scene::stepsWoken(Behaviour& b) {
+    if (b.live_) join(physicsSteppers_, b);
 }
 
 void Scene::behaviourWentIdle(Behaviour& b) {

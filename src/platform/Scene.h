@@ -97,6 +97,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Behaviour;
     void registerComponent(Component& c);
     void queueActivation(Component& c);
     void queueStart(Component& c);
@@ -112,7 +113,7 @@ private:
         size_t registered = 0;  // behaviours that may join: room is kept for them all
         size_t at = 0;          // during a pass, the index of the behaviour whose hook runs
         bool running = false;
-        bool stale = false;  // a member went idle or turned out not to have the hook
+        bool stale = false;  // a member went idle or resting or turned out not to have the hook
     };
     // A component went live or idle (Component::refreshState).
     void liveChanged(Component& c);
@@ -120,6 +121,11 @@ private:
     void dropStale(HookList& list);
     void behaviourWentLive(Behaviour& b);
     void behaviourWentIdle(Behaviour& b);
+    // Puts a live behaviour on a hook's list at its place (creation order).
+    void join(HookList& list, Behaviour& b);
+    // Behaviour::restFromSteps and wakeForSteps.
+    void hookRested(Behaviour& b);
+    void stepsWoken(Behaviour& b);
     std::array<HookList*, 3> hookLists() { return {&physicsSteppers_, &framers_, &lateFramers_}; }
 
     Engine* engine_;

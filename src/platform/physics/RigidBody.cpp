@@ -168,8 +168,7 @@ void RigidBody::moveRotation(float degrees) {
     rotationTarget_ = degrees;
 }
 
-bool RigidBody::acceptable(Vec2 value, const char* what) {
-    if (isFinite(value)) return true;
+bool RigidBody::refuse(const char* what) {
     // An infinite or undefined value would poison the physics world; refused, said once a body.
     if (!warnedNonFinite_) {
         warnedNonFinite_ = true;
