@@ -53,6 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     components_.push_back(std::move(c));
+    structureChanged();
     scene_->registerComponent(ref);
 }
 

@@ -198,6 +198,7 @@ void Scene::flushDestroys() {
                 c->objectDeactivated();
             }
             c->destroyed_ = true;
+            GameObject::structureChanged();
             c->onDestroy();
             if (auto* b = componentCast<Behaviour>(c)) {
                 for (HookList* list : hookLists()) {

@@ -28,7 +28,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    hierarchyClock_.fetch_add(1, std::memory_order_relaxed);
+    GameObject::structureChanged();
     changed();
     if (keepWorldPose) {
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
@@ -145,7 +145,8 @@ float Transform::parentRotationSign() const {
 
 float Transform::rotation() const {
     if (!parent_) return localRotation_;
-    return parent_->rotation() + parentRotationSign() * localRotation_;
+    const ParentFrame& frame = parent_->frameForChildren();
+    return frame.rotation + frame.rotationSign * localRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -194,14 +195,23 @@ Vec2 Transform::up() const { return ka::rotate({0, 1}, rotation()); }
 void Transform::writePoseFromBody(Vec2 position, float degrees) { writePoseFromBody(position, degrees, parentFrame()); }
 
 Transform::ParentFrame Transform::parentFrame() const {
-    ParentFrame frame;
-    frame.parent = parent_;
-    if (parent_) {
-        frame.worldToParent = parent_->worldMatrix().inverse();
-        frame.rotation = parent_->rotation();
-        frame.rotationSign = parentRotationSign();
+    if (!parent_) return {};
+    return parent_->frameForChildren();
+}
+
+const Transform::ParentFrame& Transform::frameForChildren() const {
+    if (childFrameAt_ != 0 && unchangedSince(childFrameAt_)) return childFrame_;
+    childFrame_.parent = this;
+    childFrame_.worldToParent = worldMatrix().inverse();
+    childFrame_.rotation = rotation();
+    // A child's sign: this object's mirroring and its ancestors'.
+    float sign = 1;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->localScale_.x * t->localScale_.y < 0) sign = -sign;
     }
-    return frame;
+    childFrame_.rotationSign = sign;
+    childFrameAt_ = poseClock_.load(std::memory_order_relaxed);
+    return childFrame_;
 }
 
 void Transform::writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {

@@ -77,10 +77,6 @@ public:
     void writePoseFromBody(Vec2 position, float degrees);
     // The parent's world frame as a pose written from a body needs it. Siblings share it, so the
     // physics sync works it out once for bodies under the same parent.
-    // A number that grows whenever any object anywhere changes parents, so that a list kept in
-    // hierarchy order can tell cheaply whether it must be checked again.
-    static std::uint64_t hierarchyVersion() { return hierarchyClock_.load(std::memory_order_relaxed); }
-
     struct ParentFrame {
         const Transform* parent = nullptr;
         Affine2 worldToParent;
@@ -88,6 +84,11 @@ public:
         float rotationSign = 1;
     };
     ParentFrame parentFrame() const;
+
+    // For what is worked out from world poses and kept: the current tick, and whether neither
+    // this object's pose nor any ancestor's has changed since a tick.
+    static std::uint64_t poseTick() { return poseClock_.load(std::memory_order_relaxed); }
+    bool unchangedSince(std::uint64_t tick) const;
     // writePoseFromBody with this object's parentFrame() worked out already.
     void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame);
 
@@ -99,13 +100,13 @@ private:
     // The local pose or the parent changed: the matrices worked out before no longer hold, for
     // this object or for any below it.
     void changed();
-    bool unchangedSince(std::uint64_t tick) const;
+    // The parent frame its children's poses are written in, kept as the world matrix is.
+    const ParentFrame& frameForChildren() const;
 
     // Each change of a local pose or a parent takes the next tick, so that a world matrix kept
     // from an earlier tick can tell whether anything between it and the root has moved since.
     // The matrices are the ones worked out afresh would be, bit for bit: a cache, not a shortcut.
     static inline std::atomic<std::uint64_t> poseClock_{1};
-    static inline std::atomic<std::uint64_t> hierarchyClock_{1};
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -118,6 +119,8 @@ private:
     mutable Affine2 local_;
     mutable std::uint64_t worldAt_ = 0;  // the tick world_ was worked out at; 0 for never
     mutable Affine2 world_;
+    mutable std::uint64_t childFrameAt_ = 0;
+    mutable ParentFrame childFrame_;
 };
 
 }  // namespace ka
