@@ -80,7 +80,8 @@ void Scene::runPendingStarts() {
     pendingStart_.clear();
 }
 
-void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*hook)()>
+void Scene::runHook(HookList& list) {
     // By index: a hook may bring behaviours to life, which join the list (behaviourWentLive).
     list.running = true;
     for (list.at = 0; list.at < list.members.size(); ++list.at) {
@@ -140,9 +141,9 @@ void Scene::behaviourWentIdle(Behaviour& b) {
     }
 }
 
-void Scene::physicsStep() { runHook(physicsSteppers_, &Behaviour::physicsStep); }
-void Scene::frame() { runHook(framers_, &Behaviour::frame); }
-void Scene::lateFrame() { runHook(lateFramers_, &Behaviour::lateFrame); }
+void Scene::physicsStep() { runHook<&Behaviour::physicsStep>(physicsSteppers_); }
+void Scene::frame() { runHook<&Behaviour::frame>(framers_); }
+void Scene::lateFrame() { runHook<&Behaviour::lateFrame>(lateFramers_); }
 
 void Scene::destroy(GameObject& object) { markDestroy(object); }
 

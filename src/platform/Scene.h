@@ -117,7 +117,9 @@ private:
     };
     // A component went live or idle (Component::refreshState).
     void liveChanged(Component& c);
-    void runHook(HookList& list, void (Behaviour::*hook)());
+    // A template on the hook, so that each pass calls it directly rather than through a pointer.
+    template <void (Behaviour::*hook)()>
+    void runHook(HookList& list);
     void dropStale(HookList& list);
     void behaviourWentLive(Behaviour& b);
     void behaviourWentIdle(Behaviour& b);

@@ -17,7 +17,7 @@ const float kSideNormalUp = std::sqrt(0.5f);
 
 bool WorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // Each fixture carries its object's layer (layerFilter): two loads, not a walk to each object.
-    return physics_.layers().collides(layerOf(*a), layerOf(*b));
+    return physics_.layers().collidesInRange(layerOf(*a), layerOf(*b));
 }
 
 void WorldCallbacks::BeginContact(b2Contact* contact) {
