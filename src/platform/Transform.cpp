@@ -72,11 +72,6 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::changed() {
-    changedAt_ = poseClock_.fetch_add(1, std::memory_order_relaxed) + 1;
-    localKnown_ = false;
-}
-
 bool Transform::unchangedSince(std::uint64_t tick) const {
     for (const Transform* t = this; t; t = t->parent_) {
         if (t->changedAt_ > tick) return false;
@@ -214,16 +209,6 @@ const Transform::ParentFrame& Transform::frameForChildren() const {
     return childFrame_;
 }
 
-void Transform::writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {
-    if (parent_) {
-        localPosition_ = {frame.worldToParent.apply(position), localPosition_.z};
-        localRotation_ = (degrees - frame.rotation) * frame.rotationSign;
-    } else {
-        localPosition_ = {position, localPosition_.z};
-        localRotation_ = degrees;
-    }
-    changed();
-}
 
 void Transform::poseWritten(bool scaleChanged) { owner_->poseWritten(scaleChanged); }
 

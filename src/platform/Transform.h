@@ -89,8 +89,18 @@ public:
     // this object's pose nor any ancestor's has changed since a tick.
     static std::uint64_t poseTick() { return poseClock_.load(std::memory_order_relaxed); }
     bool unchangedSince(std::uint64_t tick) const;
-    // writePoseFromBody with this object's parentFrame() worked out already.
-    void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame);
+    // writePoseFromBody with this object's parentFrame() worked out already. Inline: the physics
+    // sync writes every moving body each step.
+    void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {
+        if (parent_) {
+            localPosition_ = {frame.worldToParent.apply(position), localPosition_.z};
+            localRotation_ = (degrees - frame.rotation) * frame.rotationSign;
+        } else {
+            localPosition_ = {position, localPosition_.z};
+            localRotation_ = degrees;
+        }
+        changed();
+    }
 
 private:
     friend class GameObject;
@@ -99,7 +109,10 @@ private:
     float parentRotationSign() const;
     // The local pose or the parent changed: the matrices worked out before no longer hold, for
     // this object or for any below it.
-    void changed();
+    void changed() {
+        changedAt_ = poseClock_.fetch_add(1, std::memory_order_relaxed) + 1;
+        localKnown_ = false;
+    }
     // The parent frame its children's poses are written in, kept as the world matrix is.
     const ParentFrame& frameForChildren() const;
 

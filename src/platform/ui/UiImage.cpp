@@ -9,7 +9,13 @@
 
 namespace ka {
 
-RectTransform* UiImage::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+RectTransform* UiImage::rectTransform() const {
+    if (rectFoundAt_ != GameObject::structureVersion()) {
+        rect_ = gameObject().getComponent<RectTransform>();
+        rectFoundAt_ = GameObject::structureVersion();
+    }
+    return rect_;
+}
 
 void UiImage::draw(Painter& painter, const Camera&) {
     RectTransform* rect = rectTransform();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "platform/Math.h"
 #include "platform/render/Bitmap.h"
@@ -34,6 +35,9 @@ private:
     void buildPlainShape(const RectTransform& rect, Vec2 pixelScale);
     void buildSprite(const RectTransform& rect, Vec2 pixelScale, bool fitCurves);
 
+    // Its rect, kept until the scene's structure changes (GameObject::structureVersion).
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectFoundAt_ = 0;
     // Rebuilt every frame; kept to reuse their storage.
     Mesh mesh_;
     std::vector<Vec2> outline_;
