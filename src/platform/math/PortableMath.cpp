@@ -1,5 +1,6 @@
 #include "platform/math/PortableMath.h"
 
+#include <box2d/b2_math.h>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -135,26 +136,20 @@ constexpr QuarterTurn kQuarterTurns[] = {{{1, 1}, {-0.0, -0.0}},
 
 FloatPair rounded(DoublePair both) { return __builtin_convertvector(both, FloatPair); }
 
-// The angles of a game, |x| < 2^19, into both; false for the others (infinities and NaN among
-// them). Half a fight's angles lie within pi/4 and a quarter are 0 (a body that never turns): those
-// need no reduction (which would give them the same bits).
-[[gnu::always_inline]] inline bool sinCosOfShort(float radians, FloatPair& both) {
-    std::uint32_t magnitude = bitsAs<std::uint32_t>(radians) & 0x7FFFFFFFu;
-    if (magnitude == 0) {
-        both = FloatPair{radians, 1};
-    } else if (magnitude < kAboveQuarterPiBits) {
-        both = rounded(sinCosNear(radians));
-    } else if (magnitude < kLongAngleBits) [[likely]] {
-        both = rounded(sinCosOf(reduceShort(radians)));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// The others, apart so that the short angles' path stays short: large angles reduced exactly, NaN for
-// the infinities and NaN.
+// Large angles reduced exactly, NaN for the infinities and NaN: apart, so that the common angles'
+// path stays short.
 [[gnu::noinline]] FloatPair sinCosLong(float radians) { return rounded(sinCosOf(reduceLong(radians))); }
+
+// Half a fight's angles lie within pi/4 and a quarter are 0 (a body that never turns): those need no
+// reduction (which would give them the same bits). The rest of a game's are below 2^19.
+[[gnu::always_inline]] inline FloatPair sinCosOf(float radians) {
+    std::uint32_t magnitude = bitsAs<std::uint32_t>(radians) & 0x7FFFFFFFu;
+    if (magnitude == 0) return FloatPair{radians, 1};
+    if (magnitude < kAboveQuarterPiBits) return rounded(sinCosNear(radians));
+    if (magnitude >= kLongAngleBits) [[unlikely]]
+        return sinCosLong(radians);
+    return rounded(sinCosOf(reduceShort(radians)));
+}
 
 // atan of t in [0, 1]: from the nearest eighth c, atan t = atan c + atan((t - c) / (1 + t c)),
 // whose argument stays within 1/16, where five terms of the series are plenty.
@@ -200,8 +195,7 @@ double angleOf(double y, double x) {
 }  // namespace
 
 SinCos sinCos(float radians) {
-    FloatPair both;
-    if (!sinCosOfShort(radians, both)) both = sinCosLong(radians);
+    FloatPair both = sinCosOf(radians);
     return {both[0], both[1]};
 }
 
@@ -248,27 +242,10 @@ float log(float x) {
 }  // namespace ka::portable
 
 // Our Box2D build (tools/deps) calls these for its rotations instead of sinf, cosf and atan2f, so
-// that its bodies turn by the same bits on every target; declared in its b2_math.h. b2SinCos, about
-// 600 times a duel step, works sinCos out in place rather than calling it.
-namespace {
-
-void store(ka::portable::FloatPair both, float* sine, float* cosine) {
-    *sine = both[0];
-    *cosine = both[1];
-}
-
-// Apart, so that the short angles' path needs no frame.
-[[gnu::noinline]] void b2SinCosLong(float radians, float* sine, float* cosine) {
-    store(ka::portable::sinCosLong(radians), sine, cosine);
-}
-
-}  // namespace
-
-void b2SinCos(float radians, float* sine, float* cosine) {
-    ka::portable::FloatPair both;
-    if (!ka::portable::sinCosOfShort(radians, both)) [[unlikely]]
-        return b2SinCosLong(radians, sine, cosine);
-    store(both, sine, cosine);
+// that its bodies turn by the same bits on every target; declared in its b2_math.h.
+b2SineCosine b2SinCos(float radians) {
+    ka::portable::FloatPair both = ka::portable::sinCosOf(radians);
+    return {both[0], both[1]};
 }
 
 float b2Sin(float radians) { return ka::portable::sin(radians); }

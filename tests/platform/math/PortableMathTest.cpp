@@ -7,8 +7,11 @@
 #include <limits>
 #include "platform/math/PortableMath.h"
 
-// Box2D's rotations call it (our build of Box2D declares it); ka_math defines it.
-void b2SinCos(float radians, float* sine, float* cosine);
+// Box2D's rotations call it, as our build of Box2D declares it; ka_math defines it.
+struct b2SineCosine {
+    float sine, cosine;
+};
+b2SineCosine b2SinCos(float angle);
 
 namespace ka {
 namespace {
@@ -62,8 +65,7 @@ TEST(PortableMath, WithinOneUlpOfTheStandardLibraryAcrossTheWholeFloatRange) {
     int parted = 0;
     auto compare = [&parted](float x) {
         portable::SinCos both = portable::sinCos(x);
-        float sine, cosine;
-        b2SinCos(x, &sine, &cosine);
+        auto [sine, cosine] = b2SinCos(x);
         auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
         std::uint32_t sin = bits(portable::sin(x)), cos = bits(portable::cos(x));
         bool nan = std::isnan(portable::sin(x));
