@@ -12,13 +12,6 @@ namespace {
 
 using namespace menu_parts;
 
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
-constexpr Color kGold{0.98f, 0.76f, 0.22f};
-constexpr Color kTeal{0.10f, 0.62f, 0.66f};
-constexpr Color kGreen{0.28f, 0.76f, 0.38f};
-constexpr Color kGrey{0.42f, 0.45f, 0.54f};
-constexpr Color kInk{0.10f, 0.11f, 0.16f};
 constexpr Color kField{0.93f, 0.95f, 1.0f};
 
 // A captioned piece: its centre, its size and its caption's font, in pixels.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/net/FreeUdpPort.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -16,17 +17,7 @@
 namespace ka {
 namespace {
 
-// A UDP port nothing on this machine uses now: the announcements of this test alone.
-std::uint16_t freeUdpPort() {
-    int s = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
+using test::freeUdpPort;
 
 template <class Done>
 bool serviceUntil(MenuOnline& a, MenuOnline& b, Done done, double ms = 5000) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/net/FreeUdpPort.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,16 +16,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint16_t freeUdpPort() {
-    int s = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
+using test::freeUdpPort;
 
 // Whatever bytes anyone on the network may send to the port.
 void sendRaw(std::uint16_t port, const Bytes& bytes) {
