@@ -19,6 +19,8 @@
 #include "weapons/mechanics/grappin.h"
 #include "weapons/projectile/Arc.h"
 #include "weapons/projectile/Bazouka.h"
+#include "weapons/projectile/Boomerang.h"
+#include "weapons/projectile/BoomerangPiece.h"
 #include "weapons/projectile/Shuriken.h"
 #include "weapons/melee/katana.h"
 #include "weapons/randompower/Bouclier.h"
@@ -265,6 +267,48 @@ TEST(Bow, TheBackArmDrawsItsElbowBackAndItsHandForward) {
     EXPECT_GT(elbow.y, 0.3f) << "and up";
     EXPECT_GT(dot(hand, aim), 0.2f) << "its hand folds forward";
 }
+
+// The boomerangs are a pair, one in each hand, thrown together by one release; past its first
+// 20 steps out, each is caught as soon as it comes within 5 of its own hand.
+struct CatchCase {
+    float fromHand;
+    bool caught;
+};
+
+void PrintTo(const CatchCase& c, std::ostream* out) { *out << c.fromHand << (c.caught ? " caught" : " flies on"); }
+
+class BoomerangCatch : public testing::TestWithParam<CatchCase> {};
+
+TEST_P(BoomerangCatch, EachOfThePairIsCaughtWithinFiveOfItsOwnHand) {
+    const CatchCase& c = GetParam();
+    test::ArmedFight fight(8);
+    auto& boomerang = dynamic_cast<Boomerang&>(*fight.blue);
+    GameObject& root = *fight.h.scene().find("Perso");
+    BoomerangPiece& front = *boomerang.pair[0];
+    BoomerangPiece& back = *boomerang.pair[1];
+    EXPECT_EQ(front.bras.get(), root.findChild("BrasBas")->getComponent<RigidBody>());
+    EXPECT_EQ(back.bras.get(), root.findChild("BrasBas 2")->getComponent<RigidBody>());
+    boomerang.control.Power = Vec2{0.2f, 1}.normalized();
+    fight.release(boomerang.control);
+    EXPECT_FALSE(front.held());
+    EXPECT_FALSE(back.held());
+    fight.h.steps(BoomerangPiece::kCatchAfter);
+    for (BoomerangPiece* b : {&front, &back}) {
+        ASSERT_FALSE(b->held());
+        // Coming home from straight above its hand, this far out.
+        b->Boom->gameObject().transform().setPosition(b->bras->position() + Vec2{0, c.fromHand + 0.2f});
+        b->Boom->setVelocity({0, -10});
+    }
+    fight.h.steps(1);
+    EXPECT_EQ(front.held(), c.caught);
+    EXPECT_EQ(back.held(), c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boomerang, BoomerangCatch, testing::Values(CatchCase{4.5f, true}, CatchCase{5.6f, false}),
+                         [](const testing::TestParamInfo<CatchCase>& info) {
+                             return std::string(info.param.caught ? "CaughtAt" : "FliesOnAt") +
+                                    std::to_string(static_cast<int>(info.param.fromHand * 10)) + "Decimetres";
+                         });
 
 // A portal gun frozen by whatever held it is free again on its next step.
 TEST(PortalGun, ClearsItsOwnConstraintsEveryStep) {
