@@ -13,6 +13,8 @@ void Pied::start() { rgPied = gameObject().getComponent<RigidBody>(); }
 void Pied::physicsStep() {
     if (haut) rg->movePosition(rg->position() + jump * Engine::fixedDeltaTime());
     if (++TimeControll > kLiftSteps) haut = false;
+    // Nothing to lift until the next ground touch.
+    if (!haut) restFromSteps();
 }
 
 void Pied::contactBegin(const Contact& contact) {
@@ -32,6 +34,7 @@ void Pied::touchDown(float lift) {
     jump.y = lift;
     TimeControll = 0;
     haut = true;
+    wakeForSteps();
     refreshGroundedWindow();
 }
 

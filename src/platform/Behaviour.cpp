@@ -25,10 +25,15 @@ RoutineId Behaviour::startRoutine(Routine routine) {
     return e.routines().start(*this, std::move(routine), e.time());
 }
 
+void Behaviour::leaveHook(std::uint8_t hook) {
+    unusedHooks_ |= hook;
+    scene().hookLeft(*this, hook);
+}
+
 void Behaviour::restFromSteps() {
     if (restingHooks_ & kPhysicsStepHook) return;
     restingHooks_ |= kPhysicsStepHook;
-    scene().hookRested(*this);
+    scene().hookLeft(*this, kPhysicsStepHook);
 }
 
 void Behaviour::wakeForSteps() {

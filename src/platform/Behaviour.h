@@ -19,9 +19,9 @@ public:
     // (see hooksLeftAloneBy). Should a default run all the same (a same-named function that hides
     // it without overriding), it notes that the class left it alone and the scene stops calling it.
     // (So an override never calls these.)
-    virtual void physicsStep() { unusedHooks_ |= kPhysicsStepHook; }
-    virtual void frame() { unusedHooks_ |= kFrameHook; }
-    virtual void lateFrame() { unusedHooks_ |= kLateFrameHook; }
+    virtual void physicsStep() { leaveHook(kPhysicsStepHook); }
+    virtual void frame() { leaveHook(kFrameHook); }
+    virtual void lateFrame() { leaveHook(kLateFrameHook); }
     virtual void contactBegin(const Contact&) {}
     virtual void contactEnd(const Contact&) {}
     virtual void triggerEnter(Collider&) {}
@@ -53,6 +53,8 @@ private:
     friend class Scene;
     friend class GameObject;
     enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+    // A default hook ran: the class left it alone after all.
+    void leaveHook(std::uint8_t hook);
 
     // The per-step and per-frame hooks the class T leaves alone, read from its type (a hook that
     // neither T nor a base between it and Behaviour declares names Behaviour's own), so that the

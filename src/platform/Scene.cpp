@@ -83,12 +83,13 @@ void Scene::runPendingStarts() {
 template <void (Behaviour::*hook)()>
 void Scene::runHook(HookList& list) {
     // By index: a hook may bring behaviours to life, which join the list (behaviourWentLive).
+    // Those that went idle or left the hook since the last pass go first. One that leaves it
+    // during this pass may still be called in it: a behaviour leaves only a hook with nothing to do.
+    if (list.stale) dropStale(list);
     list.running = true;
     for (list.at = 0; list.at < list.members.size(); ++list.at) {
         Behaviour* b = list.members[list.at];
-        if (!b->live_ || !b->started_ || (b->restingHooks_ & list.hook)) continue;
-        (b->*hook)();
-        if ((b->unusedHooks_ | b->restingHooks_) & list.hook) list.stale = true;
+        if (b->live_ && b->started_) (b->*hook)();
     }
     list.running = false;
     if (list.stale) dropStale(list);
@@ -127,8 +128,10 @@ void Scene::join(HookList& list, Behaviour& b) {
     if (list.running && index <= list.at) ++list.at;
 }
 
-void Scene::hookRested(Behaviour& b) {
-    if (b.listedIn_ & physicsSteppers_.hook) physicsSteppers_.stale = true;
+void Scene::hookLeft(Behaviour& b, std::uint8_t hook) {
+    for (HookList* list : hookLists()) {
+        if (list->hook == hook && (b.listedIn_ & hook)) list->stale = true;
+    }
 }
 
 void Scene::stepsWoken(Behaviour& b) {
@@ -234,6 +237,7 @@ void Scene::clearForLoad(std::string name, int buildIndex) {
     flushDestroys();
     name_ = std::move(name);
     buildIndex_ = buildIndex;
+    ++loads_;
 }
 
 void Scene::destroyEverything() {

@@ -31,6 +31,9 @@ public:
     Engine& engine() const { return *engine_; }
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // How many scenes have been loaded into it: what is worked out from the name and index holds
+    // until this changes.
+    std::uint64_t loads() const { return loads_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     GameObject& instantiate(const Template& t, const Pose& pose = {});
@@ -125,14 +128,16 @@ private:
     void behaviourWentIdle(Behaviour& b);
     // Puts a live behaviour on a hook's list at its place (creation order).
     void join(HookList& list, Behaviour& b);
-    // Behaviour::restFromSteps and wakeForSteps.
-    void hookRested(Behaviour& b);
+    // A behaviour no longer needs a hook (it rests, or its class turned out not to have it): its
+    // list drops it before its next pass. And one woken by Behaviour::wakeForSteps.
+    void hookLeft(Behaviour& b, std::uint8_t hook);
     void stepsWoken(Behaviour& b);
     std::array<HookList*, 3> hookLists() { return {&physicsSteppers_, &framers_, &lateFramers_}; }
 
     Engine* engine_;
     std::string name_;
     int buildIndex_ = -1;
+    std::uint64_t loads_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     HookList physicsSteppers_;
     HookList framers_;

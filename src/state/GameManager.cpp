@@ -189,11 +189,14 @@ void GameManager::physicsStep() {
         DroiteVictory = 0;
     }
 
-    const std::string& sceneName = scene().name();
-    bool menuScene = isMenuScene(sceneName);
-    bool fightScene = isFightScene(sceneName);
-    if (menuScene || (fightScene && !CameNewScene)) bindOverlayToMainCamera();
-    if (menuScene) stepMenuScene();
+    // The scene's kind, read from its name once a load.
+    if (sceneKindAt_ != scene().loads() + 1) {
+        menuScene_ = isMenuScene(scene().name());
+        fightScene_ = isFightScene(scene().name());
+        sceneKindAt_ = scene().loads() + 1;
+    }
+    if (menuScene_ || (fightScene_ && !CameNewScene)) bindOverlayToMainCamera();
+    if (menuScene_) stepMenuScene();
 }
 
 void GameManager::stepMenuScene() {
