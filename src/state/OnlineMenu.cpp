@@ -92,6 +92,7 @@ void OnlineMenu::OnHostClick(GameManager& state) {
 void OnlineMenu::OnJoinClick(GameManager& state) {
     state.playClick();
     typed_.clear();
+    setShown(keypad, false);
     showPanel(state, joinPanel);
 }
 
@@ -111,6 +112,19 @@ void OnlineMenu::OnGameClick(std::size_t listed) {
 
 void OnlineMenu::OnJoinGoClick() {
     if (OnlineLobby* lobby = OnlineLobby::instance; lobby && !typed_.empty()) lobby->join(typed_);
+}
+
+void OnlineMenu::OnTypedClick() {
+    if (keypad) keypad->setActive(!keypad->activeSelf());
+}
+
+void OnlineMenu::OnKeypadKey(char key) {
+    if (key == '\n') {
+        setShown(keypad, false);
+        return;
+    }
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    typed_ = typedAfter(typed_, key == '\b' ? std::string("Backspace") : std::string(1, key), relayed);
 }
 
 void OnlineMenu::takeKeys() {

@@ -39,6 +39,8 @@ public:
     Ref<GameObject> noGames;
     Ref<TextLabel> typedPrompt;
     Ref<TextLabel> typed;
+    // Keys on the screen for the typed text (a phone has no keyboard), shown by a press on it.
+    Ref<GameObject> keypad;
     Ref<TextLabel> joinStatus;
     Ref<TextLabel> joinDetail;
 
@@ -54,6 +56,9 @@ public:
     void offer(GameManager& state);
     void OnGameClick(std::size_t listed);
     void OnJoinGoClick();
+    void OnTypedClick();
+    // A key of the keypad: a character, '\b' to rub one out, '\n' to put the keypad away.
+    void OnKeypadKey(char key);
 
     // What a host's choices put in the run header: the arena, both weapons, the health bars.
     static OnlineLobby::Fields hostFields(const GameManager& state);

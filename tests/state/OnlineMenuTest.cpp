@@ -108,6 +108,17 @@ TEST_F(OnlineMenuTest, AJoinerPicksAGameFoundOrTypesAnAddressAndIsToldWhatWentWr
     press("Online Join Go");
     EXPECT_EQ(lobby.joined.size(), 3u);
 
+    // A phone has no keys: a press on the field brings keys on the screen, over the list.
+    press("Online Typed");
+    EXPECT_TRUE(shown("Online Keypad"));
+    for (const char* key : {"Online Key Backspace", "Online Key Backspace", "Online Key Backspace", "Online Key :", "Online Key 9"}) {
+        press(key);
+    }
+    EXPECT_EQ(text("Online Typed Text").substr(0, 10), "10.0.0.7:9");
+    press("Online Key OK");
+    EXPECT_FALSE(shown("Online Keypad"));
+    EXPECT_TRUE(shown("Online Game 1"));
+
     lobby.status_ = test::FakeLobby::failed("online_error_no_answer", "10.0.0.7:80");
     h.frame();
     EXPECT_EQ(text("Online Join Status"), "No answer from the host");
