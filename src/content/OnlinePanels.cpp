@@ -148,15 +148,18 @@ void buildKeypad(Scene& scene, Transform& panel, OnlineMenu& menu) {
 void buildJoin(Scene& scene, Transform& root, OnlineMenu& menu) {
     GameObject& panel = card(scene, root, "Online Join Panel", "online_join");
     Transform& p = panel.transform();
-    label(scene, p, {kCentreX, kFoundY}, "online_found_games", kLineFont, kSoftWhite, 3, kLineBox);
+    GameObject& list = node(scene, "Online Found", &p, {kCentreX, kFoundY});
+    Transform& l = list.transform();
+    menu.lanList = &list;
+    label(scene, l, {kCentreX, kFoundY}, "online_found_games", kLineFont, kSoftWhite, 3, kLineBox);
     for (std::size_t i = 0; i < OnlineMenu::kListedGames; ++i) {
         Vec2 at{kCentreX, kGameY[i]};
-        GameObject& game = button(scene, "Online Game " + std::to_string(i + 1), p, at, kGameSize, kTeal, "", 0, kWhite);
+        GameObject& game = button(scene, "Online Game " + std::to_string(i + 1), l, at, kGameSize, kTeal, "", 0, kWhite);
         menu.gameButtons[i] = &game;
         menu.gameNames[i] = &text(scene, "Online Game Text", game.transform(), at, kGameFont, kWhite, 3, kGameSize.x - 30);
         game.setActive(false);
     }
-    GameObject& looking = node(scene, "Online Looking", &p, {kCentreX, kGameY[1]});
+    GameObject& looking = node(scene, "Online Looking", &l, {kCentreX, kGameY[1]});
     label(scene, looking.transform(), {kCentreX, kGameY[1]}, "online_looking", kLineFont, kSoftWhite, 3, kLineBox);
     menu.noGames = &looking;
     menu.typedPrompt = &text(scene, "Online Type Prompt", p, {kCentreX, kTypePromptY}, kLineFont, kSoftWhite, 3, kLineBox);

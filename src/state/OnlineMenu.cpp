@@ -46,6 +46,8 @@ const std::vector<TypingKey>& typingKeys() {
 
 void OnlineMenu::awake() { instance = this; }
 
+void OnlineMenu::onDisable() { engine().input().keys().setTyping(false); }
+
 void OnlineMenu::onDestroy() {
     // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
     // match that is starting: the program takes the line before the menu goes.
@@ -169,6 +171,8 @@ void OnlineMenu::showHost(const OnlineLobby::Status& status) {
 
 void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
     OnlineLobby* lobby = OnlineLobby::instance;
+    // Through a relay nothing is announced nearby: the room code is all there is.
+    setShown(lanList, !(lobby && lobby->relayed()));
     std::size_t found = lobby ? lobby->games().size() : 0;
     for (std::size_t i = 0; i < kListedGames; ++i) {
         setShown(gameButtons[i], i < found);
@@ -189,7 +193,9 @@ void OnlineMenu::frame() {
     static const OnlineLobby::Status kNone;
     const OnlineLobby::Status& status = OnlineLobby::instance ? OnlineLobby::instance->status() : kNone;
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
-    if (joinPanel && joinPanel->activeSelf()) {
+    bool joining = joinPanel && joinPanel->activeSelf();
+    engine().input().keys().setTyping(joining);
+    if (joining) {
         takeKeys();
         showJoin(status);
     }

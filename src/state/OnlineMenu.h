@@ -33,7 +33,9 @@ public:
     Ref<TextLabel> hostStatus;
     // What a failure concerns (an address, a code), on a line of its own under the status.
     Ref<TextLabel> hostDetail;
-    // The joiner's: the games found (a button each), the typed text, how it goes.
+    // The joiner's: the games found (a button each; all of it hidden through a relay), the typed
+    // text, how it goes.
+    Ref<GameObject> lanList;
     std::array<Ref<GameObject>, kListedGames> gameButtons;
     std::array<Ref<TextLabel>, kListedGames> gameNames;
     Ref<GameObject> noGames;
@@ -46,6 +48,7 @@ public:
 
     void awake() override;
     void frame() override;
+    void onDisable() override;
     void onDestroy() override;
 
     // The mode button, and the choice's two buttons.
