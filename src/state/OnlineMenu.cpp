@@ -49,8 +49,8 @@ void OnlineMenu::awake() { instance = this; }
 void OnlineMenu::onDisable() { engine().input().keys().setTyping(false); }
 
 void OnlineMenu::onDestroy() {
-    // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
-    // match that is starting: the program takes the line before the menu goes.
+    // Leaving the menu stops the looking for games. An offer or a join is called off by the home
+    // button; a match that starts has taken its line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
 }
 
