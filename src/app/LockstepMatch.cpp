@@ -94,6 +94,8 @@ void LockstepMatch::present(Engine& engine) {
     if (inner_) inner_->present(engine);
 }
 
+std::uint64_t LockstepMatch::badPackets() const { return badPackets_ + link_.refusedPackets(); }
+
 bool LockstepMatch::allowStep() {
     if (!playing()) return true;
     bool allowed = stepAllowed_;

@@ -84,7 +84,8 @@ public:
     int inputDelay() const { return delay_; }
     int largestDelay() const { return largestDelay_; }
     double roundTripMs() const { return roundTripMs_; }
-    std::uint64_t badPackets() const { return badPackets_; }
+    // Packets dropped: those the line refused for their size, and those that failed the checks.
+    std::uint64_t badPackets() const;
     std::uint64_t framesWaiting() const { return framesWaiting_; }
     std::uint64_t hashesCompared() const { return hashesCompared_; }
 

@@ -18,13 +18,9 @@ struct RunOptions;
 // headless step by step. Lines about the match go to the error stream, not to the game's log.
 class OnlinePlay {
 public:
-    // How long a host waits for a joiner, and a joiner for a host's header.
-    static constexpr double kHostWaitMs = 120000;
-    static constexpr double kJoinWaitMs = 10000;
-
-    // Opens the line: a host waits for its opponent; a joiner connects and takes the header,
-    // whose seed and fields (checked against the registry) replace setup. Null (error set) when
-    // no match can start.
+    // Opens the line and waits until the match can start (OnlineOpening): a host for its
+    // opponent, a joiner for the header, whose seed and fields replace setup; a host's setup
+    // gains the online fields. Null (error set) when no match can start.
     static std::unique_ptr<NetLink> open(const RunOptions& options, const GameFieldRegistry& fields, RunSetup& setup,
                                          std::ostream& err, std::string& error);
     // The fields every online match adds to the host's: two humans, and nothing to pause them.

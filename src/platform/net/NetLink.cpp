@@ -1,8 +1,13 @@
 #include "platform/net/NetLink.h"
 
 #include <chrono>
+#include <limits>
 #include "platform/net/EnetLink.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/net/BrowserRelayLink.h"
+#else
 #include "platform/net/RelayLink.h"
+#endif
 
 namespace ka {
 
@@ -20,7 +25,11 @@ std::unique_ptr<NetLink> NetLink::connect(const std::string& host, std::uint16_t
 
 std::unique_ptr<NetLink> NetLink::viaRelay(const std::string& host, std::uint16_t port, const std::string& room,
                                            const NetConditions& conditions, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    return BrowserRelayLink::open(host, port, room, conditions, error);
+#else
     return RelayLink::open(host, port, room, conditions, error);
+#endif
 }
 
 double NetLink::nowMs() {
@@ -51,7 +60,11 @@ void NetLink::send(std::span<const std::uint8_t> bytes) {
 }
 
 void NetLink::arrived(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() <= kMaxPacketBytes) inbox_.emplace_back(bytes.begin(), bytes.end());
+    if (bytes.size() > kMaxPacketBytes) {
+        refused();
+        return;
+    }
+    inbox_.emplace_back(bytes.begin(), bytes.end());
 }
 
 bool NetLink::receive(std::vector<std::uint8_t>& bytes) {
@@ -62,7 +75,12 @@ bool NetLink::receive(std::vector<std::uint8_t>& bytes) {
 }
 
 void NetLink::close() {
-    if (state_ == State::Connected) {
+    if (state_ == State::Connected && sendsBeforeClosing()) {
+        // What the simulated line holds goes at once: there is no waiting for it.
+        if (simulated_) {
+            for (const std::vector<std::uint8_t>& bytes : line_.due(std::numeric_limits<double>::infinity())) transmit(bytes);
+        }
+    } else if (state_ == State::Connected) {
         // What the simulated line holds goes first, as it would on a real line. Then the peer
         // gets a moment to take the last packets in: a line may drop what a peer has not taken
         // yet once it hears the goodbye.
