@@ -78,6 +78,7 @@ WindowRun::~WindowRun() {
 }
 
 void WindowRun::endOnlineMatch() {
+    matchEnded_ = true;
     std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(*match_, *link_, engine_.stepCount()).c_str());
     if (DesktopOverlay* overlay = DesktopOverlay::instance.get()) {
         overlay->showNotice(ResourceManager::GetString(OnlinePlay::endNoticeKey(match_->end())));
@@ -112,7 +113,8 @@ bool WindowRun::frame() {
         overlay->showNotice(ResourceManager::GetString(match_->role() == LockstepMatch::Role::Host ? "online_you_blue" : "online_you_red"));
         startNoticeShown_ = true;
     }
-    if (match_ && !match_->playing() && link_->state() != NetLink::State::Closed) endOnlineMatch();
+    // Once, whether or not the line has closed already (the relay says at once that the other has gone).
+    if (match_ && !match_->playing() && !matchEnded_) endOnlineMatch();
     if (stats_) {
         stats_->record(std::chrono::duration<double>(Clock::now() - now).count());
         if (stats_->complete()) {

@@ -49,6 +49,7 @@ private:
     std::optional<LockstepMatch> match_;
     NetLink* link_ = nullptr;
     bool startNoticeShown_ = false;
+    bool matchEnded_ = false;
     std::optional<StickRecorder> recorder_;
     std::filesystem::path recordScript_;
     std::optional<FrameStats> stats_;
