@@ -5,18 +5,16 @@
 #include <memory>
 #include <optional>
 #include "app/CommandLine.h"
+#include "app/FreshEngine.h"
 #include "app/InputScriptFeeder.h"
 #include "app/LockstepMatch.h"
-#include "app/OnlineOpening.h"
 #include "app/OnlinePlay.h"
-#include "app/RunOptions.h"
 #include "app/RunReport.h"
 #include "app/StickRecorder.h"
 #include "app/WindowRun.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameFieldRegistry.h"
-#include "platform/PageCard.h"
 #include "platform/net/NetLink.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screenshot.h"
@@ -49,32 +47,14 @@ void runHeadless(Engine& engine, const RunOptions& options, std::ostream& out) {
     out << std::flush;
 }
 
-// The engine of a run's seed and fields, in its first scene.
-std::shared_ptr<Engine> startEngine(const RunOptions& options, const SceneRegistry& scenes, const GameFieldRegistry& fields,
-                                    const RunSetup& setup, const std::string& firstScene) {
-    auto engine = std::make_shared<Engine>(EngineOptions{.seed = setup.seed, .dataDir = options.dataDir, .scenes = &scenes});
-    engine->setFontDir(options.fontDir);
-    // Every field and value has been checked, so setting cannot fail here.
-    for (const auto& [field, value] : setup.fields) fields.set(*engine, field, value);
-    engine->loadSceneNow(firstScene);
-    return engine;
-}
-
-// What a page shows while an online window run finds the other player.
-void showOpening(const OnlineOpening& opening) {
-    switch (opening.stage()) {
-        case OnlineOpening::Stage::Connecting:
-            PageCard::show(opening.hosting() ? "online-connecting" : "online-joining", opening.room());
-            break;
-        case OnlineOpening::Stage::Waiting:
-            PageCard::show(opening.hosting() ? "online-room" : "online-joining", opening.room());
-            break;
-        case OnlineOpening::Stage::Ready: PageCard::hide(); break;
-        case OnlineOpening::Stage::Failed: PageCard::show("online-failed", opening.error()); break;
-    }
-}
-
 }  // namespace
+
+bool Launcher::writeOutputs(Engine& engine, const RunOptions& options, std::ostream& out) const {
+    bool written = true;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) written = false;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) written = false;
+    return written;
+}
 
 Launcher::Launcher(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections)
     : scenes_(scenes), fields_(fields), sections_(sections) {}
@@ -90,8 +70,11 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         out << CommandLine::usage();
         return 0;
     }
+    // A page cannot wait for the other player before its first frame: there the window opens the
+    // line a frame at a time, over the menu, as the menu's own online games do (WindowRun).
+    bool openInFrames = options.online() && !options.headless && FrameLoop::returnsAtOnce();
     // An online match starts in the fight.
-    std::string firstScene = options.scene.empty() && options.online() ? "GamePlay" : options.scene;
+    std::string firstScene = options.scene.empty() && options.online() ? (openInFrames ? "Menu1" : "GamePlay") : options.scene;
     const SceneRegistry::Entry* first = firstScene.empty() ? scenes_.byIndex(0) : scenes_.byName(firstScene);
     if (!first) {
         err << "error: no scene at build position 0\n";
@@ -123,15 +106,8 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     }
     fieldValues.insert(fieldValues.end(), options.fieldValues.begin(), options.fieldValues.end());
     RunSetup setup{seed, fieldValues};
-    if (options.headless) keepOffDevices();
-    SDKClientFactory::choose(options.publisher);
-    // Nobody presses a close button in a headless run: the ad panels close when their time is up.
-    HousePanels::closeThemselves = options.headless;
-    FullScreenPanel::nobodyPresses = options.headless;
-    if (!options.headless) return runWindow(options, script, setup, first->name, out, err);
-
     std::unique_ptr<NetLink> link;
-    if (options.online()) {
+    if (options.online() && !openInFrames) {
         // The joiner's seed and fields are the host's, from its header.
         std::string problem;
         link = OnlinePlay::open(options, fields_, setup, err, problem);
@@ -139,107 +115,71 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             err << "error: online: " << problem << "\n";
             return 1;
         }
+        if (options.host) OnlinePlay::addOnlineFields(setup);
+        seed = setup.seed;
+        fieldValues = setup.fields;
     }
-    std::shared_ptr<Engine> kept = startEngine(options, scenes_, fields_, setup, first->name);
+
+    if (options.headless) keepOffDevices();
+    SDKClientFactory::choose(options.publisher);
+    // Nobody presses a close button in a headless run: the ad panels close when their time is up.
+    HousePanels::closeThemselves = options.headless;
+    FullScreenPanel::nobodyPresses = options.headless;
+
+    std::shared_ptr<Engine> kept = FreshEngine::make(options, {seed, fieldValues}, scenes_, fields_, first->name);
     Engine& engine = *kept;
 
     int status = 0;
     // A run whose output did not reach its file failed, whatever else it did.
     bool outputFailed = false;
-    std::optional<InputScriptFeeder> scripted;
-    FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
-    std::vector<const StickFingers*> sources;
-    if (scripted) sources.push_back(&scripted->fingers());
-    std::optional<LockstepMatch> match;
-    if (link) {
-        // The script is this side's hands: the match plays them a few steps later.
-        if (scripted) scripted->setPlacesFingers(false);
-        std::vector<LockstepMatch::Source> own;
-        for (const StickFingers* fingers : sources) own.push_back({fingers, false});
-        front = &match.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
-        sources = {&match->fingers()};
-    }
-    std::optional<StickRecorder> recorder;
-    if (!options.recordScript.empty()) {
-        front = &recorder.emplace(options.recordScript, setup.seed, setup.fields, sources, front);
-        if (!recorder->ready()) {
-            err << "error: " << options.recordScript.string() << ": cannot be written\n";
-            return 1;
+    if (options.headless) {
+        std::optional<InputScriptFeeder> scripted;
+        FrontEnd* front = script ? &scripted.emplace(*script) : nullptr;
+        std::vector<const StickFingers*> sources;
+        if (scripted) sources.push_back(&scripted->fingers());
+        std::optional<LockstepMatch> match;
+        if (link) {
+            // The script is this side's hands: the match plays them a few steps later.
+            if (scripted) scripted->setPlacesFingers(false);
+            std::vector<LockstepMatch::Source> own;
+            for (const StickFingers* fingers : sources) own.push_back({fingers, false});
+            front = &match.emplace(*link, OnlinePlay::matchSetup(OnlinePlay::role(options), options.dataDir, setup), own, front);
+            sources = {&match->fingers()};
         }
-    }
-    engine.setFrontEnd(front);
-    if (match) {
-        engine.setStepGate(&*match);
-        status = OnlinePlay::runHeadless(engine, *link, *match, options.steps, err);
-        engine.setStepGate(nullptr);
+        std::optional<StickRecorder> recorder;
+        if (!options.recordScript.empty()) {
+            front = &recorder.emplace(options.recordScript, seed, fieldValues, sources, front);
+            if (!recorder->ready()) {
+                err << "error: " << options.recordScript.string() << ": cannot be written\n";
+                return 1;
+            }
+        }
+        engine.setFrontEnd(front);
+        if (match) {
+            engine.setStepGate(&*match);
+            status = OnlinePlay::runHeadless(engine, *link, *match, options.steps, err);
+            engine.setStepGate(nullptr);
+        } else {
+            runHeadless(engine, options, out);
+        }
+        engine.setFrontEnd(nullptr);
+        if (recorder && !recorder->finish()) {
+            err << "error: " << options.recordScript.string() << ": cannot be written\n";
+            outputFailed = true;
+        }
     } else {
-        runHeadless(engine, options, out);
-    }
-    engine.setFrontEnd(nullptr);
-    if (recorder && !recorder->finish()) {
-        err << "error: " << options.recordScript.string() << ": cannot be written\n";
-        outputFailed = true;
+        // The window owns the engine: an online match from the menu replaces it with a fresh one.
+        auto window = std::make_shared<WindowRun>(std::move(kept), options, fields_, setup, script.get(), std::move(link));
+        if (!window->ready()) return 1;
+        // The frames own what they use: in a browser they outlive this call.
+        FrameLoop::run([script, window] { return window->frame(); });
+        // A page has no end to report on.
+        if (FrameLoop::returnsAtOnce()) return 0;
+        if (!window->finish()) outputFailed = true;
+        return writeOutputs(window->engine(), options, out) && !outputFailed ? 0 : 1;
     }
     if (status != 0) return status;
     return writeOutputs(engine, options, out) && !outputFailed ? 0 : 1;
-}
-
-int Launcher::runWindow(const RunOptions& options, std::shared_ptr<InputScript> script, const RunSetup& setup,
-                        const std::string& firstScene, std::ostream& out, std::ostream& err) const {
-    // Shared with the frames: in a browser they outlive this call. The window goes first.
-    struct Run {
-        std::unique_ptr<OnlineOpening> opening;
-        std::shared_ptr<Engine> engine;
-        std::unique_ptr<NetLink> line;
-        std::unique_ptr<WindowRun> window;
-        bool failed = false;
-    };
-    auto run = std::make_shared<Run>();
-    const SceneRegistry& scenes = scenes_;
-    const GameFieldRegistry& fields = fields_;
-    auto start = [run, options, script, firstScene, &scenes, &fields](const RunSetup& matchSetup) {
-        run->engine = startEngine(options, scenes, fields, matchSetup, firstScene);
-        run->window = std::make_unique<WindowRun>(*run->engine, options, matchSetup, script.get(), run->line.get());
-        run->failed = !run->window->ready();
-        return !run->failed;
-    };
-    if (options.online()) {
-        run->opening = std::make_unique<OnlineOpening>(options, fields, setup, err);
-        showOpening(*run->opening);
-    } else if (!start(setup)) {
-        return 1;
-    }
-    // An online run finds the other player a frame at a time (a page must never block), then
-    // starts the engine on the match's seed and fields.
-    FrameLoop::run([run, start, &err] {
-        if (run->window) return run->window->frame();
-        OnlineOpening& opening = *run->opening;
-        OnlineOpening::Stage was = opening.stage();
-        OnlineOpening::Stage stage = opening.advance(FrameLoop::returnsAtOnce() ? 0 : 5);
-        if (stage != was) showOpening(opening);
-        if (stage == OnlineOpening::Stage::Failed) {
-            err << "error: online: " << opening.error() << std::endl;
-            run->failed = true;
-            return false;
-        }
-        if (stage != OnlineOpening::Stage::Ready) return true;
-        run->line = opening.takeLink();
-        RunSetup matchSetup = opening.setup();
-        run->opening.reset();
-        return start(matchSetup);
-    });
-    // A page has no end to report on.
-    if (FrameLoop::returnsAtOnce()) return 0;
-    if (run->failed) return 1;
-    bool recorded = run->window->finish();
-    return writeOutputs(*run->engine, options, out) && recorded ? 0 : 1;
-}
-
-bool Launcher::writeOutputs(Engine& engine, const RunOptions& options, std::ostream& out) const {
-    bool written = true;
-    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) written = false;
-    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) written = false;
-    return written;
 }
 
 }  // namespace ka

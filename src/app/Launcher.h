@@ -1,6 +1,5 @@
 #pragma once
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,11 +7,9 @@ namespace ka {
 
 class Engine;
 class GameFieldRegistry;
-class InputScript;
 class ReportSections;
 class SceneRegistry;
 struct RunOptions;
-struct RunSetup;
 
 // The program behind main(): reads the command line, starts the engine in the first scene, runs
 // it in a window or headless, then writes the screenshot and the report that were asked for.
@@ -25,9 +22,6 @@ public:
     int run(const std::vector<std::string>& args, std::ostream& out = std::cout, std::ostream& err = std::cerr) const;
 
 private:
-    // The window's frames; an online run finds the other player first, a frame at a time.
-    int runWindow(const RunOptions& options, std::shared_ptr<InputScript> script, const RunSetup& setup,
-                  const std::string& firstScene, std::ostream& out, std::ostream& err) const;
     // The screenshot and the report asked for; false when one did not reach its file.
     bool writeOutputs(Engine& engine, const RunOptions& options, std::ostream& out) const;
 

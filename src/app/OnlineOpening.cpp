@@ -1,9 +1,9 @@
 #include "app/OnlineOpening.h"
 
 #include <ostream>
+#include <vector>
 #include "app/InputScript.h"
 #include "app/LockstepPacket.h"
-#include "app/OnlinePlay.h"
 #include "app/RunOptions.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/net/NetLink.h"
@@ -33,109 +33,121 @@ bool readHeader(const std::string& text, const GameFieldRegistry& fields, RunSet
 
 }  // namespace
 
-OnlineOpening::OnlineOpening(const RunOptions& options, const GameFieldRegistry& fields, RunSetup setup, std::ostream& err)
-    : fields_(fields), err_(err), setup_(std::move(setup)), hosting_(options.host), relayed_(!options.relayHost.empty()) {
-    double now = NetLink::nowMs();
-    deadlineMs_ = now + kJoinWaitMs;
-    if (relayed_) {
-        place_ = "the relay at " + options.relayHost + ":" + std::to_string(options.relayPort);
-        askedRoom_ = hosting_ ? "" : options.joinHost;
-        link_ = NetLink::viaRelay(options.relayHost, options.relayPort, askedRoom_, options.netConditions, error_);
-    } else if (hosting_) {
-        link_ = NetLink::listen(options.port, options.netConditions, error_);
-        if (link_) {
-            err_ << "online: hosting on port " << link_->port() << ", waiting for a player" << std::endl;
-            stage_ = Stage::Waiting;
-            deadlineMs_ = now + kHostWaitMs;
-        }
+OnlineOpening::Request OnlineOpening::Request::from(const RunOptions& options) {
+    return {.host = options.host,
+            .joinHost = options.joinHost,
+            .port = options.port,
+            .relayHost = options.relayHost,
+            .relayPort = options.relayPort,
+            .conditions = options.netConditions};
+}
+
+OnlineOpening::OnlineOpening(Request request, const GameFieldRegistry& fields, std::ostream& news)
+    : request_(std::move(request)), fields_(fields), news_(news) {
+    std::string error;
+    if (relayed()) {
+        link_ = NetLink::viaRelay(request_.relayHost, request_.relayPort, request_.host ? "" : request_.joinHost,
+                                  request_.conditions, error);
+    } else if (request_.host) {
+        link_ = NetLink::listen(request_.port, request_.conditions, error);
+        if (!link_ && request_.anyFreePort) link_ = NetLink::listen(0, request_.conditions, error);
     } else {
-        place_ = options.joinHost + ":" + std::to_string(options.port);
-        link_ = NetLink::connect(options.joinHost, options.port, options.netConditions, error_);
+        link_ = NetLink::connect(request_.joinHost, request_.port, request_.conditions, error);
     }
-    if (!link_) stage_ = Stage::Failed;
+    if (!link_) {
+        fail(relayed() ? "online_error_relay" : request_.host ? "online_error_port" : "online_error_address", error);
+        return;
+    }
+    if (request_.host && !relayed()) {
+        news_ << "online: hosting on port " << link_->port() << ", waiting for a player" << std::endl;
+    }
+    moveTo(request_.host ? (relayed() ? Stage::Room : Stage::Player) : Stage::Connect);
 }
 
 OnlineOpening::~OnlineOpening() {
     if (link_) link_->close();
 }
 
-const std::string& OnlineOpening::room() const { return hosting_ && link_ ? link_->room() : askedRoom_; }
+std::unique_ptr<NetLink> OnlineOpening::takeLink() { return std::move(link_); }
 
-std::unique_ptr<NetLink> OnlineOpening::takeLink() { return stage_ == Stage::Ready ? std::move(link_) : nullptr; }
+std::string OnlineOpening::relayName() const {
+    return request_.relayHost + ":" + std::to_string(request_.relayPort);
+}
 
-OnlineOpening::Stage OnlineOpening::advance(int waitMs) {
-    if (stage_ == Stage::Ready || stage_ == Stage::Failed) return stage_;
+void OnlineOpening::moveTo(Stage stage) {
+    stage_ = stage;
+    stageStartMs_ = NetLink::nowMs();
+}
+
+void OnlineOpening::fail(const char* problemKey, std::string error) {
+    phase_ = Phase::Failed;
+    problemKey_ = problemKey;
+    error_ = std::move(error);
+}
+
+void OnlineOpening::step(int waitMs) {
+    if (phase_ != Phase::Waiting) return;
     link_->service(waitMs);
-    double now = NetLink::nowMs();
-    if (stage_ == Stage::Connecting) {
-        connecting(now);
-    } else {
-        waiting(now);
-    }
-    return stage_;
-}
-
-void OnlineOpening::connecting(double now) {
+    double waited = NetLink::nowMs() - stageStartMs_;
     bool closed = link_->state() == NetLink::State::Closed;
-    if (hosting_) {
-        if (!link_->room().empty()) {
-            err_ << "online: room " << link_->room() << " at " << place_ << ", waiting for a player (give them the code)"
-                 << std::endl;
-            stage_ = Stage::Waiting;
-            deadlineMs_ = now + kHostWaitMs;
-        } else if (closed || now >= deadlineMs_) {
-            fail(place_ + " gave no room (" + link_->closeReason() + ")");
-        }
-        return;
-    }
-    if (link_->state() == NetLink::State::Connected) {
-        // The host sends its header until our first sticks come.
-        stage_ = Stage::Waiting;
-        deadlineMs_ = now + kJoinWaitMs;
-        waiting(now);
-    } else if (closed || now >= deadlineMs_) {
-        fail(relayed_ ? "room " + askedRoom_ + " could not be joined (" + link_->closeReason() + ")"
-                      : "no host answered at " + place_);
+    bool connected = link_->state() == NetLink::State::Connected;
+    switch (stage_) {
+        case Stage::Room:
+            if (!link_->room().empty()) {
+                news_ << "online: room " << link_->room() << " at the relay " << relayName()
+                      << ", waiting for a player (give them the code)" << std::endl;
+                moveTo(Stage::Player);
+            } else if (closed || waited > kJoinWaitMs) {
+                fail("online_error_relay", "the relay at " + relayName() + " gave no room (" + link_->closeReason() + ")");
+            }
+            return;
+        case Stage::Player:
+            if (connected) {
+                news_ << "online: " << link_->peerName() << " joined" << std::endl;
+                phase_ = Phase::Ready;
+            } else if (closed) {
+                fail("online_error_relay", "the line closed while waiting (" + link_->closeReason() + ")");
+            } else if (waited > request_.hostWaitMs) {
+                fail("online_error_nobody", "nobody joined within " +
+                                                std::to_string(static_cast<long long>(request_.hostWaitMs / 1000)) + " s");
+            }
+            return;
+        case Stage::Connect:
+            if (connected) {
+                moveTo(Stage::Header);
+            } else if (closed || waited > kJoinWaitMs) {
+                if (relayed()) {
+                    fail("online_error_refused",
+                         "room " + request_.joinHost + " could not be joined (" + link_->closeReason() + ")");
+                } else {
+                    fail("online_error_no_answer",
+                         "no host answered at " + request_.joinHost + ":" + std::to_string(request_.port));
+                }
+            }
+            return;
+        case Stage::Header:
+            takeHeader();
+            if (phase_ == Phase::Waiting && (closed || waited > kJoinWaitMs)) {
+                fail("online_error_header", "the host sent no header within 10 s (another version of the game?)");
+            }
+            return;
     }
 }
 
-void OnlineOpening::waiting(double now) {
-    if (hosting_) {
-        if (link_->state() == NetLink::State::Connected) {
-            err_ << "online: " << link_->peerName() << " joined" << std::endl;
-            OnlinePlay::addOnlineFields(setup_);
-            stage_ = Stage::Ready;
-        } else if (link_->state() == NetLink::State::Closed) {
-            fail("the line closed before anyone joined (" + link_->closeReason() + ")");
-        } else if (now >= deadlineMs_) {
-            fail("nobody joined within 120 s");
-        }
-        return;
-    }
-    if (takeHeader()) {
-        err_ << "online: joined " << link_->peerName() << std::endl;
-        stage_ = Stage::Ready;
-    } else if (stage_ != Stage::Failed && (link_->state() == NetLink::State::Closed || now >= deadlineMs_)) {
-        fail("the host sent no header within 10 s (another version of the game?)");
-    }
-}
-
-bool OnlineOpening::takeHeader() {
+// The host sends its header until our first sticks come: the first good one starts the match.
+void OnlineOpening::takeHeader() {
     std::vector<std::uint8_t> bytes;
     LockstepPacket packet;
-    while (link_->receive(bytes)) {
+    while (phase_ == Phase::Waiting && link_->receive(bytes)) {
         if (!LockstepPacket::parse(bytes, packet) || packet.type != LockstepPacket::Type::Header) continue;
-        std::string problem;
-        if (readHeader(packet.header, fields_, setup_, problem)) return true;
-        fail(problem);
-        return false;
+        std::string error;
+        if (!readHeader(packet.header, fields_, hostSetup_, error)) {
+            fail("online_error_header", error);
+            return;
+        }
+        news_ << "online: joined " << link_->peerName() << std::endl;
+        phase_ = Phase::Ready;
     }
-    return false;
-}
-
-void OnlineOpening::fail(std::string why) {
-    stage_ = Stage::Failed;
-    error_ = std::move(why);
 }
 
 }  // namespace ka

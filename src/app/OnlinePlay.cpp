@@ -24,24 +24,27 @@ void OnlinePlay::addOnlineFields(RunSetup& setup) {
 
 std::unique_ptr<NetLink> OnlinePlay::open(const RunOptions& options, const GameFieldRegistry& fields, RunSetup& setup,
                                           std::ostream& err, std::string& error) {
-    OnlineOpening opening(options, fields, setup, err);
-    for (OnlineOpening::Stage stage = opening.stage(); stage != OnlineOpening::Stage::Ready;) {
-        if (stage == OnlineOpening::Stage::Failed) {
-            error = opening.error();
-            return nullptr;
-        }
-        stage = opening.advance(5);
+    OnlineOpening opening(OnlineOpening::Request::from(options), fields, err);
+    while (opening.phase() == OnlineOpening::Phase::Waiting) opening.step(5);
+    if (opening.phase() == OnlineOpening::Phase::Failed) {
+        error = opening.error();
+        return nullptr;
     }
-    setup = opening.setup();
+    if (!opening.host()) setup = opening.hostSetup();
     return opening.takeLink();
 }
 
-LockstepMatch::Setup OnlinePlay::matchSetup(const RunOptions& options, const RunSetup& setup) {
+LockstepMatch::Role OnlinePlay::role(const RunOptions& options) {
+    return options.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join;
+}
+
+LockstepMatch::Setup OnlinePlay::matchSetup(LockstepMatch::Role role, const std::filesystem::path& dataDir,
+                                            const RunSetup& setup) {
     LockstepMatch::Setup match;
-    match.role = options.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join;
+    match.role = role;
     match.run = setup;
     // Without a settings folder the scripts land in the working folder.
-    match.scriptFolder = options.dataDir.empty() ? Settings::defaultFolder().value_or(".") : options.dataDir;
+    match.scriptFolder = dataDir.empty() ? Settings::defaultFolder().value_or(".") : dataDir;
     // The desync test's hook: this side alone nudges a body at that step.
     if (const char* nudge = std::getenv("KA_TEST_NUDGE_STEP")) {
         std::uint64_t step = 0;

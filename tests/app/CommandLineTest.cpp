@@ -109,8 +109,10 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--host", "--join", "box"}, "--host and --join exclude each other"},
         {{"--join", "box", "--seed", "3"}, "--join plays the host's seed and fields"},
         {{"--join", "box", "--set", "rounds=2"}, "--join plays the host's seed and fields"},
-        {{"--net-sim", "delay=50"}, "--net-sim needs --host or --join"},
-        {{"--relay", "box"}, "--relay needs --host or --join"},
+        {{"--headless", "--net-sim", "delay=50"}, "--net-sim needs --host, --join or a window"},
+        {{"--headless", "--relay", "box"}, "--relay needs --host, --join or a window"},
+        {{"--lan-port", "0"}, "--lan-port: 0 is no port"},
+        {{"--lan-port", "70000"}, "--lan-port: '70000' is not a port"},
         {{"--host", "--relay", ":7533"}, "--relay: ':7533' names no host"},
         // Host names come from outside (a page's address too): names and addresses only.
         {{"--host", "--relay", "evil.example/path:7533"}, "--relay: 'evil.example/path' is not a host name"},

@@ -6,12 +6,16 @@
 // long the game's own work in it took.
 var knockabout = { log: [], firstFrameMs: null, frameMs: [], frameAt: [], paused: false };
 
-// Online play from the page's address: ?relay=HOST[:PORT] names the relay (knockabout-relay), and
-// &host opens a room there, &join=CODE joins one. The address is outside input: a host name or
-// address and a port only, and a room code of the relay's letters; anything else is refused.
+// Online play goes through knockabout-relay (a page can send no UDP): the menu's ONLINE games, and
+// a game the page's address asks for. ?relay=HOST[:PORT] names the relay (by default the page's
+// own host, port 7533); &host opens a room there, &join=CODE joins one. The address is outside
+// input: a host name or address and a port only, and a room code of the relay's letters;
+// anything else is refused.
 var onlinePlay = (function () {
+  var hostName = /^[A-Za-z0-9][A-Za-z0-9.-]{0,252}$/;
   var query = new URLSearchParams(location.search);
   var relay = query.get('relay');
+  if (relay === null && hostName.test(location.hostname)) relay = location.hostname + ':7533';
   var result = { args: [], relay: relay, problem: null };
   if (relay === null) return result;
   var address = /^([A-Za-z0-9][A-Za-z0-9.-]{0,252})(?::([0-9]{1,5}))?$/.exec(relay);
@@ -30,8 +34,6 @@ var onlinePlay = (function () {
     result.args.push('--join', code);
   } else if (query.has('host')) {
     result.args.push('--host');
-  } else {
-    result.args = [];
   }
   return result;
 })();

@@ -44,7 +44,11 @@ async function phoneAt(query) {
   // Nothing leaves this machine: whatever is asked of another address gets an empty answer.
   await context.route((url) => !url.href.startsWith(address), (route) => route.fulfill({ status: 204, body: '' }));
   const page = await context.newPage();
-  page.on('pageerror', (e) => console.log('page error:', e.message));
+  page.errors = [];
+  page.on('pageerror', (e) => {
+    console.log(`page error at ${query}: ${e.message}\n${e.stack}`);
+    page.errors.push(e.message);
+  });
   page.sockets = [];
   page.on('websocket', (socket) => page.sockets.push(socket.url()));
   page.touches = fingersOn(await context.newCDPSession(page));
@@ -132,7 +136,8 @@ test('two phones play a match through the relay: one hosts a room, the other joi
     assert.strictEqual(side.bad, 0);
   }
   if (hostEnd.last[0] === joinEnd.last[0]) assert.strictEqual(hostEnd.last[1], joinEnd.last[1]);
-  await awaitLine(join, '[info] Scene Menu1 loaded', 1, seconds(20));
+  // The page's own game waited on the menu; the match's fresh engine goes back to it.
+  await awaitLine(join, '[info] Scene Menu1 loaded', 2, seconds(20));
   await join.waitForTimeout(500);
   await saveFrame(join, path.join(shotsDir, 'online-4-join-told.png'));
   await host.context().close();
@@ -156,7 +161,7 @@ test('a relay address or a room code that is not one is refused before any line 
 test('a room nobody opened: the relay\'s refusal is shown, and a touch tries again', async () => {
   const page = await phoneAt(`?relay=${relayAddress}&join=ZZZZZZ`);
   const card = await cardOf(page, 'online-failed');
-  assert.match(card.detail, /the relay says: no room ZZZZZZ/);
+  assert.match(card.detail, /^Refused: no such room, or it is full \(ZZZZZZ\)/);
   await page.screenshot({ path: path.join(shotsDir, 'online-6-no-room.png') });
   const reloaded = page.waitForEvent('load');
   await page.touchscreen.tap(320, 180);

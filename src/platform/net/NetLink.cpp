@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <limits>
-#include "platform/net/EnetLink.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/net/BrowserRelayLink.h"
 #else
+#include "platform/net/EnetLink.h"
 #include "platform/net/RelayLink.h"
 #endif
 
@@ -13,6 +13,21 @@ namespace ka {
 
 NetLink::NetLink(const NetConditions& conditions, std::uint64_t lineSeed)
     : line_(conditions, lineSeed), simulated_(!conditions.perfect()) {}
+
+#ifdef __EMSCRIPTEN__
+
+// A page can send no UDP: its games go through the relay.
+std::unique_ptr<NetLink> NetLink::listen(std::uint16_t, const NetConditions&, std::string& error) {
+    error = "a browser page plays online through the relay only";
+    return nullptr;
+}
+
+std::unique_ptr<NetLink> NetLink::connect(const std::string&, std::uint16_t, const NetConditions&, std::string& error) {
+    error = "a browser page plays online through the relay only";
+    return nullptr;
+}
+
+#else
 
 std::unique_ptr<NetLink> NetLink::listen(std::uint16_t port, const NetConditions& conditions, std::string& error) {
     return EnetLink::listen(port, conditions, error);
@@ -22,6 +37,8 @@ std::unique_ptr<NetLink> NetLink::connect(const std::string& host, std::uint16_t
                                           std::string& error) {
     return EnetLink::connect(host, port, conditions, error);
 }
+
+#endif
 
 std::unique_ptr<NetLink> NetLink::viaRelay(const std::string& host, std::uint16_t port, const std::string& room,
                                            const NetConditions& conditions, std::string& error) {
