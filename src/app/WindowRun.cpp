@@ -117,12 +117,16 @@ void WindowRun::startMenuMatch(MenuOnline::Ready ready) {
     engine_->setStepGate(nullptr);
     engine_->setFrontEnd(nullptr);
     match_.reset();
+    // The sound device goes over to the new engine: closed and opened again, a browser could still
+    // call the closed one's audio callback (and trap in it).
+    std::unique_ptr<AudioBackend> audio = engine_->releaseAudio();
+    audio->stopAll();
     const SceneRegistry& scenes = engine_->scenes();
     engine_.reset();
     engine_ = FreshEngine::make(options_, ready.setup, scenes, fields_, "GamePlay");
     beginMatch(std::move(ready.link), ready.setup, ready.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join);
     engine_->setFrontEnd(&*match_);
-    engine_->setAudio(AudioBackend::openDevice());
+    engine_->setAudio(std::move(audio));
 }
 
 void WindowRun::showPageCard() {

@@ -140,6 +140,8 @@ test('two phones play a match through the relay: one hosts a room, the other joi
   await awaitLine(join, '[info] Scene Menu1 loaded', 2, seconds(20));
   await join.waitForTimeout(500);
   await saveFrame(join, path.join(shotsDir, 'online-4-join-told.png'));
+  // Nothing trapped on either page (the sound device goes over to the match's fresh engine).
+  assert.deepStrictEqual([host.errors, join.errors], [[], []]);
   await host.context().close();
   await join.context().close();
 });
