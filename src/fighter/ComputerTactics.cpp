@@ -18,6 +18,9 @@ constexpr int kFirstTimedRelease = 4;
 // How far to each side a fighter off the ground looks for ground to get back to.
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
+// How far to each side it looks for a spot with nothing solid between it and the opponent.
+constexpr float kAroundLooks[] = {1.0f, 2.0f, 3.0f, 4.5f, 6.0f, 8.0f};
+
 // How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
 constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 constexpr float kLeapRise = 1.5f;
@@ -48,6 +51,10 @@ bool ComputerTactics::groundBelow(const Physics& physics, Vec2 at, float depth) 
     return physics.raycast(at, at - Vec2{0, depth}, 1u << kGroundLayer).collider != nullptr;
 }
 
+bool ComputerTactics::groundBetween(const Physics& physics, Vec2 from, Vec2 to) {
+    return physics.raycast(from, to, 1u << kGroundLayer).collider != nullptr;
+}
+
 ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& physics) {
     Steer steer;
     if (!view.opponentSeen) return steer;
@@ -61,6 +68,7 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
         } else {
             steer.move = {toward, 0};
         }
+        if (float around = wayAround(view, physics); around != 0) steer.move = {around, 0};
         steer.move = keepOnGround(steer.move, view, physics);
     } else if (Vec2 off = offANarrowPerch(view, physics); off != Vec2{}) {
         steer.move = off;
@@ -160,6 +168,27 @@ Vec2 ComputerTactics::offANarrowPerch(const View& view, const Physics& physics) 
         }
     }
     return {};
+}
+
+// No weapon reaches through a platform: under one (or on one) with the opponent on its other
+// face, it walks out to where the way is open, the side it took kept until it is.
+float ComputerTactics::wayAround(const View& view, const Physics& physics) {
+    if (!groundBetween(physics, view.self, view.opponent)) {
+        aroundSide_ = 0;
+        return 0;
+    }
+    if (aroundSide_ != 0) return aroundSide_;
+    float toward = sign(view.opponent.x - view.self.x);
+    for (float look : kAroundLooks) {
+        for (float side : {toward, -toward}) {
+            Vec2 spot = view.self + Vec2{side * look, 0};
+            if (groundBelow(physics, spot, kSafeDrop) && !groundBetween(physics, spot, view.opponent)) {
+                aroundSide_ = side;
+                return side;
+            }
+        }
+    }
+    return 0;
 }
 
 Vec2 ComputerTactics::aimAt(const View& view) {

@@ -67,6 +67,8 @@ public:
 
     // Whether the ground goes on below a point: a solid arena collider within this depth.
     static bool groundBelow(const Physics& physics, Vec2 at, float depth);
+    // Whether arena ground stands between two points (one fighter on a platform, the other under it).
+    static bool groundBetween(const Physics& physics, Vec2 from, Vec2 to);
 
     // A horizontal move is refused where it would walk off the ground: looked at this far ahead.
     static constexpr float kEdgeLookAhead = 2.2f;
@@ -81,6 +83,8 @@ private:
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
     Vec2 offANarrowPerch(const View& view, const Physics& physics) const;
+    // The way along the ground to where nothing solid stands between it and the opponent, or 0.
+    float wayAround(const View& view, const Physics& physics);
     Vec2 aimAt(const View& view);
     bool releaseFits(const View& view, float distance) const;
 
@@ -89,6 +93,8 @@ private:
     int swingStep_ = 0;
     // The last step's weapon stick pointed straight at the opponent.
     bool aimedLastStep_ = false;
+    // The side it goes round ground in the way by, kept until the way is open.
+    float aroundSide_ = 0;
 };
 
 }  // namespace ka
