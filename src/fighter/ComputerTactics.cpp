@@ -105,7 +105,7 @@ float ComputerTactics::walkToward(const View& view) const {
     float dx = view.opponent.x - view.self.x;
     if (!skill_.keepsReach) return sign(dx);
     float distance = (view.opponent - view.self).length();
-    if (style_.keepAway > 0) {
+    if (style_.keepAway > 0 && !impatient(view)) {
         if (distance < style_.keepAway) return -sign(dx);
         if (distance > std::max(style_.releaseRange, style_.keepAway + 2)) return sign(dx);
         return 0;
@@ -130,7 +130,7 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
     if (float back = awayFromLip(view, physics); back != 0) return {back, 0};
     if (std::abs(move.x) < 0.1f) return move;
     float side = sign(move.x);
-    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, kSafeDrop)) return move;
+    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, dropItTakes(view))) return move;
     // A gap toward an opponent beyond it: across in one climbing bound, if there is ground to land on.
     float beyond = std::abs(view.opponent.x - view.self.x);
     if (side == sign(view.opponent.x - view.self.x)) {
@@ -147,8 +147,9 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
 // Right at a lip toward the opponent it steps back; a little farther off it stands.
 float ComputerTactics::awayFromLip(const View& view, const Physics& physics) const {
     float toward = sign(view.opponent.x - view.self.x);
-    if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, kSafeDrop)) return 0;
-    return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, kSafeDrop) ? -toward : 0;
+    float drop = dropItTakes(view);
+    if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, drop)) return 0;
+    return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, drop) ? -toward : 0;
 }
 
 // Ground ending on both sides within a step (a ledge crumbling away under it, a perch): off

@@ -47,6 +47,8 @@ public:
         bool opponentSeen = true;
         // Its feet are on the ground this moment (not merely within the recently-grounded window).
         bool standing = true;
+        // Steps since either fighter last took a hit from the other (or since the fight began).
+        int stepsWithoutHit = 0;
     };
 
     struct Steer {
@@ -76,9 +78,16 @@ public:
     static constexpr float kEdgeMargin = 1.1f;
     // Deeper than this below the torso, the ground ahead is a drop it keeps away from.
     static constexpr float kSafeDrop = 7.0f;
+    // After this many steps with no hit either way it presses on: a launcher closes in, and it
+    // drops from a high perch to ground as deep as kBoldDrop below.
+    static constexpr int kPatienceSteps = 400;
+    static constexpr float kBoldDrop = 12.0f;
 
 private:
     float walkToward(const View& view) const;
+    static bool impatient(const View& view) { return view.stepsWithoutHit > kPatienceSteps; }
+    // How deep a drop ahead it will still step down.
+    static float dropItTakes(const View& view) { return impatient(view) ? kBoldDrop : kSafeDrop; }
     Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics) const;
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
