@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <string>
 #include "ArmedFight.h"
+#include "content/weapons/WeaponBuilder.h"
 #include "fighter/CollisionWeapon.h"
+#include "fighter/LeftJoystick.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,12 +20,17 @@
 #include "state/barre.h"
 #include "weapons/flail/Lance.h"
 #include "weapons/mechanics/grappin.h"
+#include "weapons/projectile/Arc.h"
+#include "weapons/projectile/Bazouka.h"
+#include "weapons/projectile/Boomerang.h"
+#include "weapons/projectile/BoomerangPiece.h"
 #include "weapons/projectile/Shuriken.h"
 #include "weapons/melee/katana.h"
 #include "weapons/randompower/Bouclier.h"
 #include "weapons/randompower/Guitarre.h"
 #include "weapons/randompower/InfinityGauntlet.h"
 #include "weapons/randompower/IronHand.h"
+#include "weapons/randompower/lightsab.h"
 
 namespace ka {
 namespace {
@@ -184,6 +194,200 @@ TEST(InfinityGauntlet, TheStoneGlowsWhileReady) {
     fight.release(gauntlet.control);
     fight.h.steps(1);
     EXPECT_EQ(gauntlet.ImageReflet->color.a, 0);
+}
+
+// The bazooka's heavy rocket leaves at a fifth of an ordinary rocket's speed; fired level, the
+// tube lunges after it while the recoil builds, and is thrown back once the lunge ends; fired
+// steeply down it rises in a rocket jump.
+struct HeavyRocketCase {
+    const char* name;
+    Vec2 aim;
+    // Along the aim while the recoil phase lasts, then against it; or straight up.
+    bool jumps;
+};
+
+void PrintTo(const HeavyRocketCase& c, std::ostream* out) { *out << c.name; }
+
+class HeavyRocket : public testing::TestWithParam<HeavyRocketCase> {};
+
+TEST_P(HeavyRocket, LeavesAtAFifthOfTheSpeedAndTheTubeRecoilsAsItWasFired) {
+    const HeavyRocketCase& c = GetParam();
+    test::ArmedFight fight(26);
+    auto& bazooka = dynamic_cast<Bazouka&>(*fight.blue);
+    ASSERT_TRUE(bazooka.SuperBullet);
+    RigidBody& tube = *bazooka.control.rb;
+    RigidBody& rocket = *bazooka.SuperBullet->getComponent<RigidBody>();
+    // Held out along the aim, so that the tube turns there, then let go.
+    TouchJoystick& stick = *bazooka.control.leftJoystick;
+    stick.inputVector = Vec3{c.aim.normalized() * TouchJoystick::kMaxInput};
+    stick.IsTouching = true;
+    fight.h.steps(8);
+    stick.inputVector = {};
+    stick.IsTouching = false;
+    const Vec2 before = tube.position();
+    fight.h.steps(1);
+    EXPECT_EQ(bazooka.PowerRecul, c.jumps ? Bazouka::kRocketJump : Bazouka::kRecoil);
+    const float ordinary = bazooka.SpeedBull / rocket.mass();
+    EXPECT_NEAR(rocket.velocity().length(), ordinary / Bazouka::kHeavySlowdown, 0.25f * ordinary / Bazouka::kHeavySlowdown);
+    // To the last step of the recoil phase.
+    const int lastPhaseStep = (c.jumps ? Bazouka::kJumpUntil : Bazouka::kRecoilUntil) + 1;
+    while (bazooka.control.Cooldown > lastPhaseStep) fight.h.steps(1);
+    const Vec2 lunge = tube.position() - before;
+    if (c.jumps) {
+        EXPECT_GT(lunge.y, 0.3f) << "lifted";
+        return;
+    }
+    EXPECT_GT(dot(lunge, c.aim), 0.15f) << "after the rocket";
+    const Vec2 end = tube.position();
+    fight.h.steps(10);
+    EXPECT_LT(dot(tube.position() - end, c.aim), -0.1f) << "then thrown back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazooka, HeavyRocket,
+                         testing::Values(HeavyRocketCase{"Level", {1, 0}, false},
+                                         HeavyRocketCase{"SteeplyDown", {0.3f, -0.95f}, true}),
+                         [](const testing::TestParamInfo<HeavyRocketCase>& info) { return std::string(info.param.name); });
+
+// Drawing the bow, the back arm draws: its upper part is pulled back and up and its hand folds
+// forward toward the string; the arm holding the bow is pushed out along the aim.
+TEST(Bow, TheBackArmDrawsItsElbowBackAndItsHandForward) {
+    test::ArmedFight fight(7);
+    auto& bow = dynamic_cast<Arc&>(*fight.blue);
+    ASSERT_TRUE(bow.AvantBras && bow.Bras && bow.AvantBras2);
+    GameObject& root = *bow.PlayerParent;
+    EXPECT_EQ(bow.AvantBras.get(), root.findChild("BrasHaut 2")->getComponent<RigidBody>());
+    EXPECT_EQ(bow.Bras.get(), root.findChild("BrasBas 2")->getComponent<RigidBody>());
+    EXPECT_EQ(bow.AvantBras2.get(), root.findChild("BrasHaut")->getComponent<RigidBody>());
+    // Each part's bone, from its joint to its far end, as a direction.
+    auto bone = [](const RigidBody& part) { return (handPoint(part) - part.position()).normalized(); };
+    const Vec2 aim{1, 0};
+    TouchJoystick& stick = *bow.control.leftJoystick;
+    stick.inputVector = Vec3{aim * TouchJoystick::kMaxInput};
+    stick.IsTouching = true;
+    // The first arrow leaves at once; the bow draws again once its 30 steps have run.
+    fight.h.steps(Arc::kInterval - 1);
+    const Vec2 elbow = bone(*bow.AvantBras), hand = bone(*bow.Bras);
+    EXPECT_LT(dot(elbow, aim), -0.5f) << "the drawing arm's upper part points back";
+    EXPECT_GT(elbow.y, 0.3f) << "and up";
+    EXPECT_GT(dot(hand, aim), 0.2f) << "its hand folds forward";
+}
+
+// The boomerangs are a pair, one in each hand, thrown together by one release; past its first
+// 20 steps out, each is caught as soon as it comes within 5 of its own hand.
+struct CatchCase {
+    float fromHand;
+    bool caught;
+};
+
+void PrintTo(const CatchCase& c, std::ostream* out) { *out << c.fromHand << (c.caught ? " caught" : " flies on"); }
+
+class BoomerangCatch : public testing::TestWithParam<CatchCase> {};
+
+TEST_P(BoomerangCatch, EachOfThePairIsCaughtWithinFiveOfItsOwnHand) {
+    const CatchCase& c = GetParam();
+    test::ArmedFight fight(8);
+    auto& boomerang = dynamic_cast<Boomerang&>(*fight.blue);
+    GameObject& root = *fight.h.scene().find("Perso");
+    BoomerangPiece& front = *boomerang.pair[0];
+    BoomerangPiece& back = *boomerang.pair[1];
+    EXPECT_EQ(front.bras.get(), root.findChild("BrasBas")->getComponent<RigidBody>());
+    EXPECT_EQ(back.bras.get(), root.findChild("BrasBas 2")->getComponent<RigidBody>());
+    boomerang.control.Power = Vec2{0.2f, 1}.normalized();
+    fight.release(boomerang.control);
+    EXPECT_FALSE(front.held());
+    EXPECT_FALSE(back.held());
+    fight.h.steps(BoomerangPiece::kCatchAfter);
+    for (BoomerangPiece* b : {&front, &back}) {
+        ASSERT_FALSE(b->held());
+        // Coming home from straight above its hand, this far out.
+        b->Boom->gameObject().transform().setPosition(b->bras->position() + Vec2{0, c.fromHand + 0.2f});
+        b->Boom->setVelocity({0, -10});
+    }
+    fight.h.steps(1);
+    EXPECT_EQ(front.held(), c.caught);
+    EXPECT_EQ(back.held(), c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boomerang, BoomerangCatch, testing::Values(CatchCase{4.5f, true}, CatchCase{5.6f, false}),
+                         [](const testing::TestParamInfo<CatchCase>& info) {
+                             return std::string(info.param.caught ? "CaughtAt" : "FliesOnAt") +
+                                    std::to_string(static_cast<int>(info.param.fromHand * 10)) + "Decimetres";
+                         });
+
+// The lightsaber starts on two single sabres, the second in the back hand; a release joins them
+// into one double-bladed sabre (the second hidden, the blade's collider reaching out of the
+// hilt's far end, the harder hits); the next parts them again, the second sabre set out from
+// the first.
+struct SaberMode {
+    bool joined;
+    float damage, weapon;
+    float limit;
+};
+
+TEST(Lightsaber, ReleasesSwitchBetweenTwoSingleSabresAndOneDoubleBladedSabre) {
+    test::ArmedFight fight(25);
+    auto& saber = dynamic_cast<lightsab&>(*fight.blue);
+    ASSERT_TRUE(saber.AutreSabre && saber.blade && saber.doubleSabreApp);
+    GameObject& second = *saber.AutreSabre;
+    const HingeJoint* secondGrip = second.getComponent<HingeJoint>();
+    ASSERT_NE(secondGrip, nullptr);
+    EXPECT_EQ(secondGrip->connectedBody.get(),
+              fight.h.scene().find("Perso")->findChild("BrasBas 2")->getComponent<RigidBody>());
+    auto* secondHits = second.getComponent<CollisionWeapon>();
+    ASSERT_NE(secondHits, nullptr);
+    const float singleLength = saber.blade->size().x;
+    const float tip = saber.blade->offset().x + singleLength / 2;
+    constexpr SaberMode kModes[] = {{true, 0.068f, 7, 180}, {false, 0.03f, 5, 90}, {true, 0.068f, 7, 180}};
+    EXPECT_TRUE(second.activeInHierarchy()) << "two sabres at the start";
+    EXPECT_FLOAT_EQ(secondHits->DAMAGE, 0.03f);
+    for (const SaberMode& m : kModes) {
+        saber.control.Cooldown = 0;
+        fight.release(saber.control);
+        SCOPED_TRACE(m.joined ? "joined" : "parted");
+        EXPECT_EQ(saber.DoubleActive, m.joined);
+        EXPECT_EQ(second.activeInHierarchy(), !m.joined);
+        EXPECT_EQ(saber.doubleSabreApp->activeInHierarchy(), m.joined);
+        EXPECT_FLOAT_EQ(saber.saberStat->DAMAGE, m.damage);
+        EXPECT_FLOAT_EQ(saber.saberStat->chocpowerWeapon, m.weapon);
+        EXPECT_FLOAT_EQ(saber.mainHing->upperAngle(), m.limit);
+        // The tip stays where it is; joined, the blade reaches 8.0871 / 5.011055 as far, out of the hilt's far end.
+        const float length = saber.blade->size().x;
+        EXPECT_NEAR(length, m.joined ? singleLength * 8.0871f / 5.011055f : singleLength, 1e-4f);
+        EXPECT_NEAR(saber.blade->offset().x + length / 2, tip, 1e-4f);
+        if (!m.joined) {
+            EXPECT_LT(distance(second.transform().position().xy(), saber.transform().position().xy()), 0.5f)
+                    << "set out from the first sabre";
+        }
+    }
+}
+
+// The lightning strike hurts until the cooldown reaches 1, 9 steps after the release that sent
+// it; its flash stays on after that.
+TEST(Lightsaber, TheLightningStopsStrikingAtCooldownOneAndItsFlashLastsOn) {
+    test::ArmedFight fight(25);
+    auto& saber = dynamic_cast<lightsab&>(*fight.blue);
+    ASSERT_TRUE(saber.forceEclairPower);
+    GameObject& bolt = *saber.forceEclairPower;
+    Collider* edge = bolt.getComponent<BoxCollider>();
+    ASSERT_NE(edge, nullptr);
+    saber.power = lightsab::kLightning;
+    saber.powerAcitavtion = true;
+    fight.release(saber.control);
+    ASSERT_TRUE(bolt.activeInHierarchy());
+    int striking = 0;
+    while (saber.control.Cooldown > lightsab::kStrikeEndsAt) {
+        EXPECT_TRUE(edge->enabled());
+        fight.h.steps(1);
+        striking += 1;
+    }
+    EXPECT_EQ(striking, 9);
+    EXPECT_FALSE(edge->enabled());
+    EXPECT_TRUE(bolt.activeInHierarchy()) << "the flash lasts on";
+    // The next strike hurts again.
+    saber.powerAcitavtion = true;
+    saber.control.Cooldown = 0;
+    fight.release(saber.control);
+    EXPECT_TRUE(edge->enabled());
 }
 
 // A portal gun frozen by whatever held it is free again on its next step.
