@@ -183,7 +183,7 @@ float ComputerTactics::wayAround(const View& view, const Physics& physics) {
     for (float look : kAroundLooks) {
         for (float side : {toward, -toward}) {
             Vec2 spot = view.self + Vec2{side * look, 0};
-            if (groundBelow(physics, spot, kSafeDrop) && !groundBetween(physics, spot, view.opponent)) {
+            if (groundBelow(physics, spot, dropItTakes(view)) && !groundBetween(physics, spot, view.opponent)) {
                 aroundSide_ = side;
                 return side;
             }
