@@ -16,6 +16,7 @@ class MatchReport;
 class RigidBody;
 class RightJoystick;
 class SpriteRenderer;
+class WeaponBehaviour;
 
 // The fighter controller on the control point: turns the movement stick (or the computer's
 // choice) into the fighter's direction, moves the control point, and runs the two abilities
@@ -88,6 +89,8 @@ public:
 
     // The computer opponent's decision, every half second for a computer fighter.
     void lul();
+    // A duel computer's let-go that waits for its moment (its weapon ready, the opponent in range).
+    bool letGoWaiting() const { return letGoWaiting_; }
 
     enum class Decision { Chase, Wander, Shield, Jump, Idle };
     // What the duel table decides for a draw from 0 to decisionWeightSum() - 1 under the weights
@@ -168,6 +171,12 @@ private:
     // Where the fighters' hits are noted, and the step the computer's fight began.
     Ref<MatchReport> hits_;
     std::uint64_t fightStartStep_ = 0;
+    // The two chosen weapons: the computer watches where the opponent's is and whether its own
+    // would fire if let go.
+    Ref<WeaponBehaviour> ownWeapon_;
+    Ref<WeaponBehaviour> opponentWeapon_;
+    // A let-go the decision asked for that has not been carried out yet.
+    bool letGoWaiting_ = false;
     Ref<GameObject> blueTorso_;
     Ref<GameObject> redTorso_;
 };
