@@ -5,7 +5,8 @@
 #   bench/performance_table.sh BUILD [BASELINE_BUILD] [RUNS]
 # Needs Release builds with the benchmarks, valgrind (callgrind) and xvfb-run. With KA_WEB_BUILD
 # (and KA_WEB_BASELINE) naming web build folders (build/wasm, as ./check --web makes it), the web
-# build's rows are added from one run each of the page's browser test (web/tests, headless Chromium).
+# build's rows are added from one run each of the page's browser test (web/tests/browser.test.js,
+# headless Chromium).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: performance_table.sh BUILD [BASELINE_BUILD] [RUNS]}" && pwd)
@@ -113,7 +114,7 @@ timeOnce() {
 webFigures() {
     local dir=$1 out=$work/$2 line
     [ -d "$root/web/tests/node_modules" ] || (cd "$root/web/tests" && npm ci --no-audit --no-fund --silent)
-    line=$(KA_SHOTS_DIR="$work/shots-$2" KA_WEB_DIR="$dir/web" NODE_PATH=/usr/share/nodejs node --test "$root/web/tests/" 2>&1 |
+    line=$(KA_SHOTS_DIR="$work/shots-$2" KA_WEB_DIR="$dir/web" NODE_PATH=/usr/share/nodejs node --test "$root/web/tests/browser.test.js" 2>&1 |
         sed -n 's/.*figures \({.*}\).*/\1/p' | tail -n 1)
     python3 - "$line" >>"$out" <<'FIGURES'
 import json, sys
