@@ -1,9 +1,11 @@
 #include "state/OnlineMenu.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PageTextField.h"
 #include "platform/input/Input.h"
 #include "platform/render/TextLabel.h"
 #include "state/GameManager.h"
@@ -50,6 +52,7 @@ void OnlineMenu::onDestroy() {
     // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
     // match that is starting: the program takes the line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
+    if (pageTyping_) PageTextField::close();
 }
 
 OnlineLobby::Fields OnlineMenu::hostFields(const GameManager& state) {
@@ -126,6 +129,26 @@ void OnlineMenu::takeKeys() {
     }
 }
 
+// A phone has no keys: while the join panel shows, a browser page offers a text field of its own
+// for the phone's keyboard, and what is typed there is typed here.
+void OnlineMenu::takePageText(bool joining) {
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    if (joining != pageTyping_) {
+        pageTyping_ = joining;
+        if (joining) {
+            PageTextField::open(typed_, ResourceManager::GetString(relayed ? "online_type_room" : "online_type_address"));
+        } else {
+            PageTextField::close();
+        }
+    }
+    std::optional<PageTextField::Typed> typed = joining ? PageTextField::take() : std::nullopt;
+    if (!typed) return;
+    typed_.clear();
+    // As the keys give it: a letter's key is its capital.
+    for (char c : typed->text) typed_ = typedAfter(typed_, std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c)))), relayed);
+    if (typed->submitted) OnJoinGoClick();
+}
+
 void OnlineMenu::showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
                             const Ref<TextLabel>& detail) const {
     std::string text;
@@ -175,7 +198,9 @@ void OnlineMenu::frame() {
     static const OnlineLobby::Status kNone;
     const OnlineLobby::Status& status = OnlineLobby::instance ? OnlineLobby::instance->status() : kNone;
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
-    if (joinPanel && joinPanel->activeSelf()) {
+    bool joining = joinPanel && joinPanel->activeSelf();
+    takePageText(joining);
+    if (joining) {
         takeKeys();
         showJoin(status);
     }
