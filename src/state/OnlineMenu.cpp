@@ -48,9 +48,14 @@ const std::vector<TypingKey>& typingKeys() {
 
 void OnlineMenu::awake() { instance = this; }
 
+void OnlineMenu::onDisable() {
+    engine().input().keys().setTyping(false);
+    takePageText(false);
+}
+
 void OnlineMenu::onDestroy() {
-    // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
-    // match that is starting: the program takes the line before the menu goes.
+    // Leaving the menu stops the looking for games. An offer or a join is called off by the home
+    // button; a match that starts has taken its line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
     if (pageTyping_) PageTextField::close();
 }
@@ -95,6 +100,7 @@ void OnlineMenu::OnHostClick(GameManager& state) {
 void OnlineMenu::OnJoinClick(GameManager& state) {
     state.playClick();
     typed_.clear();
+    setShown(keypad, false);
     showPanel(state, joinPanel);
 }
 
@@ -114,6 +120,19 @@ void OnlineMenu::OnGameClick(std::size_t listed) {
 
 void OnlineMenu::OnJoinGoClick() {
     if (OnlineLobby* lobby = OnlineLobby::instance; lobby && !typed_.empty()) lobby->join(typed_);
+}
+
+void OnlineMenu::OnTypedClick() {
+    if (keypad) keypad->setActive(!keypad->activeSelf());
+}
+
+void OnlineMenu::OnKeypadKey(char key) {
+    if (key == '\n') {
+        setShown(keypad, false);
+        return;
+    }
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    typed_ = typedAfter(typed_, key == '\b' ? std::string("Backspace") : std::string(1, key), relayed);
 }
 
 void OnlineMenu::takeKeys() {
@@ -178,6 +197,8 @@ void OnlineMenu::showHost(const OnlineLobby::Status& status) {
 
 void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
     OnlineLobby* lobby = OnlineLobby::instance;
+    // Through a relay nothing is announced nearby: the room code is all there is.
+    setShown(lanList, !(lobby && lobby->relayed()));
     std::size_t found = lobby ? lobby->games().size() : 0;
     for (std::size_t i = 0; i < kListedGames; ++i) {
         setShown(gameButtons[i], i < found);
@@ -199,6 +220,7 @@ void OnlineMenu::frame() {
     const OnlineLobby::Status& status = OnlineLobby::instance ? OnlineLobby::instance->status() : kNone;
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
     bool joining = joinPanel && joinPanel->activeSelf();
+    engine().input().keys().setTyping(joining);
     takePageText(joining);
     if (joining) {
         takeKeys();
