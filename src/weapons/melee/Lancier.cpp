@@ -1,6 +1,5 @@
 #include "weapons/melee/Lancier.h"
 
-#include <cmath>
 #include "platform/GameObject.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
