@@ -9,7 +9,7 @@ const std::string kActivity(PluginCall::kActivity);
 }  // namespace
 
 void InterstitialAdControl::setAdListener() {
-    PublisherBridge::instance().setListener(PluginListener::Ads, weak_from_this());
+    listen(PluginListener::Ads, weak_from_this());
     forward(PluginClass::Ads, "setAdListener", {std::string(PluginCall::kListener)});
 }
 

@@ -11,4 +11,8 @@ PluginAnswer PluginControl::forward(PluginClass target, std::string method, std:
     return PublisherBridge::instance().call(*engine, {target, std::move(method), std::move(args)});
 }
 
+void PluginControl::listen(PluginListener kind, std::weak_ptr<PluginListenerSink> sink) {
+    if (Engine* engine = Engine::current()) PublisherBridge::instance().setListener(*engine, kind, std::move(sink));
+}
+
 }  // namespace ka

@@ -11,17 +11,16 @@ PublisherBridge& PublisherBridge::instance() {
 }
 
 void PublisherBridge::adopt(Engine& engine) {
-    // A new run (tests make many engines) starts with no listeners and nothing queued.
+    // A new run (tests make many engines) starts with no client, no listeners and nothing queued.
     engine_ = &engine;
+    client_.reset();
     listeners_ = {};
     pending_.clear();
 }
 
 PublisherClient& PublisherBridge::client(Engine& engine) {
-    if (engine_ != &engine || !client_) {
-        adopt(engine);
-        client_ = SDKClientFactory::create();
-    }
+    if (engine_ != &engine) adopt(engine);
+    if (!client_) client_ = SDKClientFactory::create();
     return *client_;
 }
 
@@ -32,7 +31,9 @@ void PublisherBridge::setClient(Engine& engine, std::unique_ptr<PublisherClient>
 
 PluginAnswer PublisherBridge::call(Engine& engine, const PluginCall& call) { return client(engine).call(call, *this); }
 
-void PublisherBridge::setListener(PluginListener kind, std::weak_ptr<PluginListenerSink> sink) {
+void PublisherBridge::setListener(Engine& engine, PluginListener kind, std::weak_ptr<PluginListenerSink> sink) {
+    // A listener may come before the run's first call: adopting the run then must not drop it.
+    if (engine_ != &engine) adopt(engine);
     listeners_[static_cast<size_t>(kind)] = std::move(sink);
 }
 

@@ -24,7 +24,7 @@ public:
 
     PluginAnswer call(Engine& engine, const PluginCall& call);
     // Like the plug-in, one listener a kind; a listener that is gone takes nothing.
-    void setListener(PluginListener kind, std::weak_ptr<PluginListenerSink> sink);
+    void setListener(Engine& engine, PluginListener kind, std::weak_ptr<PluginListenerSink> sink);
 
     void post(PluginCallback callback);
     // Main loop, once a frame: the client's own time, then every callback queued so far.

@@ -10,7 +10,7 @@ const std::string kActivity(PluginCall::kActivity);
 }  // namespace
 
 void RewaredAdControl::setRewardedVideoListener() {
-    PublisherBridge::instance().setListener(PluginListener::Rewarded, weak_from_this());
+    listen(PluginListener::Rewarded, weak_from_this());
     forward(PluginClass::Rewarded, "setRewardedVideoListener", {std::string(PluginCall::kListener)});
 }
 

@@ -12,7 +12,7 @@ const std::string kActivity(PluginCall::kActivity);
 const std::string kListener(PluginCall::kListener);
 }  // namespace
 
-void SDKControl::listen() { PublisherBridge::instance().setListener(PluginListener::Sdk, weak_from_this()); }
+void SDKControl::listen() { PluginControl::listen(PluginListener::Sdk, weak_from_this()); }
 
 void SDKControl::initSDK(const std::string& flurryId, const std::string& firebaseAppId,
                          const std::string& firebaseKey) {

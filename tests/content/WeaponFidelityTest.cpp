@@ -6,11 +6,13 @@
 #include "ArmedFight.h"
 #include "app/InputScript.h"
 #include "app/InputScriptFeeder.h"
+#include "content/weapons/WeaponBuilder.h"
 #include "fighter/EpeDoublePlayer.h"
 #include "fighter/Jambe.h"
 #include "fighter/TouchJoystick.h"
 #include "platform/Behaviour.h"
 #include "fighter/CollisionWeapon.h"
+#include "fighter/LeftJoystick.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/audio/AudioClip.h"
@@ -22,6 +24,8 @@
 #include "state/barre.h"
 #include "weapons/flail/Lance.h"
 #include "weapons/mechanics/grappin.h"
+#include "weapons/projectile/Arc.h"
+#include "weapons/projectile/Bazouka.h"
 #include "weapons/projectile/Shuriken.h"
 #include "weapons/melee/Hache.h"
 #include "weapons/melee/Lancier.h"
@@ -366,6 +370,82 @@ TEST(InfinityGauntlet, TheStoneGlowsWhileReady) {
     fight.release(gauntlet.control);
     fight.h.steps(1);
     EXPECT_EQ(gauntlet.ImageReflet->color.a, 0);
+}
+
+// The bazooka's heavy rocket leaves at a fifth of an ordinary rocket's speed; fired level, the
+// tube lunges after it while the recoil builds, and is thrown back once the lunge ends; fired
+// steeply down it rises in a rocket jump.
+struct HeavyRocketCase {
+    const char* name;
+    Vec2 aim;
+    // Along the aim while the recoil phase lasts, then against it; or straight up.
+    bool jumps;
+};
+
+void PrintTo(const HeavyRocketCase& c, std::ostream* out) { *out << c.name; }
+
+class HeavyRocket : public testing::TestWithParam<HeavyRocketCase> {};
+
+TEST_P(HeavyRocket, LeavesAtAFifthOfTheSpeedAndTheTubeRecoilsAsItWasFired) {
+    const HeavyRocketCase& c = GetParam();
+    test::ArmedFight fight(26);
+    auto& bazooka = dynamic_cast<Bazouka&>(*fight.blue);
+    ASSERT_TRUE(bazooka.SuperBullet);
+    RigidBody& tube = *bazooka.control.rb;
+    RigidBody& rocket = *bazooka.SuperBullet->getComponent<RigidBody>();
+    // Held out along the aim, so that the tube turns there, then let go.
+    TouchJoystick& stick = *bazooka.control.leftJoystick;
+    stick.inputVector = Vec3{c.aim.normalized() * TouchJoystick::kMaxInput};
+    stick.IsTouching = true;
+    fight.h.steps(8);
+    stick.inputVector = {};
+    stick.IsTouching = false;
+    const Vec2 before = tube.position();
+    fight.h.steps(1);
+    EXPECT_EQ(bazooka.PowerRecul, c.jumps ? Bazouka::kRocketJump : Bazouka::kRecoil);
+    const float ordinary = bazooka.SpeedBull / rocket.mass();
+    EXPECT_NEAR(rocket.velocity().length(), ordinary / Bazouka::kHeavySlowdown, 0.25f * ordinary / Bazouka::kHeavySlowdown);
+    // To the last step of the recoil phase.
+    const int lastPhaseStep = (c.jumps ? Bazouka::kJumpUntil : Bazouka::kRecoilUntil) + 1;
+    while (bazooka.control.Cooldown > lastPhaseStep) fight.h.steps(1);
+    const Vec2 lunge = tube.position() - before;
+    if (c.jumps) {
+        EXPECT_GT(lunge.y, 0.3f) << "lifted";
+        return;
+    }
+    EXPECT_GT(dot(lunge, c.aim), 0.15f) << "after the rocket";
+    const Vec2 end = tube.position();
+    fight.h.steps(10);
+    EXPECT_LT(dot(tube.position() - end, c.aim), -0.1f) << "then thrown back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazooka, HeavyRocket,
+                         testing::Values(HeavyRocketCase{"Level", {1, 0}, false},
+                                         HeavyRocketCase{"SteeplyDown", {0.3f, -0.95f}, true}),
+                         [](const testing::TestParamInfo<HeavyRocketCase>& info) { return std::string(info.param.name); });
+
+// Drawing the bow, the back arm draws: its upper part is pulled back and up and its hand folds
+// forward toward the string; the arm holding the bow is pushed out along the aim.
+TEST(Bow, TheBackArmDrawsItsElbowBackAndItsHandForward) {
+    test::ArmedFight fight(7);
+    auto& bow = dynamic_cast<Arc&>(*fight.blue);
+    ASSERT_TRUE(bow.AvantBras && bow.Bras && bow.AvantBras2);
+    GameObject& root = *bow.PlayerParent;
+    EXPECT_EQ(bow.AvantBras.get(), root.findChild("BrasHaut 2")->getComponent<RigidBody>());
+    EXPECT_EQ(bow.Bras.get(), root.findChild("BrasBas 2")->getComponent<RigidBody>());
+    EXPECT_EQ(bow.AvantBras2.get(), root.findChild("BrasHaut")->getComponent<RigidBody>());
+    // Each part's bone, from its joint to its far end, as a direction.
+    auto bone = [](const RigidBody& part) { return (handPoint(part) - part.position()).normalized(); };
+    const Vec2 aim{1, 0};
+    TouchJoystick& stick = *bow.control.leftJoystick;
+    stick.inputVector = Vec3{aim * TouchJoystick::kMaxInput};
+    stick.IsTouching = true;
+    // The first arrow leaves at once; the bow draws again once its 30 steps have run.
+    fight.h.steps(Arc::kInterval - 1);
+    const Vec2 elbow = bone(*bow.AvantBras), hand = bone(*bow.Bras);
+    EXPECT_LT(dot(elbow, aim), -0.5f) << "the drawing arm's upper part points back";
+    EXPECT_GT(elbow.y, 0.3f) << "and up";
+    EXPECT_GT(dot(hand, aim), 0.2f) << "its hand folds forward";
 }
 
 // A portal gun frozen by whatever held it is free again on its next step.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
@@ -260,6 +261,30 @@ TEST(PublisherStartTest, APlainHeadlessRunPassesTheSplashAndEndsInTheMenu) {
     std::filesystem::remove_all(data);
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_EQ(nlohmann::json::parse(out.str())["scene"], "Menu1");
+}
+
+// Started straight in the fight, the scene's listeners come before the run's first call to the
+// plug-in: they must still hear the video end, or Revive shows the video and gives nothing.
+TEST(PublisherStartTest, AHeadlessSurvivalRunRevivesThroughTheVideoAScriptedPressAsksFor) {
+    GameRegistries::registerAll();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("knockabout-revive-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::path script = folder / "revive.input";
+    // Long after an idle player's game over (about 20 s in): a press on Revive.
+    std::ofstream(script) << "2500 press 0.613 0.347\n2502 release 0.613 0.347\n";
+    std::ostringstream out, err;
+    int status = Launcher(SceneRegistry::game(), GameFieldRegistry::game(), ReportSections::game())
+                     .run({"--headless", "--scene", "GamePlay", "--set", "Survival=true", "--set", "OnePlayer=true",
+                           "--data-dir", (folder / "data").string(), "--input", script.string(), "--steps", "3000",
+                           "--report", "-"},
+                          out, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(status, 0) << err.str();
+    nlohmann::json report = nlohmann::json::parse(out.str());
+    ASSERT_FALSE(report["panels"].empty());
+    EXPECT_EQ(report["panels"][0]["kind"], "rewarded_video") << report["panels"].dump();
+    EXPECT_EQ(report["survival"]["revivals"], 1);
 }
 
 TEST_F(PublisherTest, TheVideoServiceRunsItsActionOnlyForAVideoWatchedToTheEnd) {

@@ -60,11 +60,9 @@ struct ShotTable {
     int arrowLife = 200;
     int starLife = 110;
     int bombFuse = 150;
-    // The fighter's speed along the aim in the bow's and the shuriken's ghost dashes, and the
-    // bow's drawing arms.
+    // The fighter's speed along the aim in the bow's and the shuriken's ghost dashes.
     float bowDash = 11;
     float shurikenDash = 12;
-    float bowDrawForce = 0.25f;
     // The boomerang: the throw's speed, the homing strength and the catch. It glides (little
     // gravity, a little drag), so that the pull home carries it back from wherever it flew.
     float boomerangThrow = 28;
@@ -324,10 +322,10 @@ struct Rig {
         g.AttachFil1 = &top;
         g.AttachFil2 = &bottom;
         g.fil = &string;
-        g.AvantBras = fighter.frontHand;
+        // The back arm draws; the front hand holds the bow.
+        g.AvantBras = fighter.root->findChild("BrasHaut 2")->getComponent<RigidBody>();
         g.Bras = fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
-        g.AvantBras2 = fighter.root->findChild("BrasHaut 2")->getComponent<RigidBody>();
-        g.drawForce = kShots.bowDrawForce;
+        g.AvantBras2 = fighter.root->findChild("BrasHaut")->getComponent<RigidBody>();
         g.dash = kShots.bowDash;
         g.PlayerParent = fighter.root;
         g.PowerAbility = shotSound("BowDraw", AbilitySound::Twang, 140, 407);

@@ -32,9 +32,11 @@ void Arc::drawPose() {
     const Vec2 aim = control.direction;
     if (control.Cooldown > 0 || aim == Vec2{}) return;
     SecondBrasDirection = {aim.x, aim.y * 1.5f + 0.3f};
-    if (RigidBody* arm = AvantBras.get()) arm->addForce((aim + Vec2{0, 0.4f}) * (100.0f / 3) * drawForce);
-    if (RigidBody* hand = Bras.get()) hand->addForce((-aim + Vec2{0, 0.2f}) * (300.0f / 3) * drawForce);
-    if (RigidBody* arm = AvantBras2.get()) arm->addForce((-aim + Vec2{0, 0.4f}) * (100.0f / 4) * drawForce);
+    // The drawing elbow is pulled back and a little up, its hand folds forward to the string,
+    // and the bow arm reaches out along the aim.
+    if (RigidBody* arm = AvantBras.get()) arm->addForce((-aim + Vec2{0, 0.2f}) * (300.0f / 3));
+    if (RigidBody* hand = Bras.get()) hand->addForce((aim + Vec2{0, 0.4f}) * (100.0f / 3));
+    if (RigidBody* arm = AvantBras2.get()) arm->addForce((aim + Vec2{0, 0.4f}) * (100.0f / 4));
 }
 
 void Arc::shoot() {

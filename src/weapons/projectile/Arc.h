@@ -26,13 +26,11 @@ public:
     // How far along its own axis the arrow starts from the bow.
     float nock = 0.5f;
     Ref<SpriteRenderer> gunsprite;
-    // The bow arm, the drawing hand and the drawing forearm.
+    // The drawing arm's upper part and its hand, and the bow arm's upper part.
     Ref<RigidBody> AvantBras;
     Ref<RigidBody> Bras;
     Ref<RigidBody> AvantBras2;
     Vec2 SecondBrasDirection;
-    // Scales the drawing forces to the rag doll's arms.
-    float drawForce = 1;
     // The fighter's speed along the aim when it dashes.
     float dash = 0;
     Ref<GameObject> PlayerParent;

@@ -35,10 +35,14 @@ void Bazouka::physicsStep() {
 }
 
 void Bazouka::ability(Vec2 power) {
-    if (GameObject* rocket = SuperBullet.get()) ProjectileLauncher::launch(*rocket, transform(), {SpeedBull, 0}, 0, shots.muzzle);
+    BulletSpeed.x = SpeedBull;
+    // The heavy rocket leaves slowly, a fifth of an ordinary one's speed.
+    if (GameObject* rocket = SuperBullet.get()) {
+        ProjectileLauncher::launch(*rocket, transform(), BulletSpeed / kHeavySlowdown, 0, shots.muzzle);
+    }
     if (RigidBody* body = control.rb.get()) {
-        // Thrown back against the shot.
-        body->movePosition(body->position() - power * control.speed * Engine::fixedDeltaTime());
+        // The tube lunges after the rocket while the recoil builds up against it.
+        body->movePosition(body->position() + power * control.speed * Engine::fixedDeltaTime());
         body->setFreezeRotation(true);
     }
     if (GameObject* flash = SuperShootParticle.get()) {
@@ -52,7 +56,7 @@ void Bazouka::timedPhases() {
     if (!body) return;
     const float dt = Engine::fixedDeltaTime();
     if (PowerRecul == kRecoil && control.Cooldown > kRecoilUntil) {
-        body->movePosition(body->position() - control.Power * control.speed * dt);
+        body->movePosition(body->position() + control.Power * control.speed * dt);
         body->addImpulse({-static_cast<float>(kRecoil), 0}, Space::Own);
     } else if (PowerRecul == kRocketJump && control.Cooldown > kJumpUntil) {
         body->movePosition(body->position() + Vec2{0, kJumpLift} * control.speed * dt);

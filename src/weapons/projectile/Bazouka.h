@@ -10,8 +10,9 @@ class GameObject;
 class HingeJoint;
 
 // The bazooka: a rocket every 60 steps while the stick is held out, each kicking the tube back;
-// its ability fires a heavy rocket whose recoil throws the fighter back, or, aimed steeply down,
-// lifts it in a rocket jump.
+// its ability fires a slow heavy rocket: the tube lunges after it for a few steps while the
+// recoil builds, then the recoil throws the fighter back; aimed steeply down, it lifts the
+// fighter in a rocket jump.
 class Bazouka : public WeaponBehaviour {
 public:
     Bazouka();
@@ -26,12 +27,13 @@ public:
     // The tube's grip on the hand.
     Ref<HingeJoint> mainHing;
     AudioClipPtr PowerAbility;
-    // 20: a recoil along the shot for 5 steps; 35: a rocket jump for 10.
+    // 20: a lunge along the shot for 5 steps, then the recoil; 35: a rocket jump for 10.
     int PowerRecul = 0;
 
     static constexpr int kInterval = 60;
     static constexpr float kRocketDamage = 0.15f;
     static constexpr float kRocketScale = 1.3f;
+    static constexpr float kHeavySlowdown = 5;
     static constexpr float kShotRecoil = 10;
     static constexpr int kRecoil = 20;
     static constexpr int kRocketJump = 35;
