@@ -57,8 +57,8 @@ struct EffectLook {
 };
 
 // --- the random-power weapons ---
-constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.09f, 80};
-constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.13f, 150};
+constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.13f, 80};
+constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.17f, 150};
 constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
 constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
 constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
@@ -75,7 +75,7 @@ constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
 constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
 constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
 constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.24f, 40};
-constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.021f, 200};
 constexpr Color kFlameCore{1.0f, 0.9f, 0.3f, 0.9f};
 constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
 constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
@@ -97,7 +97,7 @@ constexpr Color kConfusionStar{1.0f, 0.9f, 0.2f}, kConfusionSwirl{1.0f, 1.0f, 0.
 constexpr float kConfusionRadius = 0.55f;
 constexpr float kScepterSpeed = 14;
 // The pickaxe's logo frame, a little wider than the head it sits on.
-constexpr float kLogoDiameter = 0.5f;
+constexpr float kLogoDiameter = 0.6f;
 constexpr Color kLogoGround{0.95f, 0.92f, 0.82f}, kLogoSpark{1.0f, 0.85f, 0.2f}, kLogoMetal{0.42f, 0.45f, 0.52f};
 // Where the double blade leaves the hilt (behind the grip), and its length and thickness.
 constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
@@ -105,7 +105,7 @@ constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
 // The kick swings the boot up and round: its blast reaches the opponent from wherever it goes off.
-constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.2f, 20};
+constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.26f, 20};
 constexpr EffectLook kSlash{{0.9f, 0.95f, 1.0f, 0.9f}, 0.8f, 0.12f, 0.07f, 25};
 constexpr float kBlastPush = 1200, kFlailBlastPush = 1900, kBootBlastPush = 2600;
 // The slash's fighter follows it eight steps after the throw: heavy enough to fly a few metres.
