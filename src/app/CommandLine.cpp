@@ -5,6 +5,8 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
+#include "platform/net/NetAddress.h"
+#include "platform/net/RoomCode.h"
 #include "platform/SceneRegistry.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -52,6 +54,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         host = text.substr(0, colon);
         if (colon != std::string::npos) number = port(option, text.substr(colon + 1));
         if (host.empty()) throw BadArgument{option + ": '" + text + "' names no host (HOST[:PORT])"};
+        if (!NetAddress::validHost(host)) {
+            throw BadArgument{option + ": '" + host + "' is not a host name or address (letters, digits, '.' and '-')"};
+        }
     };
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
@@ -144,6 +149,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
                 hostAndPort(option, value(), o.joinHost, o.port);
             } else if (option == "--relay") {
                 hostAndPort(option, value(), o.relayHost, o.relayPort);
+            } else if (option == "--lan-port") {
+                o.lanPort = port(option, value());
+                if (o.lanPort == 0) throw BadArgument{"--lan-port: 0 is no port to announce games on"};
             } else if (option == "--net-sim") {
                 const std::string& text = value();
                 std::string problem;
@@ -160,8 +168,16 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         if (stepsGiven && !o.headless) throw BadArgument{"--steps needs --headless (a window runs until it is closed)"};
         if (o.hashEvery > 0 && !o.headless) throw BadArgument{"--hash-every needs --headless"};
         if (o.host && !o.joinHost.empty()) throw BadArgument{"--host and --join exclude each other"};
-        if (netSimGiven && !o.online()) throw BadArgument{"--net-sim needs --host or --join"};
-        if (!o.relayHost.empty() && !o.online()) throw BadArgument{"--relay needs --host or --join"};
+        // In a window the menu's online games use them too.
+        if (netSimGiven && !o.online() && o.headless) throw BadArgument{"--net-sim needs --host, --join or a window"};
+        if (!o.relayHost.empty() && !o.online() && o.headless) {
+            throw BadArgument{"--relay needs --host, --join or a window"};
+        }
+        if (!o.relayHost.empty() && !o.joinHost.empty()) {
+            std::string code = RoomCode::read(o.joinHost);
+            if (code.empty()) throw BadArgument{"--join: '" + o.joinHost + "' is not a room code (6 letters and digits)"};
+            o.joinHost = code;
+        }
         if (!o.joinHost.empty() && (o.seedGiven || !o.fieldValues.empty())) {
             throw BadArgument{"--join plays the host's seed and fields: --seed, --set and --computer belong to the host"};
         }
@@ -204,7 +220,10 @@ options:
                        free one) and play blue; the host's seed and fields start the match
   --join HOST[:PORT]   online: join the match a host offers and play red
   --relay HOST[:PORT]  online through knockabout-relay (default port 7533): --host gets a room
-                       code to give the friend, --join CODE joins that room
+                       code to give the friend, --join CODE joins that room; in a window, the
+                       menu's online games go through it too
+  --lan-port PORT      the UDP port of the menu's game announcements on the local network
+                       (default 7532)
   --net-sim LINE       online: a bad line, delay=MS,jitter=MS,loss=P, on what this side sends
                        (tests, tools)
 

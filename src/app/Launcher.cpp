@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include "app/CommandLine.h"
+#include "app/FreshEngine.h"
 #include "app/InputScriptFeeder.h"
 #include "app/LockstepMatch.h"
 #include "app/OnlinePlay.h"
@@ -48,6 +49,13 @@ void runHeadless(Engine& engine, const RunOptions& options, std::ostream& out) {
 
 }  // namespace
 
+bool Launcher::writeOutputs(Engine& engine, const RunOptions& options, std::ostream& out) const {
+    bool written = true;
+    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) written = false;
+    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) written = false;
+    return written;
+}
+
 Launcher::Launcher(const SceneRegistry& scenes, const GameFieldRegistry& fields, const ReportSections& sections)
     : scenes_(scenes), fields_(fields), sections_(sections) {}
 
@@ -62,8 +70,11 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         out << CommandLine::usage();
         return 0;
     }
+    // A page cannot wait for the other player before its first frame: there the window opens the
+    // line a frame at a time, over the menu, as the menu's own online games do (WindowRun).
+    bool openInFrames = options.online() && !options.headless && FrameLoop::returnsAtOnce();
     // An online match starts in the fight.
-    std::string firstScene = options.scene.empty() && options.online() ? "GamePlay" : options.scene;
+    std::string firstScene = options.scene.empty() && options.online() ? (openInFrames ? "Menu1" : "GamePlay") : options.scene;
     const SceneRegistry::Entry* first = firstScene.empty() ? scenes_.byIndex(0) : scenes_.byName(firstScene);
     if (!first) {
         err << "error: no scene at build position 0\n";
@@ -96,7 +107,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     fieldValues.insert(fieldValues.end(), options.fieldValues.begin(), options.fieldValues.end());
     RunSetup setup{seed, fieldValues};
     std::unique_ptr<NetLink> link;
-    if (options.online()) {
+    if (options.online() && !openInFrames) {
         // The joiner's seed and fields are the host's, from its header.
         std::string problem;
         link = OnlinePlay::open(options, fields_, setup, err, problem);
@@ -115,12 +126,8 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     HousePanels::closeThemselves = options.headless;
     FullScreenPanel::nobodyPresses = options.headless;
 
-    auto kept = std::make_shared<Engine>(EngineOptions{.seed = seed, .dataDir = options.dataDir, .scenes = &scenes_});
+    std::shared_ptr<Engine> kept = FreshEngine::make(options, {seed, fieldValues}, scenes_, fields_, first->name);
     Engine& engine = *kept;
-    engine.setFontDir(options.fontDir);
-    // Every field and value has been checked, so setting cannot fail here.
-    for (const auto& [field, value] : fieldValues) fields_.set(engine, field, value);
-    engine.loadSceneNow(first->name);
 
     int status = 0;
     // A run whose output did not reach its file failed, whatever else it did.
@@ -136,7 +143,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             if (scripted) scripted->setPlacesFingers(false);
             std::vector<LockstepMatch::Source> own;
             for (const StickFingers* fingers : sources) own.push_back({fingers, false});
-            front = &match.emplace(*link, OnlinePlay::matchSetup(options, setup), own, front);
+            front = &match.emplace(*link, OnlinePlay::matchSetup(OnlinePlay::role(options), options.dataDir, setup), own, front);
             sources = {&match->fingers()};
         }
         std::optional<StickRecorder> recorder;
@@ -161,19 +168,18 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
             outputFailed = true;
         }
     } else {
-        std::shared_ptr<NetLink> line = std::move(link);
-        auto window = std::make_shared<WindowRun>(engine, options, setup, script.get(), line.get());
+        // The window owns the engine: an online match from the menu replaces it with a fresh one.
+        auto window = std::make_shared<WindowRun>(std::move(kept), options, fields_, setup, script.get(), std::move(link));
         if (!window->ready()) return 1;
         // The frames own what they use: in a browser they outlive this call.
-        FrameLoop::run([kept, script, line, window] { return window->frame(); });
+        FrameLoop::run([script, window] { return window->frame(); });
         // A page has no end to report on.
         if (FrameLoop::returnsAtOnce()) return 0;
         if (!window->finish()) outputFailed = true;
+        return writeOutputs(window->engine(), options, out) && !outputFailed ? 0 : 1;
     }
     if (status != 0) return status;
-    if (!options.screenshot.empty() && !writeScreenshot(engine, options.screenshot)) outputFailed = true;
-    if (!options.report.empty() && !RunReport(sections_).write(engine, options.report, out)) outputFailed = true;
-    return outputFailed ? 1 : 0;
+    return writeOutputs(engine, options, out) && !outputFailed ? 0 : 1;
 }
 
 }  // namespace ka

@@ -7,46 +7,15 @@
 #include <cstdio>
 #include <ostream>
 #include <sstream>
-#include "app/InputScript.h"
+#include "app/OnlineOpening.h"
 #include "app/RunOptions.h"
 #include "platform/Engine.h"
 #include "platform/GameFieldRegistry.h"
 #include "platform/Settings.h"
 #include "platform/net/NetLink.h"
+#include "platform/physics/Physics.h"
 
 namespace ka {
-namespace {
-
-bool waitFor(NetLink& link, double ms, const auto& done) {
-    for (double until = NetLink::nowMs() + ms; NetLink::nowMs() < until;) {
-        link.service(5);
-        if (done()) return true;
-        if (link.state() == NetLink::State::Closed) return false;
-    }
-    return false;
-}
-
-// The header's seed and fields, checked like a script's; false (error set) for a bad one.
-bool readHeader(const std::string& text, const GameFieldRegistry& fields, RunSetup& setup, std::string& error) {
-    InputScript header = InputScript::parse(text, "the host's header", error);
-    if (!error.empty()) return false;
-    if (!header.seed() || !header.changes().empty()) {
-        error = "the host's header is not a seed and set lines";
-        return false;
-    }
-    setup.seed = *header.seed();
-    setup.fields.clear();
-    for (const auto& [field, value] : header.fields()) {
-        if (std::string problem = fields.check(field, value); !problem.empty()) {
-            error = "the host's header: set " + field + "=" + value + ": " + problem;
-            return false;
-        }
-        setup.fields.emplace_back(field, value);
-    }
-    return true;
-}
-
-}  // namespace
 
 void OnlinePlay::addOnlineFields(RunSetup& setup) {
     setup.fields.emplace_back("OnePlayer", "false");
@@ -55,65 +24,27 @@ void OnlinePlay::addOnlineFields(RunSetup& setup) {
 
 std::unique_ptr<NetLink> OnlinePlay::open(const RunOptions& options, const GameFieldRegistry& fields, RunSetup& setup,
                                           std::ostream& err, std::string& error) {
-    std::unique_ptr<NetLink> link;
-    bool relayed = !options.relayHost.empty();
-    if (options.host && relayed) {
-        link = NetLink::viaRelay(options.relayHost, options.relayPort, "", options.netConditions, error);
-        if (!link) return nullptr;
-        if (!waitFor(*link, kJoinWaitMs, [&] { return !link->room().empty(); })) {
-            error = "the relay at " + options.relayHost + ":" + std::to_string(options.relayPort) + " gave no room (" +
-                    link->closeReason() + ")";
-            return nullptr;
-        }
-        err << "online: room " << link->room() << " at the relay " << options.relayHost << ":" << options.relayPort
-            << ", waiting for a player (give them the code)" << std::endl;
-    } else if (options.host) {
-        link = NetLink::listen(options.port, options.netConditions, error);
-        if (!link) return nullptr;
-        err << "online: hosting on port " << link->port() << ", waiting for a player" << std::endl;
-    }
-    if (options.host) {
-        if (!waitFor(*link, kHostWaitMs, [&] { return link->state() == NetLink::State::Connected; })) {
-            error = "nobody joined within 120 s";
-            return nullptr;
-        }
-        err << "online: " << link->peerName() << " joined" << std::endl;
-        return link;
-    }
-    link = relayed ? NetLink::viaRelay(options.relayHost, options.relayPort, options.joinHost, options.netConditions, error)
-                   : NetLink::connect(options.joinHost, options.port, options.netConditions, error);
-    if (!link) return nullptr;
-    if (!waitFor(*link, kJoinWaitMs, [&] { return link->state() == NetLink::State::Connected; })) {
-        error = relayed ? "room " + options.joinHost + " could not be joined (" + link->closeReason() + ")"
-                        : "no host answered at " + options.joinHost + ":" + std::to_string(options.port);
+    OnlineOpening opening(OnlineOpening::Request::from(options), fields, err);
+    while (opening.phase() == OnlineOpening::Phase::Waiting) opening.step(5);
+    if (opening.phase() == OnlineOpening::Phase::Failed) {
+        error = opening.error();
         return nullptr;
     }
-    // The host sends its header until our first sticks come: wait for a good one.
-    std::vector<std::uint8_t> bytes;
-    LockstepPacket packet;
-    bool taken = false;
-    auto headerIn = [&] {
-        while (!taken && link->receive(bytes)) {
-            if (!LockstepPacket::parse(bytes, packet) || packet.type != LockstepPacket::Type::Header) continue;
-            if (!readHeader(packet.header, fields, setup, error)) return true;
-            taken = true;
-        }
-        return taken;
-    };
-    if (!waitFor(*link, kJoinWaitMs, headerIn) || !taken) {
-        if (error.empty()) error = "the host sent no header within 10 s (another version of the game?)";
-        return nullptr;
-    }
-    err << "online: joined " << link->peerName() << std::endl;
-    return link;
+    if (!opening.host()) setup = opening.hostSetup();
+    return opening.takeLink();
 }
 
-LockstepMatch::Setup OnlinePlay::matchSetup(const RunOptions& options, const RunSetup& setup) {
+LockstepMatch::Role OnlinePlay::role(const RunOptions& options) {
+    return options.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join;
+}
+
+LockstepMatch::Setup OnlinePlay::matchSetup(LockstepMatch::Role role, const std::filesystem::path& dataDir,
+                                            const RunSetup& setup) {
     LockstepMatch::Setup match;
-    match.role = options.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join;
+    match.role = role;
     match.run = setup;
     // Without a settings folder the scripts land in the working folder.
-    match.scriptFolder = options.dataDir.empty() ? Settings::defaultFolder().value_or(".") : options.dataDir;
+    match.scriptFolder = dataDir.empty() ? Settings::defaultFolder().value_or(".") : dataDir;
     // The desync test's hook: this side alone nudges a body at that step.
     if (const char* nudge = std::getenv("KA_TEST_NUDGE_STEP")) {
         std::uint64_t step = 0;
@@ -157,6 +88,10 @@ std::string OnlinePlay::summary(const LockstepMatch& match, const NetLink& link,
          << " ms, sent " << link.bytesSent() << " bytes (" << perSecond(link.bytesSent()) << " a game second), received "
          << link.bytesReceived() << " (" << perSecond(link.bytesReceived()) << "), hashes compared "
          << match.hashesCompared() << ", bad packets " << match.badPackets();
+    if (match.hashesCompared() > 0) {
+        line << ", the last hash compared: step " << match.lastComparedStep() << " world_hash "
+             << Physics::hashText(match.lastComparedHash());
+    }
     return line.str();
 }
 

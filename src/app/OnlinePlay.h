@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -14,14 +15,10 @@ class NetLink;
 struct RunOptions;
 
 // The command line's online play (--host, --join): finds the other player before the engine
-// starts (the joiner takes its seed and fields from the host's header), then plays the match
-// headless step by step. Lines about the match go to the error stream, not to the game's log.
+// starts (the joiner takes its seed and fields from the host's header, see OnlineOpening), then
+// plays the match headless step by step. Lines about the match go to the error stream, not to the game's log.
 class OnlinePlay {
 public:
-    // How long a host waits for a joiner, and a joiner for a host's header.
-    static constexpr double kHostWaitMs = 120000;
-    static constexpr double kJoinWaitMs = 10000;
-
     // Opens the line: a host waits for its opponent; a joiner connects and takes the header,
     // whose seed and fields (checked against the registry) replace setup. Null (error set) when
     // no match can start.
@@ -31,7 +28,9 @@ public:
     static void addOnlineFields(RunSetup& setup);
 
     // What the match needs to know of this run: the side, the header, where a desync writes.
-    static LockstepMatch::Setup matchSetup(const RunOptions& options, const RunSetup& setup);
+    static LockstepMatch::Setup matchSetup(LockstepMatch::Role role, const std::filesystem::path& dataDir,
+                                           const RunSetup& setup);
+    static LockstepMatch::Role role(const RunOptions& options);
     // Plays the match headless for options.steps steps; returns the exit status.
     static int runHeadless(Engine& engine, NetLink& link, LockstepMatch& match, int steps, std::ostream& err);
     // The string table's key for what the player is shown when the match ends this way.

@@ -48,6 +48,8 @@ struct RunOptions {
     static constexpr std::uint16_t kDefaultRelayPort = 7533;
     std::string relayHost;
     std::uint16_t relayPort = kDefaultRelayPort;
+    // The UDP port of the games' announcements on the local network (--lan-port).
+    std::uint16_t lanPort = 7532;
     // The line simulated for tests and tools (--net-sim).
     NetConditions netConditions;
     bool online() const { return host || !joinHost.empty(); }

@@ -5,6 +5,7 @@
 #include "content/GamePlayScene.h"
 #include "content/MenuParts.h"
 #include "content/MenuPreviews.h"
+#include "content/OnlinePanels.h"
 #include "content/SceneBasics.h"
 #include "content/UiParts.h"
 #include "fighter/cameraDualJoystick.h"
@@ -31,15 +32,9 @@ namespace {
 using namespace menu_parts;
 
 // --- colours ---
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
-constexpr Color kInk{0.10f, 0.11f, 0.16f};
 constexpr Color kBlue{0.22f, 0.45f, 0.95f};
 constexpr Color kRed{0.93f, 0.26f, 0.22f};
-constexpr Color kGold{0.98f, 0.76f, 0.22f};
 constexpr Color kPurple{0.56f, 0.38f, 0.90f};
-constexpr Color kGreen{0.28f, 0.76f, 0.38f};
-constexpr Color kGrey{0.42f, 0.45f, 0.54f};
 constexpr Color kArrow{0.95f, 0.96f, 1.0f};
 constexpr Color kTitleShadow{0.05f, 0.06f, 0.12f, 0.55f};
 
@@ -70,10 +65,11 @@ struct ModeButton {
     const char* hint;
 };
 constexpr ModeButton kModes[] = {
-    {"One Player", "Player1", {415, 350}, kBlue, "menu_one_player", "menu_one_player_hint"},
-    {"Two Players", "Player2", {865, 350}, kRed, "menu_two_players", "menu_two_players_hint"},
-    {"Fight", "Untagged", {415, 190}, kGold, "menu_survival", "menu_survival_hint"},
-    {"Watch", "Untagged", {865, 190}, kPurple, "menu_watch", "menu_watch_hint"},
+    {"One Player", "Player1", {415, 385}, kBlue, "menu_one_player", "menu_one_player_hint"},
+    {"Two Players", "Player2", {865, 385}, kRed, "menu_two_players", "menu_two_players_hint"},
+    {"Fight", "Untagged", {415, 240}, kGold, "menu_survival", "menu_survival_hint"},
+    {"Watch", "Untagged", {865, 240}, kPurple, "menu_watch", "menu_watch_hint"},
+    {"Online", "Untagged", {640, 95}, kTeal, "menu_online", "menu_online_hint"},
 };
 constexpr Vec2 kModeFigureLeft{112, 190};
 constexpr Vec2 kModeFigureRight{1168, 190};
@@ -395,6 +391,7 @@ void buildMenuScene(Scene& scene) {
     buildSidePanel(scene, root.transform(), click, true);
     buildAddPlayer(scene, root.transform());
     buildCentre(scene, root.transform());
+    buildOnlinePanels(scene, root.transform());
     click.quitPrompt = &buildQuitPrompt(scene, root.transform());
     buildConsent(scene, root.transform());
     buildClickSounds(scene, *click.menuView);

@@ -29,6 +29,8 @@
 #include "state/MenuRefresh.h"
 #include "state/MenuTouch.h"
 #include "state/MenuType.h"
+#include "state/OnlineLobby.h"
+#include "state/OnlineMenu.h"
 #include "state/TransisionScene.h"
 #include "state/skin.h"
 #include "state/skip.h"
@@ -298,13 +300,19 @@ void GameManager::playOnCamera(const AudioClipPtr& clip) {
     if (source && clip) source->playOneShot(*clip, 1.0f);
 }
 
-void GameManager::openMode(bool onePlayer, bool survival) {
+void GameManager::leaveModeChoice() {
     ResetMenuScreen = true;
     if (MenuClick* click = MenuClick::instance.get()) setShown(click->menuView, false);
     setShown(PrivacyButton, false);
     setShown(home, true);
     CharCustomize = true;
     for (transitionInScene* fade : scene().findAll<transitionInScene>(true)) activate(fade->gameObject());
+    for (const char* hidden : {"Titre", "Player Droite IMAGE", "Player Gauche IMAGE"}) setPanelShown(scene(), hidden, false);
+}
+
+void GameManager::openMode(bool onePlayer, bool survival) {
+    leaveModeChoice();
+    OnlineHosting = false;
     OnePlayer = onePlayer;
     Survival = survival;
     ComputerB = false;
@@ -325,6 +333,18 @@ void GameManager::showCustomisationPanels() {
     } else if (OnePlayer) {
         setPanelShown(s, "Player Droite activation", false);
     }
+}
+
+void GameManager::hideCustomisationPanels() {
+    for (const char* hidden : {"Player Droite", "Player Gauche", "Centre Go", "Player Droite activation"}) {
+        setPanelShown(scene(), hidden, false);
+    }
+}
+
+void GameManager::OnOnlineHostClick() {
+    player2Te = "Player 2";
+    openMode(false, false);
+    OnlineHosting = true;
 }
 
 void GameManager::OnSinglePlayClick() {
@@ -361,6 +381,9 @@ void GameManager::OnHomeClick() {
         Survival = false;
     }
     TwoPlayerSurvival = false;
+    OnlineHosting = false;
+    // Whatever was offered or being joined is called off at once, not when the menu reloads.
+    if (OnlineLobby* lobby = OnlineLobby::instance) lobby->cancel();
     playOnSource(clickSound, kClickVolume);
 }
 
@@ -452,10 +475,15 @@ void GameManager::OnGoClick() {
     }
     if (TransitionTimerHome > 0 || TransitionTimerFight > 0) return;
     playOnSource(ButtonPress1, kPressVolume);
-    CharCustomize = false;
-    TransitionTimerFight = kTransitionSteps;
     // The menu's own backdrop arena always fights with health bars.
     if (map == ArenaTable::kMenuBackdrop) HealthBar = true;
+    if (OnlineHosting) {
+        // The match starts when the other player is in, from a fresh engine on both sides.
+        if (OnlineMenu* online = OnlineMenu::instance.get()) online->offer(*this);
+        return;
+    }
+    CharCustomize = false;
+    TransitionTimerFight = kTransitionSteps;
     for (TransisionScene* fade : scene().findAll<TransisionScene>(true)) activate(fade->gameObject());
 }
 

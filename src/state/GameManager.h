@@ -51,6 +51,8 @@ public:
     // prompt or pause screen opens while it runs; the recorded script carries it, so that a
     // replay plays the same way.
     bool OnlineMatch = false;
+    // The menu's two-player screen makes a host's choices for an online match: "Go" offers it.
+    bool OnlineHosting = false;
     int AiLevelB = 0;
     int AiLevelR = 0;
     std::string player2Te;
@@ -153,8 +155,13 @@ public:
     // The menu's click, at its usual level.
     void playClick() { playOnSource(clickSound, 0.2f); }
 
-    // Shows the panels of the customisation screen of the chosen mode.
+    // Shows the panels of the customisation screen of the chosen mode, or hides them all.
     void showCustomisationPanels();
+    void hideCustomisationPanels();
+    // What every mode button does first: the mode choice goes, the home button shows.
+    void leaveModeChoice();
+    // The online choice's "Host": the two-player screen, whose "Go" offers the match.
+    void OnOnlineHostClick();
     // Whether neither scene transition is counting.
     bool transitionsIdle() const { return TransitionTimerHome < 1 && TransitionTimerFight < 1; }
     // The caption of the right-hand panel for a computer opponent.

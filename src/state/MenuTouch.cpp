@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "state/MenuClick.h"
+#include "state/OnlineMenu.h"
 #include "weapons/accessories/SkinBleu.h"
 #include "weapons/accessories/SkinRouge.h"
 
@@ -65,6 +66,16 @@ void onMenuClick(void (MenuClick::*action)()) {
     if (MenuClick* click = MenuClick::instance.get()) (click->*action)();
 }
 
+template <auto action>
+void onOnline(GameManager& state) {
+    if (OnlineMenu* online = OnlineMenu::instance.get()) (online->*action)(state);
+}
+
+template <std::size_t listed>
+void onListedGame(GameManager&) {
+    if (OnlineMenu* online = OnlineMenu::instance.get()) online->OnGameClick(listed);
+}
+
 constexpr Row kRows[] = {
     {false, "Verrou Bleu", reportLock<SkinBleu>},
     {false, "Verrou Rouge", reportLock<SkinRouge>},
@@ -93,6 +104,14 @@ constexpr Row kRows[] = {
     {true, "Player1", [](GameManager& s) { if (s.transitionsIdle()) s.OnSinglePlayClick(); }},
     {true, "Player2", [](GameManager& s) { if (s.transitionsIdle()) s.OnMultiplayClick(); }},
     {false, "Watch", [](GameManager& s) { if (s.transitionsIdle() && !s.CharCustomize) s.OnWatchClick(); }},
+    {false, "Online", [](GameManager& s) { if (s.transitionsIdle() && !s.CharCustomize) onOnline<&OnlineMenu::OnOnlineClick>(s); }},
+    {false, "Online Host", onOnline<&OnlineMenu::OnHostClick>},
+    {false, "Online Join", onOnline<&OnlineMenu::OnJoinClick>},
+    {false, "Online Game 1", onListedGame<0>},
+    {false, "Online Game 2", onListedGame<1>},
+    {false, "Online Game 3", onListedGame<2>},
+    {false, "Online Join Go", [](GameManager&) { if (OnlineMenu* o = OnlineMenu::instance.get()) o->OnJoinGoClick(); }},
+    {false, "Online Cancel", [](GameManager& s) { s.OnHomeClick(); }},
     {false, "Go", [](GameManager& s) { s.OnGoClick(); }},
     {false, "Weaponize", [](GameManager& s) { s.OnWeaponizeClick(); }},
     {false, "skinB+", [](GameManager& s) { s.OnColorNext(); }},

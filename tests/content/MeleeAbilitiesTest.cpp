@@ -38,6 +38,10 @@ struct MeleeCase {
     // What red holds. Weapons clash: a dagger held out parries the gauntlet's rush, which then
     // throws its fists over red's head; a sniper held low leaves the rush its way in.
     int redWeapon = 12;
+    // Steps blue walks toward red before it stops. The lightsaber's two single sabres already
+    // reach red from the usual stand; its release joins them into one, which is longer but
+    // alone: it closes in a little further to show what the joined blade does.
+    int walkSteps = 118;
 };
 
 void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::find(c.index)->displayName; }
@@ -45,19 +49,18 @@ void PrintTo(const MeleeCase& c, std::ostream* out) { *out << WeaponCatalogue::f
 constexpr MeleeCase kMelee[] = {
     {1, 240}, {2, 230}, {9, 150, -1, 21}, {10, 150}, {14, 150}, {17, 150}, {18, 150}, {19, 150}, {24, 150},
     // Weapons that draw a power, and the lance.
-    {20, 150}, {22, 150}, {25, 150}, {27, 150}, {29, 150, IronHand::kLaser},
+    {20, 150}, {22, 150}, {25, 150, -1, 12, 122}, {27, 150}, {29, 150, IronHand::kLaser},
     {5, 150, Baguette::kCrate}, {13, 150, Guitarre::kLaser}, {23, 150, InfinityGauntlet::kRay},
     // The flail family.
     {6, 150}, {11, 150}, {12, 150}, {30, 150},
 };
-constexpr int kWalkSteps = 118;
 constexpr int kArmSteps = 20;
 constexpr int kWatchAfter = 150;
 constexpr int kSwingEvery = 12;
 
 std::string script(const MeleeCase& c, bool release) {
     std::ostringstream s;
-    s << "0 blue-move 0.25 0\n" << kWalkSteps << " blue-move up\n";
+    s << "0 blue-move 0.25 0\n" << c.walkSteps << " blue-move up\n";
     s << c.releaseStep - kArmSteps << " blue-weapon 0.24 0.05\n";
     s << c.releaseStep << (release ? " blue-weapon up\n" : " blue-weapon 0 0\n");
     bool forward = true;

@@ -16,6 +16,9 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,6 +29,8 @@
 #include "weapons/mechanics/grappin.h"
 #include "weapons/projectile/Arc.h"
 #include "weapons/projectile/Bazouka.h"
+#include "weapons/projectile/Boomerang.h"
+#include "weapons/projectile/BoomerangPiece.h"
 #include "weapons/projectile/Shuriken.h"
 #include "weapons/melee/Hache.h"
 #include "weapons/melee/Lancier.h"
@@ -36,6 +41,7 @@
 #include "weapons/randompower/InfinityGauntlet.h"
 #include "weapons/randompower/IronHand.h"
 #include "weapons/randompower/Pioche.h"
+#include "weapons/randompower/lightsab.h"
 
 namespace ka {
 namespace {
@@ -446,6 +452,124 @@ TEST(Bow, TheBackArmDrawsItsElbowBackAndItsHandForward) {
     EXPECT_LT(dot(elbow, aim), -0.5f) << "the drawing arm's upper part points back";
     EXPECT_GT(elbow.y, 0.3f) << "and up";
     EXPECT_GT(dot(hand, aim), 0.2f) << "its hand folds forward";
+}
+
+// The boomerangs are a pair, one in each hand, thrown together by one release; past its first
+// 20 steps out, each is caught as soon as it comes within 5 of its own hand.
+struct CatchCase {
+    float fromHand;
+    bool caught;
+};
+
+void PrintTo(const CatchCase& c, std::ostream* out) { *out << c.fromHand << (c.caught ? " caught" : " flies on"); }
+
+class BoomerangCatch : public testing::TestWithParam<CatchCase> {};
+
+TEST_P(BoomerangCatch, EachOfThePairIsCaughtWithinFiveOfItsOwnHand) {
+    const CatchCase& c = GetParam();
+    test::ArmedFight fight(8);
+    auto& boomerang = dynamic_cast<Boomerang&>(*fight.blue);
+    GameObject& root = *fight.h.scene().find("Perso");
+    BoomerangPiece& front = *boomerang.pair[0];
+    BoomerangPiece& back = *boomerang.pair[1];
+    EXPECT_EQ(front.bras.get(), root.findChild("BrasBas")->getComponent<RigidBody>());
+    EXPECT_EQ(back.bras.get(), root.findChild("BrasBas 2")->getComponent<RigidBody>());
+    boomerang.control.Power = Vec2{0.2f, 1}.normalized();
+    fight.release(boomerang.control);
+    EXPECT_FALSE(front.held());
+    EXPECT_FALSE(back.held());
+    fight.h.steps(BoomerangPiece::kCatchAfter);
+    for (BoomerangPiece* b : {&front, &back}) {
+        ASSERT_FALSE(b->held());
+        // Coming home from straight above its hand, this far out.
+        b->Boom->gameObject().transform().setPosition(b->bras->position() + Vec2{0, c.fromHand + 0.2f});
+        b->Boom->setVelocity({0, -10});
+    }
+    fight.h.steps(1);
+    EXPECT_EQ(front.held(), c.caught);
+    EXPECT_EQ(back.held(), c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boomerang, BoomerangCatch, testing::Values(CatchCase{4.5f, true}, CatchCase{5.6f, false}),
+                         [](const testing::TestParamInfo<CatchCase>& info) {
+                             return std::string(info.param.caught ? "CaughtAt" : "FliesOnAt") +
+                                    std::to_string(static_cast<int>(info.param.fromHand * 10)) + "Decimetres";
+                         });
+
+// The lightsaber starts on two single sabres, the second in the back hand; a release joins them
+// into one double-bladed sabre (the second hidden, the blade's collider reaching out of the
+// hilt's far end, the harder hits); the next parts them again, the second sabre set out from
+// the first.
+struct SaberMode {
+    bool joined;
+    float damage, weapon;
+    float limit;
+};
+
+TEST(Lightsaber, ReleasesSwitchBetweenTwoSingleSabresAndOneDoubleBladedSabre) {
+    test::ArmedFight fight(25);
+    auto& saber = dynamic_cast<lightsab&>(*fight.blue);
+    ASSERT_TRUE(saber.AutreSabre && saber.blade && saber.doubleSabreApp);
+    GameObject& second = *saber.AutreSabre;
+    const HingeJoint* secondGrip = second.getComponent<HingeJoint>();
+    ASSERT_NE(secondGrip, nullptr);
+    EXPECT_EQ(secondGrip->connectedBody.get(),
+              fight.h.scene().find("Perso")->findChild("BrasBas 2")->getComponent<RigidBody>());
+    auto* secondHits = second.getComponent<CollisionWeapon>();
+    ASSERT_NE(secondHits, nullptr);
+    const float singleLength = saber.blade->size().x;
+    const float tip = saber.blade->offset().x + singleLength / 2;
+    constexpr SaberMode kModes[] = {{true, 0.068f, 7, 180}, {false, 0.03f, 5, 90}, {true, 0.068f, 7, 180}};
+    EXPECT_TRUE(second.activeInHierarchy()) << "two sabres at the start";
+    EXPECT_FLOAT_EQ(secondHits->DAMAGE, 0.03f);
+    for (const SaberMode& m : kModes) {
+        saber.control.Cooldown = 0;
+        fight.release(saber.control);
+        SCOPED_TRACE(m.joined ? "joined" : "parted");
+        EXPECT_EQ(saber.DoubleActive, m.joined);
+        EXPECT_EQ(second.activeInHierarchy(), !m.joined);
+        EXPECT_EQ(saber.doubleSabreApp->activeInHierarchy(), m.joined);
+        EXPECT_FLOAT_EQ(saber.saberStat->DAMAGE, m.damage);
+        EXPECT_FLOAT_EQ(saber.saberStat->chocpowerWeapon, m.weapon);
+        EXPECT_FLOAT_EQ(saber.mainHing->upperAngle(), m.limit);
+        // The tip stays where it is; joined, the blade reaches 8.0871 / 5.011055 as far, out of the hilt's far end.
+        const float length = saber.blade->size().x;
+        EXPECT_NEAR(length, m.joined ? singleLength * 8.0871f / 5.011055f : singleLength, 1e-4f);
+        EXPECT_NEAR(saber.blade->offset().x + length / 2, tip, 1e-4f);
+        if (!m.joined) {
+            EXPECT_LT(distance(second.transform().position().xy(), saber.transform().position().xy()), 0.5f)
+                    << "set out from the first sabre";
+        }
+    }
+}
+
+// The lightning strike hurts until the cooldown reaches 1, 9 steps after the release that sent
+// it; its flash stays on after that.
+TEST(Lightsaber, TheLightningStopsStrikingAtCooldownOneAndItsFlashLastsOn) {
+    test::ArmedFight fight(25);
+    auto& saber = dynamic_cast<lightsab&>(*fight.blue);
+    ASSERT_TRUE(saber.forceEclairPower);
+    GameObject& bolt = *saber.forceEclairPower;
+    Collider* edge = bolt.getComponent<BoxCollider>();
+    ASSERT_NE(edge, nullptr);
+    saber.power = lightsab::kLightning;
+    saber.powerAcitavtion = true;
+    fight.release(saber.control);
+    ASSERT_TRUE(bolt.activeInHierarchy());
+    int striking = 0;
+    while (saber.control.Cooldown > lightsab::kStrikeEndsAt) {
+        EXPECT_TRUE(edge->enabled());
+        fight.h.steps(1);
+        striking += 1;
+    }
+    EXPECT_EQ(striking, 9);
+    EXPECT_FALSE(edge->enabled());
+    EXPECT_TRUE(bolt.activeInHierarchy()) << "the flash lasts on";
+    // The next strike hurts again.
+    saber.powerAcitavtion = true;
+    saber.control.Cooldown = 0;
+    fight.release(saber.control);
+    EXPECT_TRUE(edge->enabled());
 }
 
 // A portal gun frozen by whatever held it is free again on its next step.

@@ -16,6 +16,8 @@ struct MeleeContext {
     FighterParts& fighter;
     bool red;
     const std::vector<GameObject*>& objects;
+    // The weapon's pre-placed objects that its side's pool list keeps.
+    const std::vector<GameObject*>& pools;
     std::function<void(GameObject&)> hurts;
 };
 

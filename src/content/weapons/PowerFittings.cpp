@@ -9,6 +9,8 @@
 #include "content/GameLayers.h"
 #include "content/weapons/AbilitySounds.h"
 #include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponBuilder.h"
+#include "content/weapons/WeaponTables.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/Jambe.h"
 #include "fighter/PlayerDirection.h"
@@ -99,8 +101,12 @@ constexpr float kScepterSpeed = 14;
 // The pickaxe's logo frame, a little wider than the head it sits on.
 constexpr float kLogoDiameter = 0.6f;
 constexpr Color kLogoGround{0.95f, 0.92f, 0.82f}, kLogoSpark{1.0f, 0.85f, 0.2f}, kLogoMetal{0.42f, 0.45f, 0.52f};
-// Where the double blade leaves the hilt (behind the grip), and its length and thickness.
-constexpr Vec2 kBackBladeAt{-0.24f, 0}, kBackBladeSize{2.0f, 0.15f};
+// Where the double blade's second half leaves the hilt (behind the grip), and how long the front
+// blade's glow is drawn.
+constexpr Vec2 kBackBladeAt{-0.24f, 0};
+constexpr float kFrontGlowLength = 1.9f;
+// Joined, the blades reach this much further than one blade, out of the hilt's far end.
+constexpr float kDoubleBladeLonger = 8.0871f / 5.011055f;
 
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
@@ -331,30 +337,52 @@ void fitInfinityGauntlet(InfinityGauntlet& w, const MeleeContext& c) {
     w.MeteorLOL = &shower;
 }
 
-// The double blade: a second glowing blade out of the hilt's far end, the same as the first,
-// hurting with the double mode's hits.
-GameObject& secondBlade(const MeleeContext& c, GameObject& hilt, const GameObject& blade) {
+// The joined blades' look: the blade's glow again out of the hilt's far end, as far as the joined
+// blade's collider reaches there. The collider is the blade's own (the weapon's hits); this only shows it.
+GameObject& secondBlade(const MeleeContext& c, GameObject& hilt, const GameObject& blade, const lightsab& w) {
     GameObject& o = c.scene.createObject(sided("doubleSabreApp", c.red), &hilt.transform());
     o.setLayer(weaponLayer(c.red));
-    o.tag = "arme";
     o.transform().setLocalPosition(kBackBladeAt);
     o.transform().setLocalRotation(180);
+    const float bladeAt = hilt.transform().inverseTransformPoint(blade.transform().position().xy()).x;
+    const float backEnd = bladeAt + w.doubleBlade.offset.x - w.doubleBlade.size.x / 2;
+    o.transform().setLocalScale(Vec2{(kBackBladeAt.x - backEnd) / kFrontGlowLength, 1});
     auto& look = o.addComponent<SpriteRenderer>();
     const auto* front = blade.getComponent<SpriteRenderer>();
     look.sprite = front->sprite;
     look.sortingOrder = front->sortingOrder;
-    auto& edge = o.addComponent<CapsuleCollider>();
-    edge.setDirection(CapsuleCollider::Direction::Horizontal);
-    edge.setSize(kBackBladeSize);
-    edge.setOffset({kBackBladeSize.x / 2, 0});
-    c.hurts(o);
     o.setActive(false);
+    return o;
+}
+
+// The second single sabre: the pooled one, held in the back hand as the first is in the front.
+GameObject& secondSabre(const MeleeContext& c, lightsab& w) {
+    GameObject& o = *c.pools.front();
+    RigidBody& hand = *c.fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>();
+    const float grip = weaponDefinition(25).gripAngle;
+    o.transform().setPose(handPoint(hand), c.red ? 180 - grip : grip);
+    auto& hinge = o.addComponent<HingeJoint>();
+    hinge.connectedBody = &hand;
+    const HingeJoint& first = *c.objects.front()->getComponent<HingeJoint>();
+    hinge.setUseLimits(true);
+    hinge.setLimits(first.lowerAngle(), first.upperAngle());
+    c.hurts(o);
+    float held = 0;
+    for (GameObject* piece : c.objects) held += piece->getComponent<RigidBody>()->mass();
+    w.autreManiment = w.control.maniment * o.getComponent<RigidBody>()->mass() / held;
     return o;
 }
 
 void fitLightsaber(lightsab& w, const MeleeContext& c) {
     GameObject& blade = *c.objects.back();
-    w.doubleSabreApp = &secondBlade(c, *c.objects.front(), blade);
+    auto& edge = *blade.getComponent<CapsuleCollider>();
+    w.blade = &edge;
+    w.singleBlade = {edge.offset(), edge.size()};
+    // Joined, the blade reaches out of the hilt's far end: its tip stays where it was.
+    const float joined = edge.size().x * kDoubleBladeLonger;
+    w.doubleBlade = {{edge.offset().x + (edge.size().x - joined) / 2, edge.offset().y}, {joined, edge.size().y}};
+    w.doubleSabreApp = &secondBlade(c, *c.objects.front(), blade, w);
+    w.AutreSabre = &secondSabre(c, w);
     w.saberStat = blade.getComponent<CollisionWeapon>();
     w.forceEclair = &trail(blade, {1.0f, 0}, kLightning.colour).gameObject();
     w.forceEclair->setActive(false);

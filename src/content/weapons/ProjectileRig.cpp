@@ -67,7 +67,7 @@ struct ShotTable {
     // gravity, a little drag), so that the pull home carries it back from wherever it flew.
     float boomerangThrow = 28;
     float boomerangHoming = 2.5f;
-    float boomerangCatch = 2;
+    float boomerangCatch = 5;
     float boomerangGlide = 0.2f;
     float boomerangDrag = 0.3f;
     // Explosions push the opponent's parts away.
@@ -370,17 +370,25 @@ struct Rig {
     }
 
     void boomerang(Boomerang& g) {
-        GameObject& piece = *pieces.at(1);
-        g.Boom = piece.getComponent<RigidBody>();
-        g.BoomStat = piece.getComponent<CollisionWeapon>();
-        piece.addComponent<BoomerangPiece>().owner = &g;
-        g.bras = fighter.frontHand;
-        g.retrunspeed = kShots.boomerangHoming;
-        g.Boom->setGravityScale(kShots.boomerangGlide);
-        g.Boom->setLinearDrag(kShots.boomerangDrag);
-        g.catchDistance = kShots.boomerangCatch;
-        g.control.speed = kShots.boomerangThrow * mass(piece);
-        g.explosion = &popEffect(scene, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
+        GameObject& sparks = popEffect(scene, side("Impact Boomerang Bleu", "Impact Boomerang Rouge"), 0.14f);
+        RigidBody* hands[2] = {fighter.frontHand, fighter.root->findChild("BrasBas 2")->getComponent<RigidBody>()};
+        for (size_t i = 0; i < g.pair.size(); ++i) {
+            GameObject& piece = *pieces.at(i);
+            auto& b = piece.addComponent<BoomerangPiece>();
+            b.Boom = piece.getComponent<RigidBody>();
+            b.BoomGrab = piece.getComponent<HingeJoint>();
+            b.BoomStat = piece.getComponent<CollisionWeapon>();
+            b.bras = hands[i];
+            b.retrunspeed = kShots.boomerangHoming;
+            b.catchDistance = kShots.boomerangCatch;
+            b.explosion = &sparks;
+            b.Boom->setGravityScale(kShots.boomerangGlide);
+            b.Boom->setLinearDrag(kShots.boomerangDrag);
+            g.pair[i] = &b;
+        }
+        g.pair[0]->AutreBoomerang = g.pair[1];
+        g.pair[1]->AutreBoomerang = g.pair[0];
+        g.control.speed = kShots.boomerangThrow * mass(*pieces.front());
     }
 };
 

@@ -21,30 +21,26 @@ Sprite bombAt(const WeaponPalette& c, Vec2 at) {
     return s;
 }
 
+Sprite boomerangLook(const WeaponPalette& c) {
+    Sprite s;
+    s.stroke({{0.0f, -0.05f}, {0.3f, 0.3f}, {0.72f, 0.0f}}, 0.16f, c.wood);
+    s.stroke({{0.1f, 0.07f}, {0.3f, 0.28f}, {0.6f, 0.07f}}, 0.04f, c.side);
+    return wrappedGrip(s, -0.02f, 0.16f, 0.15f, c.leather, c.side);
+}
+
 }  // namespace
 
 const std::vector<WeaponDefinition>& thrownWeapons() {
     static const std::vector<WeaponDefinition> table = {
-        {.index = 8,  // Boomerang: a grip on the hand and the bent wooden boomerang it holds
+        {.index = 8,  // Boomerang: a bent wooden boomerang in each hand, held by its wrapped end
          .gripAngle = 30,
          .scale = 1.4f,
          .pieces = {{.blueName = "Boot1", .redName = "Boot2",
-                     .shapes = {{K::Capsule, {0.1f, 0}, {0.3f, 0.18f}}},
-                     .mass = 0.2f, .lower = -20, .upper = 20, .hurts = false,
-                     .look = [](const WeaponPalette& c) {
-                         Sprite s;
-                         return wrappedGrip(s, -0.05f, 0.22f, 0.16f, c.leather, c.side);
-                     }},
-                    {.blueName = "Boot11", .redName = "Boot22",
-                     .holder = Holder::Piece, .holderPiece = 0, .pivot = {0.2f, 0},
                      .shapes = {{K::Box, {0.35f, 0.12f}, {0.7f, 0.36f}}},
-                     .mass = 0.35f, .lower = -10, .upper = 10,
-                     .look = [](const WeaponPalette& c) {
-                         Sprite s;
-                         s.stroke({{0.0f, -0.05f}, {0.3f, 0.3f}, {0.72f, 0.0f}}, 0.16f, c.wood);
-                         s.stroke({{0.1f, 0.07f}, {0.3f, 0.28f}, {0.6f, 0.07f}}, 0.04f, c.side);
-                         return s;
-                     }}}},
+                     .mass = 0.35f, .lower = -30, .upper = 30, .look = boomerangLook},
+                    {.blueName = "Boot11", .redName = "Boot22", .holder = Holder::BackHand,
+                     .shapes = {{K::Box, {0.35f, 0.12f}, {0.7f, 0.36f}}},
+                     .mass = 0.35f, .lower = -30, .upper = 30, .look = boomerangLook}}},
         {.index = 15,  // Bomb: a round black bomb with a lit fuse
          .gripAngle = 20,
          .scale = 1.55f,

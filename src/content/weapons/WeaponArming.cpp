@@ -230,7 +230,7 @@ void giveBehaviours(const SideWeapons& weapons, FighterParts& fighter, FighterPa
             giveHits({shot.shot}, shotFitting, fighter, opponent, opponentBar, red, effect);
         }
         auto hurts = [&](GameObject& o) { giveHits({&o}, fitting, fighter, opponent, opponentBar, red, effect); };
-        const MeleeContext context{objects.front()->scene(), fighter, red, objects, hurts};
+        const MeleeContext context{objects.front()->scene(), fighter, red, objects, pools, hurts};
         fitMeleeWeapon(index, *behaviour, context);
         fitPowerWeapon(index, *behaviour, context);
         weaponChoose::OwnedObjects owned{index, red, placedOutsidePieces(objects.front()->scene(), firstPlaced, objects)};

@@ -6,14 +6,6 @@
 namespace ka {
 namespace {
 
-// ENet is set up once for the program, at the first line opened.
-bool enetReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = enet_initialize() == 0; });
-    return ready;
-}
-
 std::string addressName(const ENetAddress& address) {
     char text[64] = "?";
     enet_address_get_host_ip(&address, text, sizeof text);
@@ -26,6 +18,13 @@ constexpr std::size_t kChannels = 1;
 
 }  // namespace
 
+bool EnetLink::ready() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = enet_initialize() == 0; });
+    return ready;
+}
+
 EnetLink::EnetLink(ENetHost* host, ENetPeer* peer, const NetConditions& conditions)
     : NetLink(conditions, host->address.port), host_(host), peer_(peer) {
     // What a peer may send at once is bounded here, before anything is read.
@@ -35,7 +34,7 @@ EnetLink::EnetLink(ENetHost* host, ENetPeer* peer, const NetConditions& conditio
 EnetLink::~EnetLink() { enet_host_destroy(host_); }
 
 std::unique_ptr<NetLink> EnetLink::listen(std::uint16_t port, const NetConditions& conditions, std::string& error) {
-    if (!enetReady()) {
+    if (!ready()) {
         error = "the network cannot be started";
         return nullptr;
     }
@@ -52,7 +51,7 @@ std::unique_ptr<NetLink> EnetLink::listen(std::uint16_t port, const NetCondition
 
 std::unique_ptr<NetLink> EnetLink::connect(const std::string& hostName, std::uint16_t port, const NetConditions& conditions,
                                            std::string& error) {
-    if (!enetReady()) {
+    if (!ready()) {
         error = "the network cannot be started";
         return nullptr;
     }

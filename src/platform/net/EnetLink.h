@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<NetLink> connect(const std::string& host, std::uint16_t port, const NetConditions& conditions,
                                             std::string& error);
     ~EnetLink() override;
+    // ENet is set up once for the program, at the first socket opened; false when it cannot be.
+    static bool ready();
 
     std::uint16_t port() const override;
     std::uint64_t bytesSent() const override;

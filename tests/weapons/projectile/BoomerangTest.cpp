@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 #include "LauncherFight.h"
 #include "fighter/CollisionWeapon.h"
 #include "platform/physics/HingeJoint.h"
 #include "state/barre.h"
+#include "weapons/projectile/BoomerangPiece.h"
 
 namespace ka {
 namespace {
@@ -26,9 +28,10 @@ void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.name; }
 
 class BoomerangThrow : public testing::TestWithParam<ThrowCase> {};
 
-TEST_P(BoomerangThrow, LeavesTheHandComesHomeByItselfAndIsCaught) {
+// Both boomerangs leave together; each comes back to its own hand and is caught there.
+TEST_P(BoomerangThrow, BothLeaveTheHandsComeHomeByThemselvesAndAreCaught) {
     const ThrowCase& c = GetParam();
-    // Red holds the dagger: a twin sword in its other hand would bat the boomerang away.
+    // Red holds the dagger: a twin sword in its other hand would bat the boomerangs away.
     LauncherFight fight(8, 12);
     Boomerang* boomerang = nullptr;
     for (Boomerang* b : fight.scene().findAll<Boomerang>()) {
@@ -39,34 +42,49 @@ TEST_P(BoomerangThrow, LeavesTheHandComesHomeByItselfAndIsCaught) {
     const float blueX = fight.torso(FighterSide::blue()).position().x;
     red.transform().setPosition(red.transform().position() +
                                 Vec3{blueX + c.redAhead - fight.torso(FighterSide::redSide()).position().x, 0, 0});
-    HingeJoint& grip = *boomerang->control.BoomGrab;
-    CollisionWeapon& hit = *boomerang->BoomStat;
-    RigidBody& piece = *boomerang->Boom;
-    barre& redBar = *hit.AutreJoueur;
+    std::vector<BoomerangPiece*> pair;
+    for (const Ref<BoomerangPiece>& b : boomerang->pair) pair.push_back(b.get());
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_TRUE(pair[0] && pair[1]);
+    EXPECT_NE(pair[0]->bras.get(), pair[1]->bras.get()) << "one in each hand";
+    barre& redBar = *pair[0]->BoomStat->AutreJoueur;
 
     fight.pushAndLift(*fight.stick, c.aim);
     fight.h.steps(1);
-    ASSERT_FALSE(grip.enabled()) << "thrown";
-    EXPECT_FLOAT_EQ(hit.DAMAGE, Boomerang::kThrownDamage);
-    EXPECT_FLOAT_EQ(hit.chocpowerWeapon, Boomerang::kThrownPush);
-    float farthest = 0;
-    bool passedThrough = false;
-    int flight = 1;
-    for (; flight < 500 && !grip.enabled(); ++flight) {
-        fight.h.steps(1);
-        farthest = std::max(farthest, boomerang->Distance);
-        passedThrough = passedThrough || piece.gameObject().layer() == Boomerang::kGhostLayer;
-        EXPECT_LE(piece.velocity().length(), Boomerang::kMaxSpeed + 0.5f);
+    for (BoomerangPiece* b : pair) {
+        ASSERT_FALSE(b->held()) << "thrown";
+        EXPECT_FLOAT_EQ(b->BoomStat->DAMAGE, BoomerangPiece::kThrownDamage);
+        EXPECT_FLOAT_EQ(b->BoomStat->chocpowerWeapon, BoomerangPiece::kThrownPush);
     }
-    ASSERT_TRUE(grip.enabled()) << "caught again";
-    EXPECT_GT(flight, Boomerang::kCatchAfter);
-    EXPECT_GT(farthest, 3) << "it flew out";
-    EXPECT_FLOAT_EQ(hit.DAMAGE, Boomerang::kHeldDamage);
-    EXPECT_FLOAT_EQ(hit.chocpowerWeapon, Boomerang::kHeldPush);
+    float farthest[2] = {0, 0};
+    int caughtAfter[2] = {0, 0};
+    bool passedThrough = false;
+    for (int flight = 1; flight < 500 && (pair[0]->held() + pair[1]->held()) < 2; ++flight) {
+        fight.h.steps(1);
+        for (size_t i = 0; i < 2; ++i) {
+            BoomerangPiece& b = *pair[i];
+            if (b.held()) {
+                if (!caughtAfter[i]) caughtAfter[i] = flight;
+                continue;
+            }
+            farthest[i] = std::max(farthest[i], b.Distance);
+            passedThrough = passedThrough || b.Boom->gameObject().layer() == BoomerangPiece::kGhostLayer;
+            EXPECT_LE(b.Boom->velocity().length(), BoomerangPiece::kMaxSpeed + 0.5f);
+        }
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        BoomerangPiece& b = *pair[i];
+        ASSERT_TRUE(b.held()) << i << " caught again";
+        EXPECT_GE(caughtAfter[i], BoomerangPiece::kCatchAfter) << i;
+        EXPECT_GT(farthest[i], 3) << i << " flew out";
+        EXPECT_LT(distance(b.Boom->position(), b.bras->position()), 1.5f) << i << " back in its own hand";
+        EXPECT_FLOAT_EQ(b.BoomStat->DAMAGE, BoomerangPiece::kHeldDamage);
+        EXPECT_FLOAT_EQ(b.BoomStat->chocpowerWeapon, BoomerangPiece::kHeldPush);
+    }
     EXPECT_EQ(passedThrough, c.hitsRed);
     EXPECT_EQ(redBar.Hp < 1, c.hitsRed);
-    fight.h.steps(Boomerang::kPassThrough);
-    EXPECT_EQ(piece.gameObject().layer(), boomerang->InitialLayer);
+    fight.h.steps(BoomerangPiece::kPassThrough);
+    for (BoomerangPiece* b : pair) EXPECT_EQ(b->Boom->gameObject().layer(), b->InitialLayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Throws, BoomerangThrow,
