@@ -15,6 +15,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
+#include "weapons/WeaponBehaviour.h"
 #include "weapons/weaponChoose.h"
 
 namespace ka {
@@ -177,6 +179,8 @@ bool PlayerDirection::steerComputer() {
     direction = steer.move;
     weaponAim = steer.aim;
     backsFromEdge_ = steer.backsFromEdge;
+    // A let-go the decision asked for is kept, past later decisions, until it is carried out.
+    letGoWaiting_ = view.letGoWanted && !steer.letGo;
     return view.letGoWanted && !steer.letGo;
 }
 
@@ -191,10 +195,22 @@ ComputerTactics::View PlayerDirection::computerView() {
     view.opponent = chased ? chased->transform().position().xy() : view.self;
     view.holding = std::abs(Devy) >= kHoldOffset;
     view.chasing = PauseCherche != 0 && Devx == 0 && Devy == 0;
-    view.letGoWanted = ability == 0;
+    view.letGoWanted = ability == 0 || letGoWaiting_;
+    if (ownWeapon_) view.ownReady = ownWeapon_->readyToFire();
     view.standing = ColTime >= kStandingColTime;
     view.opponentShielded = opponent_ && opponent_->Shield && opponent_->Shield->activeInHierarchy();
+    if (const WeaponBehaviour* weapon = opponentWeapon_.get(); weapon && weapon->control.rb) {
+        view.opponentWeapon = weapon->control.rb->position();
+    }
+    view.stepsWithoutHit = stepsWithoutHit();
     return view;
+}
+
+// Since either fighter last took a hit from the other, or since the computer's fight began.
+int PlayerDirection::stepsWithoutHit() const {
+    std::uint64_t last = fightStartStep_;
+    if (hits_) last = std::max(last, hits_->lastHitStep().value_or(0));
+    return static_cast<int>(std::min<std::uint64_t>(engine().stepCount() - last, kStepsWithoutHitCap));
 }
 
 // Once, at the computer's first step: its weapon's style and the opponent it watches.
@@ -207,8 +223,15 @@ void PlayerDirection::setUpTactics() {
         if (index >= 0 && index < kWeaponStyles) style = weaponStyles[index];
     }
     tactics_.setUp(style, Level);
+    hits_ = &MatchReport::of(*SkinChoose);
+    fightStartStep_ = engine().stepCount();
     for (PlayerDirection* other : scene().findAll<PlayerDirection>(true)) {
         if (other != this && other->IsHuman && other->PlayerOneOrTwo != PlayerOneOrTwo) opponent_ = other;
+    }
+    // Only the two chosen weapons are left by now.
+    for (WeaponBehaviour* weapon : scene().findAll<WeaponBehaviour>()) {
+        Ref<WeaponBehaviour>& side = weapon->control.PlayerOneOrTwo == PlayerOneOrTwo ? ownWeapon_ : opponentWeapon_;
+        if (!side) side = weapon;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "fighter/ComputerTactics.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -11,9 +12,11 @@ class AudioSource;
 class GameManager;
 class GameObject;
 class LeftJoystick;
+class MatchReport;
 class RigidBody;
 class RightJoystick;
 class SpriteRenderer;
+class WeaponBehaviour;
 
 // The fighter controller on the control point: turns the movement stick (or the computer's
 // choice) into the fighter's direction, moves the control point, and runs the two abilities
@@ -86,6 +89,8 @@ public:
 
     // The computer opponent's decision, every half second for a computer fighter.
     void lul();
+    // A duel computer's let-go that waits for its moment (its weapon ready, the opponent in range).
+    bool letGoWaiting() const { return letGoWaiting_; }
 
     enum class Decision { Chase, Wander, Shield, Jump, Idle };
     // What the duel table decides for a draw from 0 to decisionWeightSum() - 1 under the weights
@@ -120,6 +125,8 @@ private:
     static constexpr double kDecisionSeconds = 0.5;
     // The feet touched or left the ground within the last 0.8 s.
     static constexpr int kStandingColTime = 60;
+    // A computer's count of steps without a hit stops here.
+    static constexpr std::uint64_t kStepsWithoutHitCap = 1u << 30;
     static constexpr int kLowestLevel = 1;
     static constexpr int kHighestLevel = 9;
     // Below this level the computer neither fires abilities nor raises its shield by choice.
@@ -152,6 +159,7 @@ private:
     bool steerComputer();
     ComputerTactics::View computerView();
     void setUpTactics();
+    int stepsWithoutHit() const;
 
     // The last step's direction was the unbent chase: the weapon points at the opponent.
     bool aimedAtOpponent_ = false;
@@ -160,6 +168,15 @@ private:
     // This step the computer steps back from a lip, whatever the decision's pause.
     bool backsFromEdge_ = false;
     Ref<PlayerDirection> opponent_;
+    // Where the fighters' hits are noted, and the step the computer's fight began.
+    Ref<MatchReport> hits_;
+    std::uint64_t fightStartStep_ = 0;
+    // The two chosen weapons: the computer watches where the opponent's is and whether its own
+    // would fire if let go.
+    Ref<WeaponBehaviour> ownWeapon_;
+    Ref<WeaponBehaviour> opponentWeapon_;
+    // A let-go the decision asked for that has not been carried out yet.
+    bool letGoWaiting_ = false;
     Ref<GameObject> blueTorso_;
     Ref<GameObject> redTorso_;
 };

@@ -46,9 +46,11 @@ const std::vector<TypingKey>& typingKeys() {
 
 void OnlineMenu::awake() { instance = this; }
 
+void OnlineMenu::onDisable() { engine().input().keys().setTyping(false); }
+
 void OnlineMenu::onDestroy() {
-    // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
-    // match that is starting: the program takes the line before the menu goes.
+    // Leaving the menu stops the looking for games. An offer or a join is called off by the home
+    // button; a match that starts has taken its line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
 }
 
@@ -92,6 +94,7 @@ void OnlineMenu::OnHostClick(GameManager& state) {
 void OnlineMenu::OnJoinClick(GameManager& state) {
     state.playClick();
     typed_.clear();
+    setShown(keypad, false);
     showPanel(state, joinPanel);
 }
 
@@ -111,6 +114,19 @@ void OnlineMenu::OnGameClick(std::size_t listed) {
 
 void OnlineMenu::OnJoinGoClick() {
     if (OnlineLobby* lobby = OnlineLobby::instance; lobby && !typed_.empty()) lobby->join(typed_);
+}
+
+void OnlineMenu::OnTypedClick() {
+    if (keypad) keypad->setActive(!keypad->activeSelf());
+}
+
+void OnlineMenu::OnKeypadKey(char key) {
+    if (key == '\n') {
+        setShown(keypad, false);
+        return;
+    }
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    typed_ = typedAfter(typed_, key == '\b' ? std::string("Backspace") : std::string(1, key), relayed);
 }
 
 void OnlineMenu::takeKeys() {
@@ -155,6 +171,8 @@ void OnlineMenu::showHost(const OnlineLobby::Status& status) {
 
 void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
     OnlineLobby* lobby = OnlineLobby::instance;
+    // Through a relay nothing is announced nearby: the room code is all there is.
+    setShown(lanList, !(lobby && lobby->relayed()));
     std::size_t found = lobby ? lobby->games().size() : 0;
     for (std::size_t i = 0; i < kListedGames; ++i) {
         setShown(gameButtons[i], i < found);
@@ -175,7 +193,9 @@ void OnlineMenu::frame() {
     static const OnlineLobby::Status kNone;
     const OnlineLobby::Status& status = OnlineLobby::instance ? OnlineLobby::instance->status() : kNone;
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
-    if (joinPanel && joinPanel->activeSelf()) {
+    bool joining = joinPanel && joinPanel->activeSelf();
+    engine().input().keys().setTyping(joining);
+    if (joining) {
         takeKeys();
         showJoin(status);
     }
