@@ -36,9 +36,9 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .grabPiece = 0},
     {.index = 10, .damage = 0.21f, .push = 18, .clashPush = 1.8f, .indicators = {{0, {0.42f, 0}}},
      .sound = S::Whoosh, .soundPitch = 420},
-    {.index = 11, .damage = 0.3f, .push = 35, .clashPush = 2.5f, .indicators = {{1, {0.3f, 0.08f}}},
+    {.index = 11, .damage = 0.36f, .push = 35, .clashPush = 2.5f, .indicators = {{1, {0.3f, 0.08f}}},
      .sound = S::Whoosh, .soundPitch = 200, .behaviourPiece = 1},
-    {.index = 12, .damage = 0.32f, .push = 15, .clashPush = 1.5f, .indicators = {kOwnSprite}, .sound = S::Whoosh,
+    {.index = 12, .damage = 0.35f, .push = 15, .clashPush = 1.5f, .indicators = {kOwnSprite}, .sound = S::Whoosh,
      .soundPitch = 520},
     {.index = 13, .damage = 0.044f, .push = 30, .clashPush = 2.5f, .indicators = {{0, {1.3f, 0}, 0.2f}},
      .sound = S::Chime, .soundPitch = 330},
@@ -75,7 +75,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Whoosh, .soundPitch = 600},
     {.index = 29, .damage = 0.03f, .push = 35, .clashPush = 3, .indicators = {{0, {0.66f, 0.05f}, 0.18f}},
      .sound = S::Jet, .soundPitch = 140},
-    {.index = 30, .damage = 0.18f, .push = 20, .clashPush = 2, .indicators = {{0, {0.9f, 0}}},
+    {.index = 30, .damage = 0.19f, .push = 20, .clashPush = 2, .indicators = {{0, {0.9f, 0}}},
      .sound = S::Whoosh, .soundPitch = 350},
 }};
 
