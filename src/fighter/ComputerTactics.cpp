@@ -26,6 +26,8 @@ constexpr float kAroundLooks[] = {1.0f, 2.0f, 3.0f, 4.5f, 6.0f, 8.0f};
 // How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
 constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 constexpr float kLeapRise = 1.5f;
+// A bound across a gap climbs at least this steeply: flatter, a wide gap swallows it.
+constexpr float kBoundClimb = 0.6f;
 // How far toward the opponent a weapon held up at a lip still leans.
 constexpr float kHeldUpLean = 0.2f;
 
@@ -141,7 +143,7 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
         for (float span : kLeapSpans) {
             if (span > beyond + kEdgeLookAhead) break;
             if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
-                return unitOrZero(Vec2{side, kLeapRise / span * 2});
+                return unitOrZero(Vec2{side, std::max(kLeapRise / span * 2, kBoundClimb)});
             }
         }
     }

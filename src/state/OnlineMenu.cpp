@@ -1,9 +1,11 @@
 #include "state/OnlineMenu.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PageTextField.h"
 #include "platform/input/Input.h"
 #include "platform/render/TextLabel.h"
 #include "state/GameManager.h"
@@ -46,12 +48,16 @@ const std::vector<TypingKey>& typingKeys() {
 
 void OnlineMenu::awake() { instance = this; }
 
-void OnlineMenu::onDisable() { engine().input().keys().setTyping(false); }
+void OnlineMenu::onDisable() {
+    engine().input().keys().setTyping(false);
+    takePageText(false);
+}
 
 void OnlineMenu::onDestroy() {
     // Leaving the menu stops the looking for games. An offer or a join is called off by the home
     // button; a match that starts has taken its line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
+    if (pageTyping_) PageTextField::close();
 }
 
 OnlineLobby::Fields OnlineMenu::hostFields(const GameManager& state) {
@@ -142,6 +148,26 @@ void OnlineMenu::takeKeys() {
     }
 }
 
+// A phone has no keys: while the join panel shows, a browser page offers a text field of its own
+// for the phone's keyboard, and what is typed there is typed here.
+void OnlineMenu::takePageText(bool joining) {
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    if (joining != pageTyping_) {
+        pageTyping_ = joining;
+        if (joining) {
+            PageTextField::open(typed_, ResourceManager::GetString(relayed ? "online_type_room" : "online_type_address"));
+        } else {
+            PageTextField::close();
+        }
+    }
+    std::optional<PageTextField::Typed> typed = joining ? PageTextField::take() : std::nullopt;
+    if (!typed) return;
+    typed_.clear();
+    // As the keys give it: a letter's key is its capital.
+    for (char c : typed->text) typed_ = typedAfter(typed_, std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c)))), relayed);
+    if (typed->submitted) OnJoinGoClick();
+}
+
 void OnlineMenu::showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
                             const Ref<TextLabel>& detail) const {
     std::string text;
@@ -195,6 +221,7 @@ void OnlineMenu::frame() {
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
     bool joining = joinPanel && joinPanel->activeSelf();
     engine().input().keys().setTyping(joining);
+    takePageText(joining);
     if (joining) {
         takeKeys();
         showJoin(status);

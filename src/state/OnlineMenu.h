@@ -71,12 +71,14 @@ public:
 private:
     void showPanel(GameManager& state, const Ref<GameObject>& panel);
     void takeKeys();
+    void takePageText(bool joining);
     void showHost(const OnlineLobby::Status& status);
     void showJoin(const OnlineLobby::Status& status);
     void showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
                     const Ref<TextLabel>& detail) const;
 
     std::string typed_;
+    bool pageTyping_ = false;
 };
 
 }  // namespace ka

@@ -27,6 +27,8 @@ constexpr const char* kTempleArena = "5";
 constexpr const char* kPlatformArena = "8";
 // Two floors with a crumbling block between them, over the void.
 constexpr const char* kCrumblingArena = "9";
+// Two floors either side of a gap some 6 m wide.
+constexpr const char* kWideGapArena = "11";
 constexpr float kTorsoHeight = 2;
 
 // The real fight scene, for its arena's ground: the computer's tactics look at it as they do in
@@ -227,6 +229,21 @@ TEST(ComputerTacticsTest, ThePerchBoundGoesFromTheFeetToTheGroundOnTheOpponentsS
             EXPECT_EQ(steer.move, view.bent);
         }
     }
+}
+
+// A flat bound falls short of a wide gap's far side: it climbs steeply however wide the gap.
+TEST(ComputerTacticsTest, ABoundAcrossAWideGapClimbsSteeply) {
+    TempleFight fight("1", kWideGapArena);
+    float lip = 0;
+    while (!fight.floorAt(lip)) lip += 0.1f;
+    float farLip = 0;
+    while (!fight.floorAt(farLip)) farLip -= 0.1f;
+    ASSERT_GT(lip - farLip, 5.0f);
+    ComputerTactics t = tactics(kSword, 9);
+    ComputerTactics::View view = standing(fight, lip + 1.5f, farLip - 6);
+    ComputerTactics::Steer steer = t.steer(view, fight.physics());
+    EXPECT_LT(steer.move.x, -0.5f) << "it goes for the far side";
+    EXPECT_GT(steer.move.y, 0.45f) << "climbing";
 }
 
 TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHoldsItsAim) {
