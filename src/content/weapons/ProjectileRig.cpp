@@ -41,7 +41,7 @@ namespace {
 struct ShotTable {
     float gunSpeed = 26;
     float sniperSpeed = 22;
-    float sniperHeavySpeed = 48;
+    float sniperHeavySpeed = 32;
     float rocketSpeed = 16;
     float arrowSpeed = 22;
     float bombSpeed = 9;
@@ -76,7 +76,7 @@ struct ShotTable {
     int blastSteps = 6;
     float heavyDamage = 0.15f;
     float sniperHeavyDamage = 0.01f;
-    float arrowDamage = 0.075f;
+    float arrowDamage = 0.09f;
     float bulletDamage = 0.05f;
     float starDamage = 0.07f;
     float bombDamage = 0.17f;
