@@ -44,6 +44,13 @@ const std::vector<TypingKey>& typingKeys() {
     return keys;
 }
 
+const TypingKey* typingKeyOf(KeyCode code) {
+    for (const TypingKey& key : typingKeys()) {
+        if (key.code == code) return &key;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void OnlineMenu::awake() { instance = this; }
@@ -138,12 +145,13 @@ void OnlineMenu::OnKeypadKey(char key) {
 void OnlineMenu::takeKeys() {
     const Keys& keys = engine().input().keys();
     bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
-    for (const TypingKey& key : typingKeys()) {
-        if (!keys.wentDown(key.code)) continue;
-        if (key.name == "Return" || key.name == "Keypad Enter") {
+    for (KeyCode code : keys.pressesInOrder()) {
+        const TypingKey* key = typingKeyOf(code);
+        if (!key) continue;
+        if (key->name == "Return" || key->name == "Keypad Enter") {
             OnJoinGoClick();
         } else {
-            typed_ = typedAfter(typed_, key.name, relayed);
+            typed_ = typedAfter(typed_, key->name, relayed);
         }
     }
 }

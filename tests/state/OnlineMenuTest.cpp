@@ -29,6 +29,14 @@ public:
         h.engine().input().keys().setDown(Keys::fromName(name), false);
         h.frame();
     }
+    // Keys that land in one slow frame, each pressed and let go before it.
+    void typeInOneFrame(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            h.engine().input().keys().setDown(Keys::fromName(name), true);
+            h.engine().input().keys().setDown(Keys::fromName(name), false);
+        }
+        h.frame();
+    }
     test::FakeLobby lobby;
 };
 
@@ -125,6 +133,11 @@ TEST_F(OnlineMenuTest, AJoinerPicksAGameFoundOrTypesAnAddressAndIsToldWhatWentWr
     h.frame();
     EXPECT_EQ(text("Online Join Status"), "No answer from the host");
     EXPECT_EQ(text("Online Join Detail"), "10.0.0.7:80");
+
+    // Typed faster than the frames come: every key, in its order, a key twice twice.
+    for (int i = 0; i < 20; ++i) typeKey("Backspace");
+    typeInOneFrame({"1", "2", "7", ".", "0", ".", "0", ".", "1", ";", "7", "5", "3", "1", "Return"});
+    EXPECT_EQ(lobby.joined.back(), "127.0.0.1:7531");
 
     // Leaving the menu stops listening for games.
     press("home");

@@ -7,7 +7,10 @@ namespace ka {
 void Keys::setDown(KeyCode key, bool down) {
     if (!valid(key)) return;
     // A tap within one frame still counts as having gone down in it.
-    if (down && !pendingHeld_[key]) pendingDown_[key] = true;
+    if (down && !pendingHeld_[key]) {
+        pendingDown_[key] = true;
+        if (pendingPressCount_ < kMostPressesAFrame) pendingPresses_[pendingPressCount_++] = key;
+    }
     pendingHeld_[key] = down;
 }
 
@@ -15,11 +18,15 @@ void Keys::beginFrame() {
     held_ = pendingHeld_ | pendingDown_;
     wentDown_ = pendingDown_;
     pendingDown_.reset();
+    presses_ = pendingPresses_;
+    pressCount_ = pendingPressCount_;
+    pendingPressCount_ = 0;
 }
 
 void Keys::releaseAll() {
     pendingHeld_.reset();
     pendingDown_.reset();
+    pendingPressCount_ = 0;
 }
 
 KeyCode Keys::fromName(std::string_view name) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <bitset>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,10 @@ public:
     bool held(KeyCode key) const { return valid(key) && held_[key]; }
     bool wentDown(KeyCode key) const { return valid(key) && wentDown_[key]; }
     bool anyHeld() const { return held_.any(); }
+    // The keys that went down in this frame in the order they did, a key pressed twice in it
+    // twice: typing reads these, as several keys can land in one slow frame.
+    std::span<const KeyCode> pressesInOrder() const { return {presses_.data(), pressCount_}; }
+    static constexpr size_t kMostPressesAFrame = 32;
     // While a text field takes the keys, they type: nothing else answers them (the sticks, the
     // desktop's own keys).
     void setTyping(bool typing) { typing_ = typing; }
@@ -36,6 +43,8 @@ private:
     static bool valid(KeyCode key) { return key > 0 && key < kCount; }
 
     std::bitset<kCount> held_, wentDown_, pendingHeld_, pendingDown_;
+    std::array<KeyCode, kMostPressesAFrame> presses_{}, pendingPresses_{};
+    size_t pressCount_ = 0, pendingPressCount_ = 0;
     bool typing_ = false;
 };
 
