@@ -76,7 +76,7 @@ struct ShotTable {
     int blastSteps = 6;
     float heavyDamage = 0.15f;
     float sniperHeavyDamage = 0.01f;
-    float arrowDamage = 0.075f;
+    float arrowDamage = 0.09f;
     float bulletDamage = 0.05f;
     float starDamage = 0.07f;
     float bombDamage = 0.17f;

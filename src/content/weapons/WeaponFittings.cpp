@@ -65,7 +65,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Chime, .soundPitch = 440},
     {.index = 24, .damage = 0.13f, .push = 24, .clashPush = 2.2f, .indicators = {{0, {1.4f, 0}}},
      .sound = S::Whoosh, .soundPitch = 160},
-    {.index = 25, .damage = 0.068f, .push = 20, .clashPush = 0.7f, .handling = 2.4f, .indicators = {{0, {0.2f, 0.05f}, 0.1f}},
+    {.index = 25, .damage = 0.068f, .push = 10, .clashPush = 0.7f, .handling = 1.5f, .indicators = {{0, {0.2f, 0.05f}, 0.1f}},
      .sound = S::Zap, .soundPitch = 180},
     {.index = 26, .damage = 0.04f, .push = 20, .clashPush = 2, .indicators = {{0, {0.25f, 0.36f}}},
      .sound = S::Boom, .soundPitch = 55},
