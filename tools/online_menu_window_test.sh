@@ -14,6 +14,7 @@ build=${1:?usage: online_menu_window_test.sh BUILD_DIR [SHOTS_DIR]}
 shots=${2:-}
 window_test_tools="xdotool python3"
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/online_window_play.sh"
 
 work=$(mktemp -d)
 host="" join=""
@@ -27,24 +28,6 @@ run() {  # folder, then the arguments; a real window: the suite's dummy video dr
     local dir="$work/$1"; shift
     env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --scene Menu1 --publisher none \
         --data-dir "$dir" --report "$dir/report.json" --lan-port "$lan_port" "$@" 2>"$dir/log" &
-}
-fail() { echo "FAILED $*"; for side in host join; do echo "--- $side"; tail -n 12 "$work/$side/log"; done; exit 1; }
-# Waits up to $3 s for a line matching $2 to appear $4 times (default once) in side $1's log.
-await() {
-    local deadline=$((SECONDS + $3))
-    until [ "$(grep -c -- "$2" "$work/$1/log" 2>/dev/null || true)" -ge "${4:-1}" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-window_of() {
-    local deadline=$((SECONDS + 30)) w
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        for w in $(xdotool search --onlyvisible --name '^Knockabout$' 2>/dev/null); do
-            [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
-        done
-        sleep 0.2
-    done
 }
 # Positions in pixels from the window's upper left corner.
 click() {
@@ -87,29 +70,7 @@ shot join-panel
 xdotool key Return
 
 await host "Scene GamePlay loaded" 60 && await join "Scene GamePlay loaded" 60 || fail "no fight opened"
-hold() {  # window, key, seconds
-    xdotool windowfocus --sync "$1"
-    xdotool keydown "$2"
-    sleep "$3"
-    xdotool keyup "$2"
-}
-# The fighters are held still for the first 30 steps of a bout.
-sleep 1.5
-xdotool windowraise "$join_window"
-xdotool mousemove --window "$join_window" 1150 590 mousedown 1
-xdotool mousemove --window "$join_window" 1200 590
-sleep 0.5
-xdotool mouseup 1
-hold "$host_window" d 0.9
-await host "Scene GamePlay loaded" 40 2 && await join "Scene GamePlay loaded" 40 2 || fail "the bout did not end on both screens"
-xdotool windowfocus --sync "$host_window"
-xdotool key Escape
-await join "online: the other player left the match" 20 || fail "the joiner was not told that the host left"
-await join "Scene Menu1 loaded" 20 2 || fail "the joiner did not go back to the menu"
-await host "online: you left the match" 20 || fail "the host did not leave"
-kill -TERM "$host" "$join"
-wait "$host" || true
-wait "$join" || true
+play_bout_and_leave "$host_window" "$join_window" 2
 
 python3 - "$work" <<'PY' || fail "the two screens disagree"
 import json, sys

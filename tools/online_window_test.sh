@@ -10,6 +10,7 @@ set -euo pipefail
 build=${1:?usage: online_window_test.sh BUILD_DIR}
 window_test_tools="xdotool python3"
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/online_window_play.sh"
 
 work=$(mktemp -d)
 host="" join=""
@@ -20,16 +21,6 @@ run() {  # folder, then the arguments; a real window: the suite's dummy video dr
     env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LANG=C "$build/knockabout" --publisher none --data-dir "$dir" \
         --report "$dir/report.json" --record "$dir/sticks.input" "$@" 2>"$dir/log" &
 }
-fail() { echo "FAILED $*"; for side in host join; do echo "--- $side"; tail -n 8 "$work/$side/log"; done; exit 1; }
-# Waits up to $3 s for a line matching $2 to appear $4 times (default once) in side $1's log.
-await() {
-    local deadline=$((SECONDS + $3))
-    until [ "$(grep -c -- "$2" "$work/$1/log" 2>/dev/null || true)" -ge "${4:-1}" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-
 run host --host 0 --set map=13
 host=$!
 await host "hosting on port" 20 || fail "the host did not listen"
@@ -37,45 +28,10 @@ port=$(grep -o 'hosting on port [0-9]*' "$work/host/log" | grep -o '[0-9]*$')
 run join --join "127.0.0.1:$port"
 join=$!
 await host "Scene GamePlay loaded" 60 && await join "Scene GamePlay loaded" 60 || fail "no fight opened"
-# Each process's window, told apart by the process that owns it.
-window_of() {
-    local deadline=$((SECONDS + 30)) w
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        for w in $(xdotool search --onlyvisible --name '^Knockabout$' 2>/dev/null); do
-            [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
-        done
-        sleep 0.2
-    done
-}
 host_window=$(window_of "$host")
 join_window=$(window_of "$join")
 [ -n "$host_window" ] && [ -n "$join_window" ] && [ "$host_window" != "$join_window" ] || fail "no two windows"
-# Keys go to the window that has the focus.
-hold() {  # window, key, seconds
-    xdotool windowfocus --sync "$1"
-    xdotool keydown "$2"
-    sleep "$3"
-    xdotool keyup "$2"
-}
-# The fighters are held still for the first 30 steps of a bout.
-sleep 1.5
-# Red's movement pad sits at the joiner's lower right corner; a drag to the right steps red back.
-xdotool windowraise "$join_window"
-xdotool mousemove --window "$join_window" 1150 590 mousedown 1
-xdotool mousemove --window "$join_window" 1200 590
-sleep 0.5
-xdotool mouseup 1
-hold "$host_window" d 0.9
-# The bout ends by the fall and the fight reloads (198 steps later) on both screens.
-await host "Scene GamePlay loaded" 40 2 && await join "Scene GamePlay loaded" 40 2 || fail "the bout did not end on both screens"
-xdotool windowfocus --sync "$host_window"
-xdotool key Escape
-await join "online: the other player left the match" 20 || fail "the joiner was not told that the host left"
-await join "Scene Menu1 loaded" 20 || fail "the joiner did not go back to the menu"
-await host "online: you left the match" 20 || fail "the host did not leave"
-kill -TERM "$host" "$join"
-wait "$host" || true
-wait "$join" || true
+play_bout_and_leave "$host_window" "$join_window" 1
 
 python3 - "$work" <<'PY' || fail "the recordings or reports disagree"
 import json, sys

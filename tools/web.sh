@@ -2,7 +2,8 @@
 # The web build, shared by ./play --web and ./check --web. Sourced after tools/setup.sh.
 #   ka_build_web   builds the libraries (tools/deps/build.sh wasm), then the game for the page and
 #                  for node into build/wasm (web/ holds the page)
-#   ka_test_web    a recorded duel headless under node, then web/tests in headless Chromium
+#   ka_test_web    a recorded duel headless under node, then web/tests in headless Chromium (the
+#                  online test through the relay of the normal test build, built if need be)
 #   ka_serve_web HOST PORT   serves build/wasm/web on HOST:PORT until stopped
 set -euo pipefail
 
@@ -50,9 +51,14 @@ CHECK
     return 1
   fi
   rm -rf "$work"
+  # The online test plays through the desktop's relay program, from the normal test build.
+  ka_install_packages
+  BUILD_DIR="$root/build/check" BUILD_TYPE=RelWithDebInfo CMAKE_EXTRA="-DKA_DEBUG_INFO=OFF" BUILD_TARGETS=knockabout-relay \
+    ka_build >/dev/null
   echo "== the page in headless Chromium"
   (cd "$root/web/tests" && npm ci --no-audit --no-fund --silent)
-  KA_SHOTS_DIR="$KA_WEB_DIR/browser-shots" KA_WEB_DIR="$KA_WEB_DIR/web" node --test "$root/web/tests/"
+  KA_SHOTS_DIR="$KA_WEB_DIR/browser-shots" KA_WEB_DIR="$KA_WEB_DIR/web" KA_RELAY="$root/build/check/knockabout-relay" \
+    node --test "$root/web/tests/"
 }
 
 ka_serve_web() {

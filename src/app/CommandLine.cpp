@@ -5,6 +5,8 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
+#include "platform/net/NetAddress.h"
+#include "platform/net/RoomCode.h"
 #include "platform/SceneRegistry.h"
 #include "publisher/SDKClientFactory.h"
 
@@ -52,6 +54,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         host = text.substr(0, colon);
         if (colon != std::string::npos) number = port(option, text.substr(colon + 1));
         if (host.empty()) throw BadArgument{option + ": '" + text + "' names no host (HOST[:PORT])"};
+        if (!NetAddress::validHost(host)) {
+            throw BadArgument{option + ": '" + host + "' is not a host name or address (letters, digits, '.' and '-')"};
+        }
     };
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
@@ -167,6 +172,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) con
         if (netSimGiven && !o.online() && o.headless) throw BadArgument{"--net-sim needs --host, --join or a window"};
         if (!o.relayHost.empty() && !o.online() && o.headless) {
             throw BadArgument{"--relay needs --host, --join or a window"};
+        }
+        if (!o.relayHost.empty() && !o.joinHost.empty()) {
+            std::string code = RoomCode::read(o.joinHost);
+            if (code.empty()) throw BadArgument{"--join: '" + o.joinHost + "' is not a room code (6 letters and digits)"};
+            o.joinHost = code;
         }
         if (!o.joinHost.empty() && (o.seedGiven || !o.fieldValues.empty())) {
             throw BadArgument{"--join plays the host's seed and fields: --seed, --set and --computer belong to the host"};

@@ -70,8 +70,11 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
         out << CommandLine::usage();
         return 0;
     }
+    // A page cannot wait for the other player before its first frame: there the window opens the
+    // line a frame at a time, over the menu, as the menu's own online games do (WindowRun).
+    bool openInFrames = options.online() && !options.headless && FrameLoop::returnsAtOnce();
     // An online match starts in the fight.
-    std::string firstScene = options.scene.empty() && options.online() ? "GamePlay" : options.scene;
+    std::string firstScene = options.scene.empty() && options.online() ? (openInFrames ? "Menu1" : "GamePlay") : options.scene;
     const SceneRegistry::Entry* first = firstScene.empty() ? scenes_.byIndex(0) : scenes_.byName(firstScene);
     if (!first) {
         err << "error: no scene at build position 0\n";
@@ -104,7 +107,7 @@ int Launcher::run(const std::vector<std::string>& args, std::ostream& out, std::
     fieldValues.insert(fieldValues.end(), options.fieldValues.begin(), options.fieldValues.end());
     RunSetup setup{seed, fieldValues};
     std::unique_ptr<NetLink> link;
-    if (options.online()) {
+    if (options.online() && !openInFrames) {
         // The joiner's seed and fields are the host's, from its header.
         std::string problem;
         link = OnlinePlay::open(options, fields_, setup, err, problem);

@@ -94,6 +94,8 @@ void LockstepMatch::present(Engine& engine) {
     if (inner_) inner_->present(engine);
 }
 
+std::uint64_t LockstepMatch::badPackets() const { return badPackets_ + link_.refusedPackets(); }
+
 bool LockstepMatch::allowStep() {
     if (!playing()) return true;
     bool allowed = stepAllowed_;
@@ -273,6 +275,7 @@ void LockstepMatch::compare(std::uint64_t step) {
     const HashEntry& theirs = remoteHashes_[(step / kHashEvery) % kHashesKept];
     if (mine.step != step || theirs.step != step || step == lastComparedStep_ || !playing()) return;
     lastComparedStep_ = step;
+    lastComparedHash_ = mine.value;
     ++hashesCompared_;
     if (mine.value == theirs.value) return;
     desync(step, "world_hash " + Physics::hashText(mine.value) + " here, " + Physics::hashText(theirs.value) + " there");

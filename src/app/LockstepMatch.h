@@ -84,9 +84,13 @@ public:
     int inputDelay() const { return delay_; }
     int largestDelay() const { return largestDelay_; }
     double roundTripMs() const { return roundTripMs_; }
-    std::uint64_t badPackets() const { return badPackets_; }
+    // Packets dropped: those the line refused for their size, and those that failed the checks.
+    std::uint64_t badPackets() const;
     std::uint64_t framesWaiting() const { return framesWaiting_; }
     std::uint64_t hashesCompared() const { return hashesCompared_; }
+    // The step of the latest world hash both sides compared (0 for none), and that hash.
+    std::uint64_t lastComparedStep() const { return lastComparedStep_; }
+    std::uint64_t lastComparedHash() const { return lastComparedHash_; }
 
 private:
     struct HashEntry {
@@ -140,6 +144,7 @@ private:
     int hashSendsLeft_ = 0;
     std::uint64_t hashesCompared_ = 0;
     std::uint64_t lastComparedStep_ = 0;
+    std::uint64_t lastComparedHash_ = 0;
 
     bool stepAllowed_ = false;
     bool heardPeer_ = false;

@@ -8,7 +8,9 @@
 #include "app/RunOptions.h"
 #include "platform/net/LanBeacon.h"
 #include "platform/net/LocalAddresses.h"
+#include "platform/net/NetAddress.h"
 #include "platform/net/NetLink.h"
+#include "platform/net/RoomCode.h"
 
 namespace ka {
 
@@ -34,11 +36,7 @@ bool MenuOnline::readAddress(const std::string& entered, std::uint16_t defaultPo
     std::size_t colon = entered.rfind(':');
     host = entered.substr(0, colon);
     port = defaultPort;
-    if (host.empty() || host.size() > 253) return false;
-    for (char c : host) {
-        bool named = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
-        if (!named) return false;
-    }
+    if (!NetAddress::validHost(host)) return false;
     if (colon == std::string::npos) return true;
     const char* first = entered.data() + colon + 1;
     const char* last = entered.data() + entered.size();
@@ -98,7 +96,11 @@ void MenuOnline::join(const std::string& entered) {
     entered_ = entered;
     OnlineOpening::Request request = base_;
     if (relayed()) {
-        request.joinHost = entered;
+        request.joinHost = RoomCode::read(entered);
+        if (request.joinHost.empty()) {
+            fail("online_error_code", entered);
+            return;
+        }
     } else if (!readAddress(entered, port_, request.joinHost, request.port)) {
         fail("online_error_address", entered);
         return;

@@ -13,6 +13,7 @@
 #include "platform/GameFieldRegistry.h"
 #include "platform/Settings.h"
 #include "platform/net/NetLink.h"
+#include "platform/physics/Physics.h"
 
 namespace ka {
 
@@ -87,6 +88,10 @@ std::string OnlinePlay::summary(const LockstepMatch& match, const NetLink& link,
          << " ms, sent " << link.bytesSent() << " bytes (" << perSecond(link.bytesSent()) << " a game second), received "
          << link.bytesReceived() << " (" << perSecond(link.bytesReceived()) << "), hashes compared "
          << match.hashesCompared() << ", bad packets " << match.badPackets();
+    if (match.hashesCompared() > 0) {
+        line << ", the last hash compared: step " << match.lastComparedStep() << " world_hash "
+             << Physics::hashText(match.lastComparedHash());
+    }
     return line.str();
 }
 

@@ -6,6 +6,7 @@
 #include "app/FreshEngine.h"
 #include "app/OnlinePlay.h"
 #include "platform/Engine.h"
+#include "platform/PageCard.h"
 #include "platform/Scene.h"
 #include "platform/net/NetLink.h"
 #include "state/DesktopOverlay.h"
@@ -63,6 +64,16 @@ WindowRun::WindowRun(std::shared_ptr<Engine> engine, const RunOptions& options, 
     engine_->setFrontEnd(front);
     engine_->setAudio(AudioBackend::openDevice());
     OnlineLobby::instance = &lobby_;
+    // A page's address asked for an online game (?relay=...&host, or &join=CODE): the lobby opens
+    // it a frame at a time, and the page's card says how it goes.
+    if (!match_ && options.online()) {
+        pageCard_ = true;
+        if (options.host) {
+            lobby_.host(setup.fields);
+        } else {
+            lobby_.join(options.joinHost);
+        }
+    }
     stats_ = frameStatsRequested();
     last_ = std::chrono::steady_clock::now();
     ready_ = true;
@@ -90,11 +101,14 @@ void WindowRun::beginMatch(std::shared_ptr<NetLink> link, const RunSetup& setup,
     match_.emplace(*link_, OnlinePlay::matchSetup(role, options_.dataDir, setup), own, hands_);
     engine_->setStepGate(&*match_);
     startNoticeShown_ = false;
+    matchEnded_ = false;
 }
 
 // The menu's engine goes first: the game state of the new one must be built from the header
 // alone, as on the other side. A recording covers the run up to here.
 void WindowRun::startMenuMatch(MenuOnline::Ready ready) {
+    if (pageCard_) PageCard::hide();
+    pageCard_ = false;
     std::fprintf(stderr, "online: the match starts, this side plays %s\n", ready.host ? "blue" : "red");
     if (recorder_) {
         finish();
@@ -103,15 +117,40 @@ void WindowRun::startMenuMatch(MenuOnline::Ready ready) {
     engine_->setStepGate(nullptr);
     engine_->setFrontEnd(nullptr);
     match_.reset();
+    // The sound device goes over to the new engine: closed and opened again, a browser could still
+    // call the closed one's audio callback (and trap in it).
+    std::unique_ptr<AudioBackend> audio = engine_->releaseAudio();
+    audio->stopAll();
     const SceneRegistry& scenes = engine_->scenes();
     engine_.reset();
     engine_ = FreshEngine::make(options_, ready.setup, scenes, fields_, "GamePlay");
     beginMatch(std::move(ready.link), ready.setup, ready.host ? LockstepMatch::Role::Host : LockstepMatch::Role::Join);
     engine_->setFrontEnd(&*match_);
-    engine_->setAudio(AudioBackend::openDevice());
+    engine_->setAudio(std::move(audio));
+}
+
+void WindowRun::showPageCard() {
+    const OnlineLobby::Status& status = lobby_.status();
+    std::string kind;
+    std::string detail;
+    if (status.phase == OnlineLobby::Phase::Waiting && options_.host) {
+        kind = status.room.empty() ? "online-connecting" : "online-room";
+        detail = status.room;
+    } else if (status.phase == OnlineLobby::Phase::Waiting) {
+        kind = "online-joining";
+        detail = options_.joinHost;
+    } else if (status.phase == OnlineLobby::Phase::Failed) {
+        kind = "online-failed";
+        detail = ResourceManager::GetString(status.problemKey) + (status.detail.empty() ? "" : " (" + status.detail + ")");
+    }
+    if (kind.empty() || (kind == cardKind_ && detail == cardDetail_)) return;
+    cardKind_ = kind;
+    cardDetail_ = detail;
+    PageCard::show(kind, detail);
 }
 
 void WindowRun::endOnlineMatch() {
+    matchEnded_ = true;
     std::fprintf(stderr, "online: %s\n", OnlinePlay::summary(*match_, *link_, engine_->stepCount()).c_str());
     if (DesktopOverlay* overlay = DesktopOverlay::instance.get()) {
         overlay->showNotice(ResourceManager::GetString(OnlinePlay::endNoticeKey(match_->end())));
@@ -146,8 +185,10 @@ bool WindowRun::frame() {
         overlay->showNotice(ResourceManager::GetString(match_->role() == LockstepMatch::Role::Host ? "online_you_blue" : "online_you_red"));
         startNoticeShown_ = true;
     }
-    if (match_ && !match_->playing() && link_->state() != NetLink::State::Closed) endOnlineMatch();
+    // Once, whether or not the line has closed already (the relay says at once that the other has gone).
+    if (match_ && !match_->playing() && !matchEnded_) endOnlineMatch();
     lobby_.service();
+    if (pageCard_) showPageCard();
     if (std::optional<MenuOnline::Ready> ready = lobby_.ready()) startMenuMatch(std::move(*ready));
     if (stats_) {
         stats_->record(std::chrono::duration<double>(Clock::now() - now).count());

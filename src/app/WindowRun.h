@@ -49,6 +49,8 @@ private:
     void beginMatch(std::shared_ptr<NetLink> link, const RunSetup& setup, LockstepMatch::Role role);
     void startMenuMatch(MenuOnline::Ready ready);
     void endOnlineMatch();
+    // The page's card while a game its address asked for opens.
+    void showPageCard();
 
     std::shared_ptr<Engine> engine_;
     RunOptions options_;
@@ -62,6 +64,10 @@ private:
     std::shared_ptr<NetLink> link_;
     MenuOnline lobby_;
     bool startNoticeShown_ = false;
+    bool matchEnded_ = false;
+    bool pageCard_ = false;
+    std::string cardKind_;
+    std::string cardDetail_;
     std::optional<StickRecorder> recorder_;
     std::filesystem::path recordScript_;
     std::optional<FrameStats> stats_;

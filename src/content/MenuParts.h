@@ -22,6 +22,15 @@ constexpr float kPixelsPerUnit = 360.0f / kCameraSize;
 constexpr float kDepth = -5;
 constexpr int kSortingLayer = 100;
 
+// The colours the menu's screens share.
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
+constexpr Color kInk{0.10f, 0.11f, 0.16f};
+constexpr Color kGold{0.98f, 0.76f, 0.22f};
+constexpr Color kGreen{0.28f, 0.76f, 0.38f};
+constexpr Color kGrey{0.42f, 0.45f, 0.54f};
+constexpr Color kTeal{0.10f, 0.62f, 0.66f};
+
 constexpr float units(float px) { return px / kPixelsPerUnit; }
 constexpr Vec2 units(Vec2 px) { return px / kPixelsPerUnit; }
 Vec2 worldAt(Vec2 px);

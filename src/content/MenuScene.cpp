@@ -32,16 +32,9 @@ namespace {
 using namespace menu_parts;
 
 // --- colours ---
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
-constexpr Color kInk{0.10f, 0.11f, 0.16f};
 constexpr Color kBlue{0.22f, 0.45f, 0.95f};
 constexpr Color kRed{0.93f, 0.26f, 0.22f};
-constexpr Color kGold{0.98f, 0.76f, 0.22f};
 constexpr Color kPurple{0.56f, 0.38f, 0.90f};
-constexpr Color kGreen{0.28f, 0.76f, 0.38f};
-constexpr Color kGrey{0.42f, 0.45f, 0.54f};
-constexpr Color kTeal{0.10f, 0.62f, 0.66f};
 constexpr Color kArrow{0.95f, 0.96f, 1.0f};
 constexpr Color kTitleShadow{0.05f, 0.06f, 0.12f, 0.55f};
 

@@ -12,13 +12,6 @@ namespace {
 
 using namespace menu_parts;
 
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kSoftWhite{0.80f, 0.84f, 0.93f};
-constexpr Color kGold{0.98f, 0.76f, 0.22f};
-constexpr Color kTeal{0.10f, 0.62f, 0.66f};
-constexpr Color kGreen{0.28f, 0.76f, 0.38f};
-constexpr Color kGrey{0.42f, 0.45f, 0.54f};
-constexpr Color kInk{0.10f, 0.11f, 0.16f};
 constexpr Color kField{0.93f, 0.95f, 1.0f};
 
 // A captioned piece: its centre, its size and its caption's font, in pixels.
@@ -48,7 +41,9 @@ constexpr float kNoteY = 230;
 constexpr float kPromptY = 490;
 constexpr float kAddressY[] = {428, 374, 320};
 constexpr float kAddressFont = 40;
-constexpr float kStatusY = 230;
+constexpr float kStatusY = 236;
+constexpr float kDetailBelow = 30;
+constexpr float kDetailFont = 20;
 
 // --- joining ---
 constexpr float kFoundY = 510;
@@ -58,7 +53,7 @@ constexpr float kGameFont = 24;
 constexpr float kTypePromptY = 292;
 constexpr Piece kTyped{{570, 240}, {540, 58}, 30};
 constexpr Piece kJoinGo{{960, 240}, {200, 62}, 28};
-constexpr float kJoinStatusY = 180;
+constexpr float kJoinStatusY = 196;
 
 GameObject& card(Scene& scene, Transform& root, const char* name, const char* headingKey) {
     GameObject& panel = menu_parts::panel(scene, name, root, kCardAt, kCardSize);
@@ -71,7 +66,7 @@ void cancelButton(Scene& scene, GameObject& panel) {
 }
 
 void buildChoice(Scene& scene, Transform& root, OnlineMenu& menu) {
-    GameObject& panel = card(scene, root, "Online", "menu_online");
+    GameObject& panel = card(scene, root, "Online Choice", "menu_online");
     const char* names[] = {"Online Host", "Online Join"};
     const char* titles[] = {"online_host", "online_join"};
     const char* hints[] = {"online_host_hint", "online_join_hint"};
@@ -88,7 +83,7 @@ void buildChoice(Scene& scene, Transform& root, OnlineMenu& menu) {
 }
 
 void buildHost(Scene& scene, Transform& root, OnlineMenu& menu) {
-    GameObject& panel = card(scene, root, "Online Host", "online_host_title");
+    GameObject& panel = card(scene, root, "Online Host Panel", "online_host_title");
     Transform& p = panel.transform();
     menu.hostPrompt = &text(scene, "Online Host Prompt", p, {kCentreX, kPromptY}, kLineFont + 2, kSoftWhite, 3, kLineBox);
     for (std::size_t i = 0; i < OnlineMenu::kAddressLines; ++i) {
@@ -96,13 +91,15 @@ void buildHost(Scene& scene, Transform& root, OnlineMenu& menu) {
                                       kAddressFont, kWhite, 3, kLineBox);
     }
     menu.hostStatus = &text(scene, "Online Host Status", p, {kCentreX, kStatusY}, kLineFont, kGold, 3, kLineBox);
+    menu.hostDetail = &text(scene, "Online Host Detail", p, {kCentreX, kStatusY - kDetailBelow}, kDetailFont, kSoftWhite, 3,
+                            kLineBox);
     cancelButton(scene, panel);
     menu.hostPanel = &panel;
     panel.setActive(false);
 }
 
 void buildJoin(Scene& scene, Transform& root, OnlineMenu& menu) {
-    GameObject& panel = card(scene, root, "Online Join", "online_join");
+    GameObject& panel = card(scene, root, "Online Join Panel", "online_join");
     Transform& p = panel.transform();
     label(scene, p, {kCentreX, kFoundY}, "online_found_games", kLineFont, kSoftWhite, 3, kLineBox);
     for (std::size_t i = 0; i < OnlineMenu::kListedGames; ++i) {
@@ -124,6 +121,8 @@ void buildJoin(Scene& scene, Transform& root, OnlineMenu& menu) {
     menu.typed->align = TextAlign::Left;
     button(scene, "Online Join Go", p, kJoinGo.at, kJoinGo.size, kGreen, "menu_join", kJoinGo.font, kWhite);
     menu.joinStatus = &text(scene, "Online Join Status", p, {kCentreX, kJoinStatusY}, kLineFont, kGold, 3, kLineBox);
+    menu.joinDetail = &text(scene, "Online Join Detail", p, {kCentreX, kJoinStatusY - kDetailBelow}, kDetailFont, kSoftWhite,
+                            3, kLineBox);
     cancelButton(scene, panel);
     menu.joinPanel = &panel;
     panel.setActive(false);

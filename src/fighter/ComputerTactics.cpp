@@ -15,6 +15,8 @@ constexpr float kSwingLead = 1.2f;
 constexpr float kStraightAim = 0.999f;
 // From this level on (the first that fires abilities by choice) a let-go waits for its moment.
 constexpr int kFirstTimedRelease = 4;
+// From the same level on it meets an opponent's weapon within this distance of its torso.
+constexpr float kGuardRange = 5;
 // How far to each side a fighter off the ground looks for ground to get back to.
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
@@ -36,12 +38,14 @@ ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     skill.timesRelease = level >= kFirstTimedRelease;
     skill.keepsReach = true;
     skill.crowdedShare = 0.7f + 0.1f * t;
+    skill.guardRange = level >= kFirstTimedRelease ? kGuardRange : 0;
     return skill;
 }
 
 void ComputerTactics::setUp(const ComputerStyle& style, int level) {
     style_ = style;
     skill_ = skillFor(level);
+    guard_ = ComputerGuard(style.swings ? skill_.guardRange : 0);
 }
 
 bool ComputerTactics::groundBelow(const Physics& physics, Vec2 at, float depth) {
@@ -166,7 +170,8 @@ Vec2 ComputerTactics::aimAt(const View& view) {
     Vec2 straight = view.opponent - view.self;
     float distance = straight.length();
     straight.y += style_.lobPerMetre * distance;
-    Vec2 base = view.chasing || view.holding ? unitOrZero(straight) : view.bent;
+    Vec2 base = view.bent;
+    if (view.chasing || view.holding) base = guard_.line(view.self, unitOrZero(straight), view.opponentWeapon);
     if (!style_.swings || distance > style_.reach + kSwingLead || base == Vec2{}) return base;
     swingStep_ = (swingStep_ + 1) % std::max(skill_.swingSteps, 1);
     float phase = 2 * kPi * static_cast<float>(swingStep_) / static_cast<float>(std::max(skill_.swingSteps, 1));
@@ -174,7 +179,8 @@ Vec2 ComputerTactics::aimAt(const View& view) {
 }
 
 bool ComputerTactics::releaseFits(const View& view, float distance) const {
-    return !view.opponentShielded && distance <= style_.releaseRange && distance >= style_.releaseMinimum;
+    return view.ownReady && !view.opponentShielded && distance <= style_.releaseRange &&
+           distance >= style_.releaseMinimum;
 }
 
 }  // namespace ka

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include "fighter/ComputerGuard.h"
 #include "fighter/ComputerStyle.h"
 #include "platform/Math.h"
 
@@ -8,7 +10,8 @@ class Physics;
 
 // How a duel computer carries out the decision in force on one physics step: where it walks
 // (to its weapon's reach, a launcher off to its range, never off an edge of its own accord) and
-// where it points its weapon (through the opponent when in reach, at it to release). The
+// where it points its weapon (through the opponent when in reach, against the opponent's weapon
+// when that comes near, at the opponent to release, once its own weapon can fire). The
 // decision itself (chase, wander, shield, jump, idle, let go) is the decision routine's; the skill
 // with which it is carried out grows with the level.
 class ComputerTactics {
@@ -24,6 +27,8 @@ public:
         bool keepsReach = false;
         // Steps back from an opponent nearer than this share of its reach.
         float crowdedShare = 0;
+        // Meets the opponent's weapon with its own once it comes this near (0: never).
+        float guardRange = 0;
     };
     static Skill skillFor(int level);
 
@@ -47,6 +52,10 @@ public:
         bool opponentSeen = true;
         // Its feet are on the ground this moment (not merely within the recently-grounded window).
         bool standing = true;
+        // Where the opponent's weapon is, when it has one.
+        std::optional<Vec2> opponentWeapon;
+        // Its own weapon would fire its ability if let go now (armed, its gauge full).
+        bool ownReady = true;
     };
 
     struct Steer {
@@ -86,6 +95,7 @@ private:
 
     ComputerStyle style_;
     Skill skill_;
+    ComputerGuard guard_;
     int swingStep_ = 0;
     // The last step's weapon stick pointed straight at the opponent.
     bool aimedLastStep_ = false;

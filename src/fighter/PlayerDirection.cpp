@@ -15,6 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
+#include "weapons/WeaponBehaviour.h"
 #include "weapons/weaponChoose.h"
 
 namespace ka {
@@ -177,6 +178,8 @@ bool PlayerDirection::steerComputer() {
     direction = steer.move;
     weaponAim = steer.aim;
     backsFromEdge_ = steer.backsFromEdge;
+    // A let-go the decision asked for is kept, past later decisions, until it is carried out.
+    letGoWaiting_ = view.letGoWanted && !steer.letGo;
     return view.letGoWanted && !steer.letGo;
 }
 
@@ -191,9 +194,13 @@ ComputerTactics::View PlayerDirection::computerView() {
     view.opponent = chased ? chased->transform().position().xy() : view.self;
     view.holding = std::abs(Devy) >= kHoldOffset;
     view.chasing = PauseCherche != 0 && Devx == 0 && Devy == 0;
-    view.letGoWanted = ability == 0;
+    view.letGoWanted = ability == 0 || letGoWaiting_;
+    if (ownWeapon_) view.ownReady = ownWeapon_->readyToFire();
     view.standing = ColTime >= kStandingColTime;
     view.opponentShielded = opponent_ && opponent_->Shield && opponent_->Shield->activeInHierarchy();
+    if (const WeaponBehaviour* weapon = opponentWeapon_.get(); weapon && weapon->control.rb) {
+        view.opponentWeapon = weapon->control.rb->position();
+    }
     return view;
 }
 
@@ -209,6 +216,11 @@ void PlayerDirection::setUpTactics() {
     tactics_.setUp(style, Level);
     for (PlayerDirection* other : scene().findAll<PlayerDirection>(true)) {
         if (other != this && other->IsHuman && other->PlayerOneOrTwo != PlayerOneOrTwo) opponent_ = other;
+    }
+    // Only the two chosen weapons are left by now.
+    for (WeaponBehaviour* weapon : scene().findAll<WeaponBehaviour>()) {
+        Ref<WeaponBehaviour>& side = weapon->control.PlayerOneOrTwo == PlayerOneOrTwo ? ownWeapon_ : opponentWeapon_;
+        if (!side) side = weapon;
     }
 }
 

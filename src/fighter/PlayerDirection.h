@@ -14,6 +14,7 @@ class LeftJoystick;
 class RigidBody;
 class RightJoystick;
 class SpriteRenderer;
+class WeaponBehaviour;
 
 // The fighter controller on the control point: turns the movement stick (or the computer's
 // choice) into the fighter's direction, moves the control point, and runs the two abilities
@@ -86,6 +87,8 @@ public:
 
     // The computer opponent's decision, every half second for a computer fighter.
     void lul();
+    // A duel computer's let-go that waits for its moment (its weapon ready, the opponent in range).
+    bool letGoWaiting() const { return letGoWaiting_; }
 
     enum class Decision { Chase, Wander, Shield, Jump, Idle };
     // What the duel table decides for a draw from 0 to decisionWeightSum() - 1 under the weights
@@ -160,6 +163,12 @@ private:
     // This step the computer steps back from a lip, whatever the decision's pause.
     bool backsFromEdge_ = false;
     Ref<PlayerDirection> opponent_;
+    // The two chosen weapons: the computer watches where the opponent's is and whether its own
+    // would fire if let go.
+    Ref<WeaponBehaviour> ownWeapon_;
+    Ref<WeaponBehaviour> opponentWeapon_;
+    // A let-go the decision asked for that has not been carried out yet.
+    bool letGoWaiting_ = false;
     Ref<GameObject> blueTorso_;
     Ref<GameObject> redTorso_;
 };

@@ -57,6 +57,12 @@ bool Engine::paused() const { return panels_->anyShown(); }
 
 void Engine::setAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
 
+std::unique_ptr<AudioBackend> Engine::releaseAudio() {
+    std::unique_ptr<AudioBackend> device = std::move(audio_);
+    audio_ = std::make_unique<SilentAudio>();
+    return device;
+}
+
 void Engine::setServices(std::unique_ptr<Services> services) { services_ = std::move(services); }
 
 Settings& Engine::settings() {

@@ -60,6 +60,8 @@ public:
     // Silent until a front end with a sound device replaces it.
     AudioBackend& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioBackend> backend);
+    // Hands the sound device over (to a fresh engine); this one goes silent.
+    std::unique_ptr<AudioBackend> releaseAudio();
     // The device's services; the desktop ones until a test or another platform replaces them.
     Services& services() { return *services_; }
     void setServices(std::unique_ptr<Services> services);

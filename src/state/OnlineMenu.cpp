@@ -126,15 +126,18 @@ void OnlineMenu::takeKeys() {
     }
 }
 
-std::string OnlineMenu::statusLine(const OnlineLobby::Status& status, const char* waitingKey) const {
-    if (!OnlineLobby::instance) return ResourceManager::GetString("online_error_unavailable");
-    switch (status.phase) {
-        case OnlineLobby::Phase::Idle: return "";
-        case OnlineLobby::Phase::Waiting: return ResourceManager::GetString(waitingKey);
-        case OnlineLobby::Phase::Failed: break;
+void OnlineMenu::showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
+                            const Ref<TextLabel>& detail) const {
+    std::string text;
+    if (!OnlineLobby::instance) {
+        text = ResourceManager::GetString("online_error_unavailable");
+    } else if (status.phase == OnlineLobby::Phase::Waiting) {
+        text = ResourceManager::GetString(waitingKey);
+    } else if (status.phase == OnlineLobby::Phase::Failed) {
+        text = ResourceManager::GetString(status.problemKey);
     }
-    std::string line = ResourceManager::GetString(status.problemKey);
-    return status.detail.empty() ? line : line + " (" + status.detail + ")";
+    setText(line, text);
+    setText(detail, status.phase == OnlineLobby::Phase::Failed ? status.detail : "");
 }
 
 void OnlineMenu::showHost(const OnlineLobby::Status& status) {
@@ -147,7 +150,7 @@ void OnlineMenu::showHost(const OnlineLobby::Status& status) {
         lines = status.addresses;
     }
     for (std::size_t i = 0; i < kAddressLines; ++i) setText(hostAddresses[i], i < lines.size() ? lines[i] : "");
-    setText(hostStatus, statusLine(status, "online_waiting_for_player"));
+    showStatus(status, "online_waiting_for_player", hostStatus, hostDetail);
 }
 
 void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
@@ -165,7 +168,7 @@ void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
     // The caret blinks twice a second.
     bool caret = static_cast<long long>(engine().time() * 4) % 2 == 0;
     setText(typed, typed_ + (caret ? "_" : " "));
-    setText(joinStatus, statusLine(status, "online_connecting"));
+    showStatus(status, "online_connecting", joinStatus, joinDetail);
 }
 
 void OnlineMenu::frame() {

@@ -31,6 +31,8 @@ public:
     Ref<TextLabel> hostPrompt;
     std::array<Ref<TextLabel>, kAddressLines> hostAddresses;
     Ref<TextLabel> hostStatus;
+    // What a failure concerns (an address, a code), on a line of its own under the status.
+    Ref<TextLabel> hostDetail;
     // The joiner's: the games found (a button each), the typed text, how it goes.
     std::array<Ref<GameObject>, kListedGames> gameButtons;
     std::array<Ref<TextLabel>, kListedGames> gameNames;
@@ -38,6 +40,7 @@ public:
     Ref<TextLabel> typedPrompt;
     Ref<TextLabel> typed;
     Ref<TextLabel> joinStatus;
+    Ref<TextLabel> joinDetail;
 
     void awake() override;
     void frame() override;
@@ -62,7 +65,8 @@ private:
     void takeKeys();
     void showHost(const OnlineLobby::Status& status);
     void showJoin(const OnlineLobby::Status& status);
-    std::string statusLine(const OnlineLobby::Status& status, const char* waitingKey) const;
+    void showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
+                    const Ref<TextLabel>& detail) const;
 
     std::string typed_;
 };

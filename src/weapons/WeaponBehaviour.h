@@ -23,6 +23,9 @@ public:
     virtual void timedPhases() {}
     // For the WeaponHeld gate: whether the weapon is in the hand (its grip BoomGrab is enabled).
     virtual bool held() const;
+    // Whether a release now would fire the ability: the arming gate has let the stick arm it, and
+    // a weapon with a fuel gauge has it full.
+    virtual bool readyToFire() const { return control.PowerhitReady; }
     // Whether the handling force acts this step (the hammer's dash and the hanging flail stop it).
     virtual bool handlingAllowed() const { return true; }
 

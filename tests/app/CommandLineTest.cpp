@@ -114,6 +114,14 @@ TEST_F(CommandLineTest, BadArgumentsGiveOneLineNamingTheArgument) {
         {{"--lan-port", "0"}, "--lan-port: 0 is no port"},
         {{"--lan-port", "70000"}, "--lan-port: '70000' is not a port"},
         {{"--host", "--relay", ":7533"}, "--relay: ':7533' names no host"},
+        // Host names come from outside (a page's address too): names and addresses only.
+        {{"--host", "--relay", "evil.example/path:7533"}, "--relay: 'evil.example/path' is not a host name"},
+        {{"--host", "--relay", "<script>:7533"}, "--relay: '<script>' is not a host name"},
+        {{"--host", "--relay", "ws://box:7533"}, "--relay: 'ws://box' is not a host name"},
+        {{"--host", "--relay", "-box"}, "--relay: '-box' is not a host name"},
+        {{"--join", "box name"}, "--join: 'box name' is not a host name"},
+        {{"--join", "WKD5H", "--relay", "box"}, "--join: 'WKD5H' is not a room code"},
+        {{"--join", "WKD5H0", "--relay", "box"}, "--join: 'WKD5H0' is not a room code"},
         {{"--host", "--net-sim", "delay=50,loss=0.9"}, "--net-sim delay=50,loss=0.9: loss must lie within 0..0.5"},
         {{"--host", "--net-sim", "delay=5,jitter=10"}, "the jitter cannot pass the delay"},
         {{"--host", "--net-sim", "lag=5"}, "unknown name 'lag'"},
@@ -180,6 +188,8 @@ TEST_F(CommandLineTest, OnlinePlayTakesAPortAnAddressAndALine) {
     EXPECT_EQ(relayed.joinHost, "WKD5HA");
     EXPECT_EQ(relayed.relayHost, "relay.example");
     EXPECT_EQ(relayed.relayPort, 9000);
+    // A typed code may be in lower case.
+    EXPECT_EQ(parse({"--join", "wkd5ha", "--relay", "box"}).options.joinHost, "WKD5HA");
 }
 
 TEST_F(CommandLineTest, ComputerSeatsAndLevelsBecomeGameStateFieldsInTheirPlace) {

@@ -24,6 +24,9 @@
 #include "state/GameBegin.h"
 #include "state/GameManager.h"
 #include "state/MenuClick.h"
+#include "state/OnlineMenu.h"
+#include "state/FakeLobby.h"
+#include "platform/net/LanAnnouncement.h"
 #include "state/barre.h"
 #include "text/ResourceManager.h"
 
@@ -69,6 +72,43 @@ public:
         h.frame();
     }
 
+    // The online panels in every state they show, with the longest things they are given.
+    void walkOnline(GameManager& state) {
+        test::FakeLobby lobby;
+        OnlineMenu& online = *OnlineMenu::instance;
+        auto frame = [&] {
+            h.frame();
+            draw();
+        };
+        online.OnOnlineClick(state);
+        frame();
+        online.OnJoinClick(state);
+        frame();
+        const std::string longest(OnlineMenu::kMostTyped, 'w');
+        lobby.games_ = {{std::string(LanAnnouncement::kMostNameBytes, 'W'), "255.255.255.255", 65535},
+                        {"den", "192.168.1.20", 7531},
+                        {"attic", "10.0.0.5", 7531}};
+        lobby.status_.phase = OnlineLobby::Phase::Waiting;
+        frame();
+        for (const char* key : {"online_error_no_answer", "online_error_refused", "online_error_address",
+                                "online_error_port", "online_error_relay", "online_error_nobody", "online_error_header"}) {
+            lobby.status_ = test::FakeLobby::failed(key, longest.c_str());
+            frame();
+        }
+        lobby.relayed_ = true;
+        frame();
+        state.OnOnlineHostClick();
+        online.offer(state);
+        lobby.status_.addresses = {"255.255.255.255:65535", "192.168.100.200:65535", "10.0.0.5:65535"};
+        frame();
+        lobby.status_.room = "WWWWWW";
+        frame();
+        OnlineLobby::instance = nullptr;
+        frame();
+        for (const Ref<GameObject>* panel : {&online.choice, &online.hostPanel, &online.joinPanel}) (*panel)->setActive(false);
+        state.OnlineHosting = false;
+    }
+
     void walk() {
         load("Loading");
         load("Menu1");
@@ -76,6 +116,7 @@ public:
         MenuClick& menu = *MenuClick::instance;
         for (const char* prompt : {"Gdp"}) shown(h.scene().findIncludingInactive(prompt));
         shown(menu.quitPrompt);
+        walkOnline(state);
         state.OnSinglePlayClick();
         // Every weapon's name on both sides, and every arena's.
         for (int i = 0; i <= GameManager::kLastWeapon; ++i) {

@@ -1,5 +1,10 @@
 #include "fighter/ComputerTactics.h"
 
+#include "fighter/PlayerDirection.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "weapons/WeaponBehaviour.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include "Harness.h"
@@ -23,12 +28,12 @@ constexpr float kTorsoHeight = 2;
 // a bout.
 class TempleFight {
 public:
-    TempleFight() {
+    explicit TempleFight(const char* redWeapon = "1") {
         registerGameScenes(h.registry());
         GameFieldRegistry fields;
         GameManagerFields::registerAll(fields);
         for (auto [field, value] : {std::pair{"OnePlayer", "true"}, {"AiLevel", "9"}, {"HealthBar", "true"},
-                                    {"map", kTempleArena}}) {
+                                    {"map", kTempleArena}, {"weaponR", redWeapon}}) {
             EXPECT_EQ(fields.set(h.engine(), field, value), "") << field;
         }
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
@@ -140,13 +145,18 @@ TEST(ComputerTacticsTest, TheLetGoWaitsForAnOpponentInRangeAndOutOfItsShield) {
         float opponentX;
         bool shielded;
         bool goes;
+        // Its own weapon would fire if let go (armed, its gauge full).
+        bool ready = true;
     };
     const Case cases[] = {
         {"sword in range", kSword, 9, -3.8f, false, true},
         {"opponent shielding", kSword, 9, -3.8f, true, false},
         {"sword out of range", kSword, 9, -9, false, false},
         {"launcher at range", kGun, 9, -9, false, true},
+        {"own weapon cooling or its gauge not full: waits", kSword, 9, -3.8f, false, false, false},
+        {"launcher still cooling: waits", kGun, 9, -9, false, false, false},
         {"a low level lets go at once, in range or not", kSword, 1, -9, true, true},
+        {"a low level lets go at once, ready or not", kSword, 1, -3.8f, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +164,7 @@ TEST(ComputerTacticsTest, TheLetGoWaitsForAnOpponentInRangeAndOutOfItsShield) {
         ComputerTactics::View view = standing(fight, 0, c.opponentX);
         view.letGoWanted = true;
         view.opponentShielded = c.shielded;
+        view.ownReady = c.ready;
         Vec2 before;
         bool went = false;
         for (int step = 0; step < 10 && !went; ++step) {
@@ -167,6 +178,68 @@ TEST(ComputerTacticsTest, TheLetGoWaitsForAnOpponentInRangeAndOutOfItsShield) {
         }
         EXPECT_EQ(went, c.goes);
     }
+}
+
+// The weapon's line in reach: on the opponent's weapon when that comes near, so its own meets it;
+// on the opponent otherwise. The line is the middle of the sweep.
+TEST(ComputerTacticsTest, InGuardRangeTheWeaponMeetsTheOpponentsWeapon) {
+    TempleFight fight;
+    struct Case {
+        const char* name;
+        int weapon;
+        int level;
+        // The opponent's weapon, from its own torso 2.8 to the left.
+        std::optional<Vec2> opponentWeapon;
+        bool guards;
+    };
+    const Case cases[] = {
+        {"blade in reach: its line on the opponent's weapon", kSword, 9, Vec2{1.2f, 1.0f}, true},
+        {"the opponent's weapon held back: on the opponent", kSword, 9, Vec2{-3.0f, 1.0f}, false},
+        {"no weapon seen: on the opponent", kSword, 9, std::nullopt, false},
+        {"a low level does not guard", kSword, 1, Vec2{1.2f, 1.0f}, false},
+        {"a launcher keeps its aim on the opponent", kGun, 9, Vec2{1.2f, 1.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(c.weapon, c.level);
+        ComputerTactics::View view = standing(fight, 0, -2.8f);
+        if (c.opponentWeapon) view.opponentWeapon = view.opponent + *c.opponentWeapon;
+        Vec2 sum;
+        int steps = std::max(t.skill().swingSteps, 1);
+        for (int step = 0; step < steps; ++step) sum = sum + t.steer(view, fight.physics()).aim;
+        Vec2 line = unitOrZero(sum);
+        Vec2 expected = unitOrZero((c.guards ? *view.opponentWeapon : view.opponent) - view.self);
+        EXPECT_GT(dot(line, expected), 0.99f) << "line " << line.x << ", " << line.y;
+    }
+}
+
+// In the real fight: a let-go asked while its weapon still cools is not lost at the next
+// decision; it fires the ability once the weapon is ready.
+TEST(ComputerTacticsTest, ALetGoAskedWhileTheWeaponCoolsFiresOnceItIsReady) {
+    TempleFight fight("4");  // red holds the gun
+    fight.h.steps(150);      // past the weapons' warm-up
+    auto* red = fight.h.scene().find("bout2")->getComponent<PlayerDirection>();
+    WeaponBehaviour* gun = nullptr;
+    for (WeaponBehaviour* w : fight.h.scene().findAll<WeaponBehaviour>()) {
+        if (w->control.PlayerOneOrTwo) gun = w;
+    }
+    ASSERT_TRUE(red && gun);
+    // No decision of its own asks for a let-go: only this one.
+    red->R_Ability = -1;
+    gun->control.Cooldown = 60;
+    red->ability = 0;
+    fight.h.steps(1);
+    EXPECT_TRUE(red->letGoWaiting());
+    bool fired = false;
+    for (int step = 0; step < 500 && !fired; ++step) {
+        int before = gun->control.Cooldown;
+        fight.h.steps(1);
+        // A release restarts the cooldown.
+        fired = gun->control.Cooldown > before;
+        if (fired) EXPECT_LE(before, 0) << "a release only once the gun was ready";
+    }
+    EXPECT_TRUE(fired) << "the let-go waited through the decisions and went once the gun was ready";
+    EXPECT_FALSE(red->letGoWaiting());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include "Harness.h"
+#include "state/MenuRig.h"
 #include "content/GameScenes.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
@@ -31,58 +32,7 @@
 namespace ka {
 namespace {
 
-// The game's own scenes, opened on the menu and driven by presses on its buttons.
-class MenuTest : public ::testing::Test {
-public:
-    // Without the publisher's house ads, whose interstitials would cover the buttons.
-    MenuTest() : publisher(SDKClientFactory::kind()) {
-        SDKClientFactory::choose(SDKClientFactory::Kind::None);
-        h.engine().setServices(std::make_unique<SilentServices>());
-        PublisherBridge::instance().setClient(h.engine(), SDKClientFactory::create());
-        registerGameScenes(h.registry());
-    }
-    ~MenuTest() override {
-        SDKClientFactory::choose(publisher);
-        AudioControl::enbaleSound = true;
-    }
-
-    GameManager& open(const char* scene = "Menu1") {
-        EXPECT_TRUE(h.engine().loadSceneNow(scene));
-        h.steps(1);
-        return *GameManager::instance;
-    }
-    GameManager& state() { return *GameManager::instance; }
-
-    // A click of the mouse on the centre of the named object (its collider, or its place on the
-    // overlay), then a frame.
-    void press(const char* name) {
-        GameObject* o = h.scene().find(name);
-        ASSERT_NE(o, nullptr) << name << " is not shown";
-        press(*o);
-    }
-    void press(GameObject& o) {
-        auto* rect = o.getComponent<RectTransform>();
-        ASSERT_TRUE(o.getComponent<Collider>() || rect) << o.name;
-        Vec2 at = rect ? rect->canvasRect().center()
-                       : Camera::main(h.scene())->worldToScreen(o.transform().position().xy());
-        h.engine().input().injectMouseButton(true, at);
-        h.frame();
-        h.engine().input().injectMouseButton(false, at);
-        h.frame();
-    }
-    bool shown(const char* name) {
-        GameObject* o = h.scene().findIncludingInactive(name);
-        return o && o->activeInHierarchy();
-    }
-    std::string text(const char* name) { return h.scene().find(name)->getComponent<TextLabel>()->text; }
-    bool drawn(GameObject& o) {
-        auto* s = o.getComponent<SpriteRenderer>();
-        return s && s->isActiveAndEnabled();
-    }
-
-    SDKClientFactory::Kind publisher;
-    test::Harness h;
-};
+class MenuTest : public test::MenuRig {};
 
 TEST_F(MenuTest, ModeButtonsOpenTheirCustomisationScreens) {
     struct Case {

@@ -11,6 +11,8 @@ std::string GoalResult::toLine() const {
                         {"seconds", seconds},
                         {"loser_last_hit_seconds",
                          loserLastHitSeconds ? nlohmann::json(*loserLastHitSeconds) : nlohmann::json(nullptr)},
+                        {"blue_hits", blueHits},
+                        {"red_hits", redHits},
                         {"error", error}};
     return j.dump();
 }
@@ -24,6 +26,8 @@ GoalResult GoalResult::fromLine(const std::string& line) {
         r.how = j.at("how").get<std::string>();
         r.seconds = j.at("seconds").get<double>();
         if (!j.at("loser_last_hit_seconds").is_null()) r.loserLastHitSeconds = j.at("loser_last_hit_seconds").get<double>();
+        r.blueHits = j.at("blue_hits").get<int>();
+        r.redHits = j.at("red_hits").get<int>();
         r.error = j.at("error").get<std::string>();
     } catch (const nlohmann::json::exception& e) {
         r.error = std::string("unreadable bout result: ") + e.what();

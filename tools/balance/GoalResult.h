@@ -14,6 +14,9 @@ struct GoalResult {
     double seconds = 0;
     // The report's loser_last_hit_seconds.
     std::optional<double> loserLastHitSeconds;
+    // Damaging blows each side's weapon landed (the report's weapons[].hits_landed).
+    int blueHits = 0;
+    int redHits = 0;
     // Why the bout could not be measured; empty when it was.
     std::string error;
 

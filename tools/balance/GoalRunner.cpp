@@ -38,6 +38,9 @@ GoalResult GoalRunner::run(const GoalBout& bout) const {
         result.error = played.error;
         return result;
     }
+    for (const nlohmann::json& weapon : played.report["weapons"]) {
+        (weapon.value("side", "") == "blue" ? result.blueHits : result.redHits) = weapon.value("hits_landed", 0);
+    }
     const nlohmann::json& bouts = played.report["match"]["bouts"];
     if (bouts.empty()) {
         result.seconds = fight_.capSeconds();

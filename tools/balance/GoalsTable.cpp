@@ -103,14 +103,16 @@ std::string GoalsTable::text(const std::vector<GoalBout>& plan, const std::vecto
 
 std::string GoalsTable::csv(const std::vector<GoalBout>& plan, const std::vector<GoalResult>& results) {
     std::ostringstream out;
-    out << "index,row,level_blue,level_red,weapon_blue,weapon_red,arena,seed,winner,how,seconds,loser_last_hit_seconds,error\n";
+    out << "index,row,level_blue,level_red,weapon_blue,weapon_red,arena,seed,winner,how,seconds,"
+           "loser_last_hit_seconds,blue_hits,red_hits,error\n";
     for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) {
         const GoalBout& b = plan[i];
         const GoalResult& r = results[i];
         out << b.index << ",\"" << GoalPlan::rows()[static_cast<std::size_t>(b.row)].name << "\"," << b.levelB << ','
             << b.levelR << ',' << b.weaponB << ',' << b.weaponR << ',' << b.arena << ',' << b.seed << ','
             << (r.blueWon ? (*r.blueWon ? "blue" : "red") : "") << ',' << r.how << ',' << r.seconds << ','
-            << (r.loserLastHitSeconds ? std::to_string(*r.loserLastHitSeconds) : "") << ",\"" << r.error << "\"\n";
+            << (r.loserLastHitSeconds ? std::to_string(*r.loserLastHitSeconds) : "") << ',' << r.blueHits << ','
+            << r.redHits << ",\"" << r.error << "\"\n";
     }
     return out.str();
 }

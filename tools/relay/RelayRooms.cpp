@@ -1,7 +1,6 @@
 #include "relay/RelayRooms.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ka {
 
@@ -18,7 +17,7 @@ bool RelayRooms::connected(Client client, double now) {
 }
 
 std::string RelayRooms::newCode() {
-    std::uniform_int_distribution<std::size_t> letter(0, std::strlen(kCodeLetters) - 1);
+    std::uniform_int_distribution<std::size_t> letter(0, kCodeLetters.size() - 1);
     for (;;) {
         std::string code;
         for (std::size_t i = 0; i < kCodeLength; ++i) code += kCodeLetters[letter(random_)];

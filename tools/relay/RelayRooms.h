@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "platform/net/RoomCode.h"
 
 namespace ka {
 
@@ -41,8 +42,8 @@ public:
     };
 
     // Codes are drawn from letters and digits that cannot be mistaken for each other.
-    static constexpr const char* kCodeLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    static constexpr std::size_t kCodeLength = 6;
+    static constexpr std::string_view kCodeLetters = RoomCode::kLetters;
+    static constexpr std::size_t kCodeLength = RoomCode::kLength;
 
     RelayRooms(Limits limits, std::uint64_t seed);
 

@@ -7,12 +7,11 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { spawn } = require('node:child_process');
-const { chromium } = require('playwright-core');
+const { phone, phoneContext, seconds, startServer, launchBrowser, frameOf, saveFrame, awaitLine, fingersOn } =
+  require('./support');
 
 const webDir = process.env.KA_WEB_DIR;
 const shotsDir = process.env.KA_SHOTS_DIR;
-const phone = { width: 640, height: 360 };  // CSS pixels, at a device pixel ratio of 2
 // Pads and buttons in CSS pixels: the game's 1280x720 layout at half size. A stick reads where
 // the finger is across its pad (its centre reads zero, its rim one), as a phone's player holds it.
 const place = {
@@ -21,9 +20,8 @@ const place = {
 };
 // From a random arena (21) down to the volcano (13), whose pit ends a bout by a fall.
 const kArenaSteps = 8;
-const seconds = (s) => s * 1000;
 
-let server, address, browser, context, page, cdp;
+let server, address, browser, context, page, touches;
 
 // The page's own log (knockabout.log) holds the game's lines, "Scene NAME loaded" among them.
 async function loads(scene) {
@@ -31,55 +29,15 @@ async function loads(scene) {
 }
 
 async function awaitLoad(scene, count, timeout) {
-  await page.waitForFunction(([line, n]) => knockabout.log.filter((l) => l === line).length >= n,
-    [`[info] Scene ${scene} loaded`, count], { timeout, polling: 100 });
+  await awaitLine(page, `[info] Scene ${scene} loaded`, count, timeout);
 }
 
-// The canvas as drawn by the game's last frame (a WebGL canvas is read inside the frame).
-async function frame() {
-  return page.evaluate(() => new Promise((resolve) => {
-    const previous = Module.postMainLoop;
-    Module.postMainLoop = function () {
-      previous();
-      Module.postMainLoop = previous;
-      const small = document.createElement('canvas');
-      small.width = 64;
-      small.height = 36;
-      const g = small.getContext('2d');
-      g.drawImage(Module.canvas, 0, 0, 64, 36);
-      const pixels = g.getImageData(0, 0, 64, 36).data;
-      let sum = 0;
-      for (let i = 0; i < pixels.length; i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
-      resolve({ png: Module.canvas.toDataURL('image/png'), brightness: sum / (pixels.length / 4) / 3 });
-    };
-  }));
-}
-
-async function shot(name) {
-  const drawn = await frame();
-  fs.writeFileSync(path.join(shotsDir, `${name}.png`), Buffer.from(drawn.png.split(',')[1], 'base64'));
-  return drawn;
-}
+const frame = () => frameOf(page);
+const shot = (name) => saveFrame(page, path.join(shotsDir, `${name}.png`));
 
 async function tap([x, y]) {
   await page.touchscreen.tap(x, y);
   await page.waitForTimeout(150);
-}
-
-// Fingers by id held at once, as on a phone: {id: [x, y]} for those down, all others lifted.
-let held = {};
-async function touches(next) {
-  const points = (set) => Object.entries(set).map(([id, [x, y]]) => ({ x, y, id: Number(id) }));
-  const lifted = Object.keys(held).filter((id) => !(id in next));
-  if (lifted.length) {
-    const rest = Object.fromEntries(Object.entries(held).filter(([id]) => id in next));
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: points(rest) });
-    held = rest;
-  }
-  if (!Object.keys(next).length) return;
-  const fresh = Object.keys(next).some((id) => !(id in held));
-  await cdp.send('Input.dispatchTouchEvent', { type: fresh ? 'touchStart' : 'touchMove', touchPoints: points(next) });
-  held = { ...next };
 }
 
 function median(values) {
@@ -101,8 +59,7 @@ async function dismissPanels() {
 async function openPage(query = '') {
   page = await context.newPage();
   page.on('pageerror', (e) => console.log('page error:', e.message));
-  cdp = await context.newCDPSession(page);
-  held = {};
+  touches = fingersOn(await context.newCDPSession(page));
   await page.goto(`${address}${query}`);
 }
 
@@ -120,19 +77,11 @@ const figures = {};
 
 test.before(async () => {
   fs.mkdirSync(shotsDir, { recursive: true });
-  server = spawn('python3', [path.join(__dirname, '../../tools/web_server.py'), '--port', '0', webDir],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/[\d.]+:\d+\//.exec(String(text));
-      if (found) resolve(found[0]);
-    });
-    server.on('exit', () => reject(new Error('the web server stopped')));
-  });
-  // Chromium's sandbox cannot start as root; as anyone else it stays on.
-  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-  browser = await chromium.launch({ executablePath: process.env.KA_CHROMIUM || '/usr/bin/chromium', args });
-  context = await browser.newContext({ viewport: phone, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const started = startServer(webDir);
+  server = started.child;
+  address = await started.ready;
+  browser = await launchBrowser();
+  context = await browser.newContext(phoneContext);
   // Nothing leaves this machine: a store page opened by the game gets an empty answer.
   await context.route((url) => !url.href.startsWith(address), (route) => route.fulfill({ status: 204, body: '' }));
 });

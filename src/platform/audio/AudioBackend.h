@@ -22,6 +22,8 @@ public:
     virtual bool voicePlaying(VoiceId voice) const = 0;
     // Once a frame: starts what was asked for while its clip was still being made.
     virtual void update() {}
+    // Stops every voice and forgets the plays waiting: the device goes over to a fresh engine.
+    virtual void stopAll() {}
 
     // The sound device through SDL_mixer, or the silent backend (with a log line) when none opens.
     static std::unique_ptr<AudioBackend> openDevice();

@@ -140,6 +140,12 @@ bool MixerAudio::voicePlaying(VoiceId voice) const {
     return std::any_of(loops_.begin(), loops_.end(), [voice](const Loop& l) { return l.voice == voice; });
 }
 
+void MixerAudio::stopAll() {
+    Mix_HaltChannel(-1);
+    loops_.clear();
+    waiting_.clear();
+}
+
 void MixerAudio::update() {
     if (waiting_.empty()) return;
     std::uint32_t now = SDL_GetTicks();

@@ -30,6 +30,7 @@ public:
     void stopVoice(VoiceId voice) override;
     bool voicePlaying(VoiceId voice) const override;
     void update() override;
+    void stopAll() override;
 
     // Plays waiting for their clip (for tests).
     std::size_t waitingPlays() const { return waiting_.size(); }

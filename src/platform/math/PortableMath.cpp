@@ -1,5 +1,6 @@
 #include "platform/math/PortableMath.h"
 
+#include <box2d/b2_math.h>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,15 +11,16 @@ namespace {
 
 constexpr double kPi = 0x1.921fb54442d18p+1;
 constexpr double kHalfPi = 0x1.921fb54442d18p+0;
-constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 // pi/2 in two parts: the first has 33 bits, so that k times it is exact for every k below 2^20.
 constexpr double kHalfPiHigh = 0x1.921fb544p+0;
 constexpr double kHalfPiLow = 0x1.0b4611a626331p-34;
 // Adding and taking away 1.5 * 2^52 rounds a double below 2^51 to the nearest integer.
 constexpr double kRoundingShift = 0x1.8p52;
-// Below this the two-part reduction keeps the remainder exact to far more than float needs.
-constexpr double kShortReduction = 0x1p19;
+// The bits of |x| for the paths of sin and cos: the first float above pi/4, and 2^19, below which
+// the two-part reduction keeps the remainder exact to far more than float needs.
+constexpr std::uint32_t kAboveQuarterPiBits = 0x3F490FDBu;
+constexpr std::uint32_t kLongAngleBits = 0x49000000u;
 constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 constexpr double kSqrt2 = 0x1.6a09e667f3bcdp+0;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -72,32 +74,81 @@ Reduced reduceLarge(float magnitude) {
     return {quadrant & 3u, turn * kHalfPi};
 }
 
-// NaN for NaN and the infinities, whose remainder is NaN.
-Reduced reduce(float radians) {
+// |x| < 2^19: k = x * 2/pi to the nearest integer (whose last bits the shifted sum holds), then
+// x - k pi/2 in two parts.
+Reduced reduceShort(double x) {
+    double shifted = x * kTwoOverPi + kRoundingShift;
+    double k = shifted - kRoundingShift;
+    return {static_cast<unsigned>(bitsAs<std::uint64_t>(shifted)) & 3u, (x - k * kHalfPiHigh) - k * kHalfPiLow};
+}
+
+// |x| >= 2^19 reduced exactly; NaN for NaN and the infinities, whose remainder is NaN.
+Reduced reduceLong(float radians) {
     double x = radians;
-    double magnitude = std::fabs(x);
-    if (magnitude <= kQuarterPi) return {0, x};
-    if (magnitude < kShortReduction) {
-        double k = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
-        double remainder = (x - k * kHalfPiHigh) - k * kHalfPiLow;
-        return {static_cast<unsigned>(static_cast<int>(k)) & 3u, remainder};
-    }
     if (!std::isfinite(x)) return {0, x - x};
-    Reduced r = reduceLarge(static_cast<float>(magnitude));
+    Reduced r = reduceLarge(static_cast<float>(std::fabs(x)));
     if (x < 0) return {(4u - r.quadrant) & 3u, -r.remainder};
     return r;
 }
 
+// Two doubles side by side, the sine's and the cosine's: each lane does the IEEE operations the
+// scalar code would (SSE2 and NEON in one instruction for both, wasm32 in two), so the same bits.
+using DoublePair = double __attribute__((vector_size(16)));
+using FloatPair = float __attribute__((vector_size(8)));
+
 // On [-pi/4, pi/4] (r^2 = z): polynomials fitted to sin r / r and cos r, off by at most 4.9e-12 and
-// 6.4e-11 of the result, far below a float's half ulp (3e-8). sin as r times (1 + ...) keeps the sign of -0.
-double sinKernel(double r, double z) {
-    return r * (1 + z * (-0x1.5555554cb8bffp-3 +
-                         z * (0x1.1111089569400p-7 + z * (-0x1.a00f9cea77e1cp-13 + z * 0x1.6cd82a73171f7p-19))));
+// 6.4e-11 of the result, far below a float's half ulp (3e-8); highest terms first, sine's then
+// cosine's. sin as r times (1 + ...) keeps the sign of -0.
+constexpr DoublePair kKernelTerms[] = {{0x1.6cd82a73171f7p-19, 0x1.99162de9152aep-16},
+                                       {-0x1.a00f9cea77e1cp-13, -0x1.6c07ef88ec536p-10},
+                                       {0x1.1111089569400p-7, 0x1.55553c73e5d29p-5},
+                                       {-0x1.5555554cb8bffp-3, -0x1.ffffffcb75cdap-2},
+                                       {1, 1}};
+
+// Quarter turns on: (sin, cos) of r + q pi/2 is (s, c) * keep + (c, s) * swap. The factors (1, -1,
+// 0, and -0 where sin(-0) must stay -0) move and negate without rounding anything.
+struct QuarterTurn {
+    DoublePair keep, swap;
+};
+constexpr QuarterTurn kQuarterTurns[] = {{{1, 1}, {-0.0, -0.0}},
+                                         {{0, 0}, {1, -1}},
+                                         {{-1, -1}, {-0.0, -0.0}},
+                                         {{0, 0}, {-1, 1}}};
+
+// sin and cos of r in [-pi/4, pi/4].
+[[gnu::always_inline]] inline DoublePair sinCosNear(double r) {
+    double z = r * r;
+    DoublePair zz = {z, z};
+    DoublePair p = kKernelTerms[0] * zz + kKernelTerms[1];
+    p = p * zz + kKernelTerms[2];
+    p = p * zz + kKernelTerms[3];
+    p = p * zz + kKernelTerms[4];
+    return p * DoublePair{r, 1};
 }
 
-double cosKernel(double z) {
-    return 1 + z * (-0x1.ffffffcb75cdap-2 +
-                    z * (0x1.55553c73e5d29p-5 + z * (-0x1.6c07ef88ec536p-10 + z * 0x1.99162de9152aep-16)));
+// sin and cos of r.remainder + r.quadrant pi/2.
+[[gnu::always_inline]] inline DoublePair sinCosOf(Reduced r) {
+    DoublePair sc = sinCosNear(r.remainder);
+    DoublePair cs = {sc[1], sc[0]};
+    const QuarterTurn& turn = kQuarterTurns[r.quadrant];
+    return sc * turn.keep + cs * turn.swap;
+}
+
+FloatPair rounded(DoublePair both) { return __builtin_convertvector(both, FloatPair); }
+
+// Large angles reduced exactly, NaN for the infinities and NaN: apart, so that the common angles'
+// path stays short.
+[[gnu::noinline]] FloatPair sinCosLong(float radians) { return rounded(sinCosOf(reduceLong(radians))); }
+
+// Half a fight's angles lie within pi/4 and a quarter are 0 (a body that never turns): those need no
+// reduction (which would give them the same bits). The rest of a game's are below 2^19.
+[[gnu::always_inline]] inline FloatPair sinCosOf(float radians) {
+    std::uint32_t magnitude = bitsAs<std::uint32_t>(radians) & 0x7FFFFFFFu;
+    if (magnitude == 0) return FloatPair{radians, 1};
+    if (magnitude < kAboveQuarterPiBits) return rounded(sinCosNear(radians));
+    if (magnitude >= kLongAngleBits) [[unlikely]]
+        return sinCosLong(radians);
+    return rounded(sinCosOf(reduceShort(radians)));
 }
 
 // atan of t in [0, 1]: from the nearest eighth c, atan t = atan c + atan((t - c) / (1 + t c)),
@@ -141,46 +192,15 @@ double angleOf(double y, double x) {
     return std::signbit(y) ? -a : a;
 }
 
-// sin and cos of one angle from one reduction.
-inline void sinCosInto(float radians, float& sine, float& cosine) {
-    Reduced r = reduce(radians);
-    double z = r.remainder * r.remainder;
-    double s = sinKernel(r.remainder, z), c = cosKernel(z);
-    // A quarter turn on: (sin, cos) becomes (cos, -sin); a half turn negates both.
-    if (r.quadrant & 1u) {
-        double quarter = s;
-        s = c;
-        c = -quarter;
-    }
-    if (r.quadrant & 2u) {
-        s = -s;
-        c = -c;
-    }
-    sine = static_cast<float>(s);
-    cosine = static_cast<float>(c);
-}
-
 }  // namespace
 
 SinCos sinCos(float radians) {
-    SinCos both;
-    sinCosInto(radians, both.sin, both.cos);
-    return both;
+    FloatPair both = sinCosOf(radians);
+    return {both[0], both[1]};
 }
 
-float sin(float radians) {
-    Reduced r = reduce(radians);
-    double z = r.remainder * r.remainder;
-    double value = r.quadrant & 1u ? cosKernel(z) : sinKernel(r.remainder, z);
-    return static_cast<float>(r.quadrant & 2u ? -value : value);
-}
-
-float cos(float radians) {
-    Reduced r = reduce(radians);
-    double z = r.remainder * r.remainder;
-    double value = r.quadrant & 1u ? sinKernel(r.remainder, z) : cosKernel(z);
-    return static_cast<float>((r.quadrant + 1u) & 2u ? -value : value);
-}
+float sin(float radians) { return sinCos(radians).sin; }
+float cos(float radians) { return sinCos(radians).cos; }
 
 float atan2(float y, float x) {
     if (std::isnan(y) || std::isnan(x)) return kNaN;
@@ -222,39 +242,10 @@ float log(float x) {
 }  // namespace ka::portable
 
 // Our Box2D build (tools/deps) calls these for its rotations instead of sinf, cosf and atan2f, so
-// that its bodies turn by the same bits on every target; declared in its b2_math.h. Here, beside
-// the functions, so that its hot rotation inlines the work.
-//
-// A step asks b2SinCos for the same angles again and again (a body's at each of its joints and
-// contacts in every solver pass, a static body's 0): in a duel more than half the calls repeat an
-// angle asked shortly before. Each thread keeps the latest answers in a small table by the angle's
-// bits; they are the function's own results, so the bits stay the same.
-namespace {
-
-struct Answer {
-    // Empty: a NaN, whose sine and cosine are NaN.
-    std::uint32_t angle = 0xFFFFFFFFu;
-    float sine = std::numeric_limits<float>::quiet_NaN(), cosine = std::numeric_limits<float>::quiet_NaN();
-};
-
-// Apart (and last), so that a repeated angle's path stays a few instructions.
-[[gnu::noinline]] void answer(Answer& slot, std::uint32_t angle, float radians, float* sine, float* cosine) {
-    slot.angle = angle;
-    ka::portable::sinCosInto(radians, slot.sine, slot.cosine);
-    *sine = slot.sine;
-    *cosine = slot.cosine;
-}
-
-}  // namespace
-
-void b2SinCos(float radians, float* sine, float* cosine) {
-    constexpr int kSlotBits = 8;
-    static thread_local Answer answers[1 << kSlotBits];
-    std::uint32_t angle = ka::portable::bitsAs<std::uint32_t>(radians);
-    Answer& slot = answers[(angle * 2654435761u) >> (32 - kSlotBits)];
-    if (slot.angle != angle) return answer(slot, angle, radians, sine, cosine);
-    *sine = slot.sine;
-    *cosine = slot.cosine;
+// that its bodies turn by the same bits on every target; declared in its b2_math.h.
+b2SineCosine b2SinCos(float radians) {
+    ka::portable::FloatPair both = ka::portable::sinCosOf(radians);
+    return {both[0], both[1]};
 }
 
 float b2Sin(float radians) { return ka::portable::sin(radians); }

@@ -60,6 +60,8 @@ public:
     // first, and the peer gets a moment to take the last ones in.
     void close();
 
+    // Packets that arrived too large to be one of ours, dropped before anyone saw them.
+    std::uint64_t refusedPackets() const { return refused_; }
     // Bytes on the wire: the UDP payload with ENet's headers, or the WebSocket frames' payload.
     virtual std::uint64_t bytesSent() const = 0;
     virtual std::uint64_t bytesReceived() const = 0;
@@ -73,6 +75,9 @@ protected:
     virtual void pump(int waitMs) = 0;
     virtual void transmit(std::span<const std::uint8_t> bytes) = 0;
     virtual void hangUp() = 0;
+    // True for a line that cannot wait (a browser page's: nothing arrives while a frame runs) and
+    // need not: what it was given has left, and its socket sends it all before closing.
+    virtual bool sendsBeforeClosing() const { return false; }
 
     void connected(std::string peerName) {
         state_ = State::Connected;
@@ -83,6 +88,7 @@ protected:
         if (closeReason_.empty()) closeReason_ = std::move(reason);
     }
     void arrived(std::span<const std::uint8_t> bytes);
+    void refused() { ++refused_; }
     void setRoom(std::string room) { room_ = std::move(room); }
 
 private:
@@ -95,6 +101,7 @@ private:
     std::string room_;
     std::string closeReason_;
     std::deque<std::vector<std::uint8_t>> inbox_;
+    std::uint64_t refused_ = 0;
 };
 
 }  // namespace ka

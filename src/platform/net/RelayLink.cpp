@@ -10,14 +10,13 @@ const lws_protocols kProtocols[] = {
     {RelayLink::kProtocol, [](lws* wsi, lws_callback_reasons reason, void* user, void* in, std::size_t length) {
          return RelayLink::callback(wsi, reason, user, in, length);
      },
-     0, NetLink::kMaxPacketBytes + 64, 0, nullptr, 0},
+     0, RelayProtocolLink::kMaxMessageBytes, 0, nullptr, 0},
     {nullptr, nullptr, 0, 0, 0, nullptr, 0},
 };
 
 }  // namespace
 
-RelayLink::RelayLink(const NetConditions& conditions, std::string request)
-    : NetLink(conditions, 7), request_(std::move(request)) {}
+RelayLink::RelayLink(const NetConditions& conditions, const std::string& room) : RelayProtocolLink(conditions, room) {}
 
 RelayLink::~RelayLink() {
     if (context_) lws_context_destroy(context_);
@@ -26,7 +25,7 @@ RelayLink::~RelayLink() {
 std::unique_ptr<NetLink> RelayLink::open(const std::string& host, std::uint16_t port, const std::string& room,
                                          const NetConditions& conditions, std::string& error) {
     lws_set_log_level(LLL_ERR, nullptr);
-    std::unique_ptr<RelayLink> link(new RelayLink(conditions, room.empty() ? "host" : "join " + room));
+    std::unique_ptr<RelayLink> link(new RelayLink(conditions, room));
     lws_context_creation_info info{};
     info.port = CONTEXT_PORT_NO_LISTEN;
     info.protocols = kProtocols;
@@ -57,19 +56,25 @@ int RelayLink::callback(lws* wsi, int reason, void* user, void* in, std::size_t 
     if (!self) return 0;
     switch (reason) {
         case LWS_CALLBACK_CLIENT_ESTABLISHED:
-            self->queue({reinterpret_cast<const std::uint8_t*>(self->request_.data()), self->request_.size()}, false);
+            self->queue({reinterpret_cast<const std::uint8_t*>(self->request().data()), self->request().size()}, false);
             break;
         case LWS_CALLBACK_CLIENT_RECEIVE: {
             auto* bytes = static_cast<const std::uint8_t*>(in);
             self->bytesReceived_ += length;
-            if (lws_is_first_fragment(wsi)) self->partial_.clear();
-            // Nothing larger than a packet is ever meant for us: a longer message is cut off.
-            if (self->partial_.size() + length <= kMaxPacketBytes + 64) self->partial_.insert(self->partial_.end(), bytes, bytes + length);
+            if (lws_is_first_fragment(wsi)) {
+                self->partial_.clear();
+                self->tooLong_ = false;
+            }
+            // Nothing larger than a packet is ever meant for us: a longer message is dropped.
+            if (self->partial_.size() + length > kMaxMessageBytes) self->tooLong_ = true;
+            if (!self->tooLong_) self->partial_.insert(self->partial_.end(), bytes, bytes + length);
             if (!lws_is_final_fragment(wsi)) break;
-            if (lws_frame_is_binary(wsi)) {
+            if (self->tooLong_) {
+                self->refused();
+            } else if (lws_frame_is_binary(wsi)) {
                 if (self->state() == State::Connected) self->arrived(self->partial_);
             } else {
-                self->heard(std::string(self->partial_.begin(), self->partial_.end()));
+                self->heard({reinterpret_cast<const char*>(self->partial_.data()), self->partial_.size()});
             }
             break;
         }
@@ -85,19 +90,6 @@ int RelayLink::callback(lws* wsi, int reason, void* user, void* in, std::size_t 
         default: break;
     }
     return 0;
-}
-
-void RelayLink::heard(const std::string& text) {
-    if (text.rfind("room ", 0) == 0) {
-        setRoom(text.substr(5));
-    } else if (text == "paired") {
-        if (room().empty()) setRoom(request_.substr(5));
-        connected("room " + room());
-    } else if (text == "gone") {
-        closed("the other player left the room");
-    } else if (text.rfind("error ", 0) == 0) {
-        closed("the relay says: " + text.substr(6));
-    }
 }
 
 void RelayLink::queue(std::span<const std::uint8_t> bytes, bool binary) {

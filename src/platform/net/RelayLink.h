@@ -3,27 +3,20 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "platform/net/NetLink.h"
+#include "platform/net/RelayProtocolLink.h"
 
 struct lws;
 struct lws_context;
 
 namespace ka {
 
-// A line through knockabout-relay: one WebSocket to the relay, which pairs two players by a room
-// code and passes each one's packets (binary messages) to the other. Before the pairing the two
-// speak in text: "host" (the relay answers "room CODE"), "join CODE"; "paired" when both are in,
-// "gone" when the other has left, "error WHY" before the relay closes the line.
-class RelayLink : public NetLink {
+// A line through knockabout-relay on the desktop: one WebSocket to the relay by libwebsockets.
+class RelayLink : public RelayProtocolLink {
 public:
-    // The protocol name both ends agree on.
-    static constexpr const char* kProtocol = "knockabout-relay";
-
     static std::unique_ptr<NetLink> open(const std::string& host, std::uint16_t port, const std::string& room,
                                          const NetConditions& conditions, std::string& error);
     ~RelayLink() override;
 
-    std::uint16_t port() const override { return 0; }
     std::uint64_t bytesSent() const override { return bytesSent_; }
     std::uint64_t bytesReceived() const override { return bytesReceived_; }
 
@@ -36,9 +29,8 @@ protected:
     void hangUp() override;
 
 private:
-    RelayLink(const NetConditions& conditions, std::string request);
+    RelayLink(const NetConditions& conditions, const std::string& room);
     void queue(std::span<const std::uint8_t> bytes, bool binary);
-    void heard(const std::string& text);
     int writeNext();
 
     struct Frame {
@@ -47,9 +39,9 @@ private:
     };
     lws_context* context_ = nullptr;
     lws* wsi_ = nullptr;
-    std::string request_;
     std::deque<Frame> outbox_;
     std::vector<std::uint8_t> partial_;
+    bool tooLong_ = false;
     bool hangingUp_ = false;
     std::uint64_t bytesSent_ = 0;
     std::uint64_t bytesReceived_ = 0;

@@ -45,6 +45,7 @@ public:
     void start() override;
     void physicsStep() override;
     std::optional<Vec2> heldAim() const override;
+    bool readyToFire() const override { return control.PowerhitReady && gauge.full(); }
     // A release with a full gauge starts the dash.
     void ability(Vec2 power) override;
     // The release and dash vector: the raw stick × 2.

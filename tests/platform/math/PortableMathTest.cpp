@@ -7,6 +7,12 @@
 #include <limits>
 #include "platform/math/PortableMath.h"
 
+// Box2D's rotations call it, as our build of Box2D declares it; ka_math defines it.
+struct b2SineCosine {
+    float sine, cosine;
+};
+b2SineCosine b2SinCos(float angle);
+
 namespace ka {
 namespace {
 
@@ -33,6 +39,11 @@ const OneArgument kOneArgument[] = {
     {"log", portable::log, [](float x) { return std::log(x); }},
 };
 
+// Where sin and cos change paths (0, pi/4, 2^19) and the floats beside, and a few others.
+const float kPathEdges[] = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), 0x1.921fb4p-1f, 0x1.921fb6p-1f,
+                            -0x1.921fb6p-1f, 0x1.fffffep18f, 0x1p19f, -0x1p19f, -0x1.fffffep18f,
+                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 1e30f, 1.0f, -1.0f};
+
 // Every 4099th float, both signs, zeros, subnormals, the largest and the infinities included.
 TEST(PortableMath, WithinOneUlpOfTheStandardLibraryAcrossTheWholeFloatRange) {
     for (const OneArgument& f : kOneArgument) {
@@ -44,21 +55,25 @@ TEST(PortableMath, WithinOneUlpOfTheStandardLibraryAcrossTheWholeFloatRange) {
             std::int64_t apart = ulpsApart(f.ours(x), f.standard(x));
             if (apart > worst) worst = apart, worstAt = x;
         }
-        for (float x : {0.0f, -0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                        std::numeric_limits<float>::denorm_min(), 0x1p19f, -0x1p19f, 1e30f, 1.0f, -1.0f}) {
+        for (float x : kPathEdges) {
             std::int64_t apart = ulpsApart(f.ours(x), f.standard(x));
             if (apart > worst) worst = apart, worstAt = x;
         }
         EXPECT_LE(worst, 1) << "at " << worstAt;
     }
-    // sinCos gives sin's and cos's own bits.
+    // sinCos and Box2D's b2SinCos give sin's and cos's own bits.
     int parted = 0;
-    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) {
-        float x = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    auto compare = [&parted](float x) {
         portable::SinCos both = portable::sinCos(x);
-        parted += ulpsApart(both.sin, portable::sin(x)) != 0 || ulpsApart(both.cos, portable::cos(x)) != 0 ||
-                  std::signbit(both.sin) != std::signbit(portable::sin(x));
-    }
+        auto [sine, cosine] = b2SinCos(x);
+        auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+        std::uint32_t sin = bits(portable::sin(x)), cos = bits(portable::cos(x));
+        bool nan = std::isnan(portable::sin(x));
+        parted += nan ? !(std::isnan(both.sin) && std::isnan(both.cos) && std::isnan(sine) && std::isnan(cosine))
+                      : bits(both.sin) != sin || bits(both.cos) != cos || bits(sine) != sin || bits(cosine) != cos;
+    };
+    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) compare(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+    for (float x : kPathEdges) compare(x);
     EXPECT_EQ(parted, 0);
     // atan2 over pairs of every magnitude and sign.
     std::uint64_t state = 12345;
