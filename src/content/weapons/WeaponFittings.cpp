@@ -28,7 +28,7 @@ const std::array<WeaponFitting, kWeaponCount> kFittings{{
      .sound = S::Boom, .soundPitch = 90},
     {.index = 7, .damage = 0.07f, .push = 15, .clashPush = 1.5f, .indicators = {{0, {0.12f, 0.45f}}},
      .sound = S::Twang, .soundPitch = 220},
-    {.index = 8, .damage = 0.145f, .push = 45, .clashPush = 3, .indicators = {{0, {0.35f, 0.12f}}},
+    {.index = 8, .damage = 0.145f, .push = 30, .clashPush = 3, .indicators = {{0, {0.35f, 0.12f}}},
      .sound = S::Whoosh, .soundPitch = 260,
      .grabPiece = 0},
     {.index = 9, .damage = 0.045f, .push = 35, .clashPush = 2.5f,
