@@ -64,5 +64,5 @@ CHECK
 ka_serve_web() {
   local root
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  exec python3 "$root/tools/web_server.py" --host "$1" --port "$2" "$KA_WEB_DIR/web"
+  python3 "$root/tools/web_server.py" --host "$1" --port "$2" "$KA_WEB_DIR/web"
 }

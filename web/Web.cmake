@@ -23,4 +23,5 @@ add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web_out}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_page} ${web_out}
   DEPENDS ${web_page})
-set_property(TARGET knockabout knockabout-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/relay_socket.js)
+set_property(TARGET knockabout knockabout-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/relay_socket.js
+  ${CMAKE_SOURCE_DIR}/web/page_field.js)

@@ -110,9 +110,9 @@ void DesktopSticks::pollInput(Engine& engine) {
     const Pads& pads = input.pads();
     for (InputScript::Stick stick : InputScript::kSticks) {
         bool blue = isBlue(stick);
-        std::optional<Vec2> value = fromKeys(keys, binding(stick));
+        std::optional<Vec2> value = keys.typing() ? std::nullopt : fromKeys(keys, binding(stick));
         // One human plays blue with either set of keys.
-        if (!value && oneHuman && blue) {
+        if (!value && oneHuman && blue && !keys.typing()) {
             InputScript::Stick other = isMovement(stick) ? InputScript::Stick::RedMove : InputScript::Stick::RedWeapon;
             value = fromKeys(keys, binding(other));
         }
@@ -137,7 +137,7 @@ void DesktopSticks::hotKeys(Engine& engine) {
     const Input& input = engine.input();
     const Keys& keys = input.keys();
     DesktopOverlay* overlay = DesktopOverlay::instance.get();
-    if (!overlay) return;
+    if (!overlay || keys.typing()) return;
     bool startPressed = false;
     for (int slot = 0; slot < Pads::kSlots; ++slot) startPressed = startPressed || input.pads().pad(slot).startWentDown;
     // Over another panel (an ad) the pause key waits: the panel is answered first.

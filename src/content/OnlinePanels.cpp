@@ -4,6 +4,7 @@
 #include "content/MenuParts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/TextLabel.h"
 #include "state/OnlineMenu.h"
 
@@ -54,6 +55,25 @@ constexpr float kTypePromptY = 292;
 constexpr Piece kTyped{{570, 240}, {540, 58}, 30};
 constexpr Piece kJoinGo{{960, 240}, {200, 62}, 28};
 constexpr float kJoinStatusY = 196;
+// The keypad, over the list of games: two rows of seven keys on a card of its own.
+constexpr Vec2 kKeypadAt{640, 404};
+constexpr Vec2 kKeypadSize{760, 176};
+constexpr Vec2 kKeySize{90, 62};
+constexpr float kKeyPitch = 102;
+constexpr float kKeyRowY[] = {442, 366};
+constexpr float kKeyFont = 30;
+constexpr Color kKeypadCard{0.08f, 0.10f, 0.18f, 1};
+constexpr Color kKey{0.30f, 0.33f, 0.44f};
+constexpr int kKeypadOrder = 6;
+// Each key's name ends with what it types; its caption is that, or its own sign.
+struct KeypadKey {
+    const char* name;
+    const char* caption;
+};
+constexpr KeypadKey kKeypadKeys[2][7] = {
+    {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}, {"7", "7"}},
+    {{"8", "8"}, {"9", "9"}, {"0", "0"}, {".", "."}, {":", ":"}, {"Backspace", "\u232B"}, {"OK", ""}},
+};
 
 GameObject& card(Scene& scene, Transform& root, const char* name, const char* headingKey) {
     GameObject& panel = menu_parts::panel(scene, name, root, kCardAt, kCardSize);
@@ -98,23 +118,54 @@ void buildHost(Scene& scene, Transform& root, OnlineMenu& menu) {
     panel.setActive(false);
 }
 
+// Drawn over the list of games; found before what lies under it.
+void raise(GameObject& object, int by) {
+    for (auto* drawn : object.getComponentsInChildren<Drawable>()) drawn->sortingOrder += by;
+    object.transform().setPosition(object.transform().position() + Vec3{0, 0, -1});
+}
+
+void buildKeypad(Scene& scene, Transform& panel, OnlineMenu& menu) {
+    GameObject& keypad = node(scene, "Online Keypad", &panel, kKeypadAt);
+    look(keypad, roundedRect(kKeypadSize, 24, kKeypadCard), kKeypadOrder);
+    pressArea(keypad, kKeypadSize);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const KeypadKey& key = kKeypadKeys[row][column];
+            Vec2 at{kKeypadAt.x + (column - 3) * kKeyPitch, kKeyRowY[row]};
+            bool ok = std::string(key.name) == "OK";
+            GameObject& b = button(scene, std::string("Online Key ") + key.name, keypad.transform(), at, kKeySize,
+                                   ok ? kGreen : kKey, ok ? "menu_ok" : "", kKeyFont, kWhite);
+            if (!ok) text(scene, "Online Key Caption", b.transform(), at, kKeyFont, kWhite, 3, kKeySize.x - 10).text = key.caption;
+            raise(b, kKeypadOrder);
+        }
+    }
+    // The card itself stands in front of the games' buttons, the keys in front of the card.
+    keypad.transform().setPosition(keypad.transform().position() + Vec3{0, 0, -1});
+    menu.keypad = &keypad;
+    keypad.setActive(false);
+}
+
 void buildJoin(Scene& scene, Transform& root, OnlineMenu& menu) {
     GameObject& panel = card(scene, root, "Online Join Panel", "online_join");
     Transform& p = panel.transform();
-    label(scene, p, {kCentreX, kFoundY}, "online_found_games", kLineFont, kSoftWhite, 3, kLineBox);
+    GameObject& list = node(scene, "Online Found", &p, {kCentreX, kFoundY});
+    Transform& l = list.transform();
+    menu.lanList = &list;
+    label(scene, l, {kCentreX, kFoundY}, "online_found_games", kLineFont, kSoftWhite, 3, kLineBox);
     for (std::size_t i = 0; i < OnlineMenu::kListedGames; ++i) {
         Vec2 at{kCentreX, kGameY[i]};
-        GameObject& game = button(scene, "Online Game " + std::to_string(i + 1), p, at, kGameSize, kTeal, "", 0, kWhite);
+        GameObject& game = button(scene, "Online Game " + std::to_string(i + 1), l, at, kGameSize, kTeal, "", 0, kWhite);
         menu.gameButtons[i] = &game;
         menu.gameNames[i] = &text(scene, "Online Game Text", game.transform(), at, kGameFont, kWhite, 3, kGameSize.x - 30);
         game.setActive(false);
     }
-    GameObject& looking = node(scene, "Online Looking", &p, {kCentreX, kGameY[1]});
+    GameObject& looking = node(scene, "Online Looking", &l, {kCentreX, kGameY[1]});
     label(scene, looking.transform(), {kCentreX, kGameY[1]}, "online_looking", kLineFont, kSoftWhite, 3, kLineBox);
     menu.noGames = &looking;
     menu.typedPrompt = &text(scene, "Online Type Prompt", p, {kCentreX, kTypePromptY}, kLineFont, kSoftWhite, 3, kLineBox);
     GameObject& field = node(scene, "Online Typed", &p, kTyped.at);
     look(field, roundedRect(kTyped.size, 14, kField), 2);
+    pressArea(field, kTyped.size);
     constexpr float kInset = 18;
     menu.typed = &text(scene, "Online Typed Text", field.transform(), kTyped.at - Vec2{kTyped.size.x / 2 - kInset, 0},
                        kTyped.font, kInk, 3, kTyped.size.x - 2 * kInset);
@@ -124,6 +175,7 @@ void buildJoin(Scene& scene, Transform& root, OnlineMenu& menu) {
     menu.joinDetail = &text(scene, "Online Join Detail", p, {kCentreX, kJoinStatusY - kDetailBelow}, kDetailFont, kSoftWhite,
                             3, kLineBox);
     cancelButton(scene, panel);
+    buildKeypad(scene, p, menu);
     menu.joinPanel = &panel;
     panel.setActive(false);
 }

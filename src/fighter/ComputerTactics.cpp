@@ -20,9 +20,14 @@ constexpr float kGuardRange = 5;
 // How far to each side a fighter off the ground looks for ground to get back to.
 constexpr float kReturnLooks[] = {1.0f, 2.0f, 3.5f, 5.0f};
 
+// How far to each side it looks for a spot with nothing solid between it and the opponent.
+constexpr float kAroundLooks[] = {1.0f, 2.0f, 3.0f, 4.5f, 6.0f, 8.0f};
+
 // How far across a gap it looks for ground to bound onto, and how high it climbs on the way.
 constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 constexpr float kLeapRise = 1.5f;
+// A bound across a gap climbs at least this steeply: flatter, a wide gap swallows it.
+constexpr float kBoundClimb = 0.6f;
 // How far toward the opponent a weapon held up at a lip still leans.
 constexpr float kHeldUpLean = 0.2f;
 
@@ -52,6 +57,10 @@ bool ComputerTactics::groundBelow(const Physics& physics, Vec2 at, float depth) 
     return physics.raycast(at, at - Vec2{0, depth}, 1u << kGroundLayer).collider != nullptr;
 }
 
+bool ComputerTactics::groundBetween(const Physics& physics, Vec2 from, Vec2 to) {
+    return physics.raycast(from, to, 1u << kGroundLayer).collider != nullptr;
+}
+
 ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& physics) {
     Steer steer;
     if (!view.opponentSeen) return steer;
@@ -65,6 +74,7 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
         } else {
             steer.move = {toward, 0};
         }
+        if (float around = wayAround(view, physics); around != 0) steer.move = {around, 0};
         steer.move = keepOnGround(steer.move, view, physics);
     } else if (Vec2 off = offANarrowPerch(view, physics); off != Vec2{}) {
         steer.move = off;
@@ -101,7 +111,7 @@ float ComputerTactics::walkToward(const View& view) const {
     float dx = view.opponent.x - view.self.x;
     if (!skill_.keepsReach) return sign(dx);
     float distance = (view.opponent - view.self).length();
-    if (style_.keepAway > 0) {
+    if (style_.keepAway > 0 && !impatient(view)) {
         if (distance < style_.keepAway) return -sign(dx);
         if (distance > std::max(style_.releaseRange, style_.keepAway + 2)) return sign(dx);
         return 0;
@@ -126,14 +136,14 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
     if (float back = awayFromLip(view, physics); back != 0) return {back, 0};
     if (std::abs(move.x) < 0.1f) return move;
     float side = sign(move.x);
-    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, kSafeDrop)) return move;
+    if (groundBelow(physics, view.self + Vec2{side * kEdgeLookAhead, 0}, dropItTakes(view))) return move;
     // A gap toward an opponent beyond it: across in one climbing bound, if there is ground to land on.
     float beyond = std::abs(view.opponent.x - view.self.x);
     if (side == sign(view.opponent.x - view.self.x)) {
         for (float span : kLeapSpans) {
             if (span > beyond + kEdgeLookAhead) break;
             if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
-                return unitOrZero(Vec2{side, kLeapRise / span * 2});
+                return unitOrZero(Vec2{side, std::max(kLeapRise / span * 2, kBoundClimb)});
             }
         }
     }
@@ -143,8 +153,9 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
 // Right at a lip toward the opponent it steps back; a little farther off it stands.
 float ComputerTactics::awayFromLip(const View& view, const Physics& physics) const {
     float toward = sign(view.opponent.x - view.self.x);
-    if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, kSafeDrop)) return 0;
-    return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, kSafeDrop) ? -toward : 0;
+    float drop = dropItTakes(view);
+    if (groundBelow(physics, view.self + Vec2{toward * kEdgeMargin, 0}, drop)) return 0;
+    return groundBelow(physics, view.self - Vec2{toward * kEdgeMargin, 0}, drop) ? -toward : 0;
 }
 
 // Ground ending on both sides within a step (a ledge crumbling away under it, a perch): off
@@ -164,6 +175,27 @@ Vec2 ComputerTactics::offANarrowPerch(const View& view, const Physics& physics) 
         }
     }
     return {};
+}
+
+// No weapon reaches through a platform: under one (or on one) with the opponent on its other
+// face, it walks out to where the way is open, the side it took kept until it is.
+float ComputerTactics::wayAround(const View& view, const Physics& physics) {
+    if (!groundBetween(physics, view.self, view.opponent)) {
+        aroundSide_ = 0;
+        return 0;
+    }
+    if (aroundSide_ != 0) return aroundSide_;
+    float toward = sign(view.opponent.x - view.self.x);
+    for (float look : kAroundLooks) {
+        for (float side : {toward, -toward}) {
+            Vec2 spot = view.self + Vec2{side * look, 0};
+            if (groundBelow(physics, spot, dropItTakes(view)) && !groundBetween(physics, spot, view.opponent)) {
+                aroundSide_ = side;
+                return side;
+            }
+        }
+    }
+    return 0;
 }
 
 Vec2 ComputerTactics::aimAt(const View& view) {

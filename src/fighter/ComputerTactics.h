@@ -52,6 +52,8 @@ public:
         bool opponentSeen = true;
         // Its feet are on the ground this moment (not merely within the recently-grounded window).
         bool standing = true;
+        // Steps since either fighter last took a hit from the other (or since the fight began).
+        int stepsWithoutHit = 0;
         // Where the opponent's weapon is, when it has one.
         std::optional<Vec2> opponentWeapon;
         // Its own weapon would fire its ability if let go now (armed, its gauge full).
@@ -76,6 +78,8 @@ public:
 
     // Whether the ground goes on below a point: a solid arena collider within this depth.
     static bool groundBelow(const Physics& physics, Vec2 at, float depth);
+    // Whether arena ground stands between two points (one fighter on a platform, the other under it).
+    static bool groundBetween(const Physics& physics, Vec2 from, Vec2 to);
 
     // A horizontal move is refused where it would walk off the ground: looked at this far ahead.
     static constexpr float kEdgeLookAhead = 2.2f;
@@ -83,13 +87,22 @@ public:
     static constexpr float kEdgeMargin = 1.1f;
     // Deeper than this below the torso, the ground ahead is a drop it keeps away from.
     static constexpr float kSafeDrop = 7.0f;
+    // After this many steps with no hit either way it presses on: a launcher closes in, and it
+    // drops from a high perch to ground as deep as kBoldDrop below.
+    static constexpr int kPatienceSteps = 400;
+    static constexpr float kBoldDrop = 12.0f;
 
 private:
     float walkToward(const View& view) const;
+    static bool impatient(const View& view) { return view.stepsWithoutHit > kPatienceSteps; }
+    // How deep a drop ahead it will still step down.
+    static float dropItTakes(const View& view) { return impatient(view) ? kBoldDrop : kSafeDrop; }
     Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics) const;
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
     Vec2 offANarrowPerch(const View& view, const Physics& physics) const;
+    // The way along the ground to where nothing solid stands between it and the opponent, or 0.
+    float wayAround(const View& view, const Physics& physics);
     Vec2 aimAt(const View& view);
     bool releaseFits(const View& view, float distance) const;
 
@@ -99,6 +112,8 @@ private:
     int swingStep_ = 0;
     // The last step's weapon stick pointed straight at the opponent.
     bool aimedLastStep_ = false;
+    // The side it goes round ground in the way by, kept until the way is open.
+    float aroundSide_ = 0;
 };
 
 }  // namespace ka

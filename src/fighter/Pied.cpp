@@ -3,6 +3,7 @@
 #include "fighter/PlayerDirection.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 
@@ -16,23 +17,39 @@ void Pied::physicsStep() {
 }
 
 void Pied::contactBegin(const Contact& contact) {
+    if (fromAbove(contact)) return;
     if (contact.otherObject->compareTag("sol")) {
-        touchDown(puissanceJump + kGroundLiftBonus);
+        touchDown(puissanceJump + kGroundLiftBonus, contact);
     } else if (contact.otherObject->compareTag("rebond")) {
-        touchDown(kBouncyLift);
+        touchDown(kBouncyLift, contact);
     }
 }
 
 void Pied::contactEnd(const Contact& contact) {
     haut = false;
-    if (contact.otherObject->compareTag("sol") || contact.otherObject->compareTag("rebond")) refreshGroundedWindow();
+    for (Ref<Collider>& ground : standingOn_) {
+        if (ground.get() != contact.otherCollider) continue;
+        ground = {};
+        refreshGroundedWindow();
+        return;
+    }
 }
 
-void Pied::touchDown(float lift) {
+// A lift from a touch above the foot would press the fighter up into what it touched and hold
+// it there.
+bool Pied::fromAbove(const Contact& contact) { return contact.normal.y < kFromAboveNormal; }
+
+void Pied::touchDown(float lift, const Contact& contact) {
     jump.y = lift;
     TimeControll = 0;
     haut = true;
     refreshGroundedWindow();
+    for (Ref<Collider>& ground : standingOn_) {
+        if (!ground) {
+            ground = contact.otherCollider;
+            return;
+        }
+    }
 }
 
 void Pied::refreshGroundedWindow() { DirectionJoueur->ColTime = kGroundedWindow; }

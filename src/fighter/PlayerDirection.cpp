@@ -15,6 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
+#include "state/MatchReport.h"
 #include "weapons/WeaponBehaviour.h"
 #include "weapons/weaponChoose.h"
 
@@ -201,7 +202,15 @@ ComputerTactics::View PlayerDirection::computerView() {
     if (const WeaponBehaviour* weapon = opponentWeapon_.get(); weapon && weapon->control.rb) {
         view.opponentWeapon = weapon->control.rb->position();
     }
+    view.stepsWithoutHit = stepsWithoutHit();
     return view;
+}
+
+// Since either fighter last took a hit from the other, or since the computer's fight began.
+int PlayerDirection::stepsWithoutHit() const {
+    std::uint64_t last = fightStartStep_;
+    if (hits_) last = std::max(last, hits_->lastHitStep().value_or(0));
+    return static_cast<int>(std::min<std::uint64_t>(engine().stepCount() - last, kStepsWithoutHitCap));
 }
 
 // Once, at the computer's first step: its weapon's style and the opponent it watches.
@@ -214,6 +223,8 @@ void PlayerDirection::setUpTactics() {
         if (index >= 0 && index < kWeaponStyles) style = weaponStyles[index];
     }
     tactics_.setUp(style, Level);
+    hits_ = &MatchReport::of(*SkinChoose);
+    fightStartStep_ = engine().stepCount();
     for (PlayerDirection* other : scene().findAll<PlayerDirection>(true)) {
         if (other != this && other->IsHuman && other->PlayerOneOrTwo != PlayerOneOrTwo) opponent_ = other;
     }

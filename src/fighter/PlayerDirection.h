@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "fighter/ComputerTactics.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -11,6 +12,7 @@ class AudioSource;
 class GameManager;
 class GameObject;
 class LeftJoystick;
+class MatchReport;
 class RigidBody;
 class RightJoystick;
 class SpriteRenderer;
@@ -123,6 +125,8 @@ private:
     static constexpr double kDecisionSeconds = 0.5;
     // The feet touched or left the ground within the last 0.8 s.
     static constexpr int kStandingColTime = 60;
+    // A computer's count of steps without a hit stops here.
+    static constexpr std::uint64_t kStepsWithoutHitCap = 1u << 30;
     static constexpr int kLowestLevel = 1;
     static constexpr int kHighestLevel = 9;
     // Below this level the computer neither fires abilities nor raises its shield by choice.
@@ -155,6 +159,7 @@ private:
     bool steerComputer();
     ComputerTactics::View computerView();
     void setUpTactics();
+    int stepsWithoutHit() const;
 
     // The last step's direction was the unbent chase: the weapon points at the opponent.
     bool aimedAtOpponent_ = false;
@@ -163,6 +168,9 @@ private:
     // This step the computer steps back from a lip, whatever the decision's pause.
     bool backsFromEdge_ = false;
     Ref<PlayerDirection> opponent_;
+    // Where the fighters' hits are noted, and the step the computer's fight began.
+    Ref<MatchReport> hits_;
+    std::uint64_t fightStartStep_ = 0;
     // The two chosen weapons: the computer watches where the opponent's is and whether its own
     // would fire if let go.
     Ref<WeaponBehaviour> ownWeapon_;

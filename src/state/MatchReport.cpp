@@ -32,6 +32,12 @@ void MatchReport::noteHitTaken(GameManager& state, bool red) {
     of(state).lastHitTaken_[red ? 1 : 0] = state.scene().engine().stepCount();
 }
 
+std::optional<std::uint64_t> MatchReport::lastHitStep() const {
+    if (!lastHitTaken_[0]) return lastHitTaken_[1];
+    if (!lastHitTaken_[1]) return lastHitTaken_[0];
+    return std::max(*lastHitTaken_[0], *lastHitTaken_[1]);
+}
+
 void MatchReport::record(GameManager& state, bool blueWon, How how) {
     MatchReport* report = &of(state);
     Scene& scene = state.scene();

@@ -38,6 +38,8 @@ public:
     static void record(GameManager& state, bool blueWon, How how);
     // A fighter (red: true) took a damaging or pushing hit from its opponent in this step.
     static void noteHitTaken(GameManager& state, bool red);
+    // The step of the last hit either fighter took from the other, in this bout or an earlier one.
+    std::optional<std::uint64_t> lastHitStep() const;
 
     // Adds the "match" section: the victory counters, the bout count and every finished bout.
     static void registerReport(ReportSections& sections);

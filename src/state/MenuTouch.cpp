@@ -71,6 +71,11 @@ void onOnline(GameManager& state) {
     if (OnlineMenu* online = OnlineMenu::instance.get()) (online->*action)(state);
 }
 
+template <char key>
+void onKeypad(GameManager&) {
+    if (OnlineMenu* online = OnlineMenu::instance.get()) online->OnKeypadKey(key);
+}
+
 template <std::size_t listed>
 void onListedGame(GameManager&) {
     if (OnlineMenu* online = OnlineMenu::instance.get()) online->OnGameClick(listed);
@@ -111,6 +116,21 @@ constexpr Row kRows[] = {
     {false, "Online Game 2", onListedGame<1>},
     {false, "Online Game 3", onListedGame<2>},
     {false, "Online Join Go", [](GameManager&) { if (OnlineMenu* o = OnlineMenu::instance.get()) o->OnJoinGoClick(); }},
+    {false, "Online Typed", [](GameManager&) { if (OnlineMenu* o = OnlineMenu::instance.get()) o->OnTypedClick(); }},
+    {false, "Online Key 1", onKeypad<'1'>},
+    {false, "Online Key 2", onKeypad<'2'>},
+    {false, "Online Key 3", onKeypad<'3'>},
+    {false, "Online Key 4", onKeypad<'4'>},
+    {false, "Online Key 5", onKeypad<'5'>},
+    {false, "Online Key 6", onKeypad<'6'>},
+    {false, "Online Key 7", onKeypad<'7'>},
+    {false, "Online Key 8", onKeypad<'8'>},
+    {false, "Online Key 9", onKeypad<'9'>},
+    {false, "Online Key 0", onKeypad<'0'>},
+    {false, "Online Key .", onKeypad<'.'>},
+    {false, "Online Key :", onKeypad<':'>},
+    {false, "Online Key Backspace", onKeypad<'\b'>},
+    {false, "Online Key OK", onKeypad<'\n'>},
     {false, "Online Cancel", [](GameManager& s) { s.OnHomeClick(); }},
     {false, "Go", [](GameManager& s) { s.OnGoClick(); }},
     {false, "Weaponize", [](GameManager& s) { s.OnWeaponizeClick(); }},

@@ -1,9 +1,11 @@
 #include "state/OnlineMenu.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PageTextField.h"
 #include "platform/input/Input.h"
 #include "platform/render/TextLabel.h"
 #include "state/GameManager.h"
@@ -46,10 +48,16 @@ const std::vector<TypingKey>& typingKeys() {
 
 void OnlineMenu::awake() { instance = this; }
 
+void OnlineMenu::onDisable() {
+    engine().input().keys().setTyping(false);
+    takePageText(false);
+}
+
 void OnlineMenu::onDestroy() {
-    // Leaving the menu (home, a scene load) takes back what it offered or looked for, but not the
-    // match that is starting: the program takes the line before the menu goes.
+    // Leaving the menu stops the looking for games. An offer or a join is called off by the home
+    // button; a match that starts has taken its line before the menu goes.
     if (OnlineLobby* lobby = OnlineLobby::instance) lobby->lookForGames(false);
+    if (pageTyping_) PageTextField::close();
 }
 
 OnlineLobby::Fields OnlineMenu::hostFields(const GameManager& state) {
@@ -92,6 +100,7 @@ void OnlineMenu::OnHostClick(GameManager& state) {
 void OnlineMenu::OnJoinClick(GameManager& state) {
     state.playClick();
     typed_.clear();
+    setShown(keypad, false);
     showPanel(state, joinPanel);
 }
 
@@ -113,6 +122,19 @@ void OnlineMenu::OnJoinGoClick() {
     if (OnlineLobby* lobby = OnlineLobby::instance; lobby && !typed_.empty()) lobby->join(typed_);
 }
 
+void OnlineMenu::OnTypedClick() {
+    if (keypad) keypad->setActive(!keypad->activeSelf());
+}
+
+void OnlineMenu::OnKeypadKey(char key) {
+    if (key == '\n') {
+        setShown(keypad, false);
+        return;
+    }
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    typed_ = typedAfter(typed_, key == '\b' ? std::string("Backspace") : std::string(1, key), relayed);
+}
+
 void OnlineMenu::takeKeys() {
     const Keys& keys = engine().input().keys();
     bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
@@ -124,6 +146,26 @@ void OnlineMenu::takeKeys() {
             typed_ = typedAfter(typed_, key.name, relayed);
         }
     }
+}
+
+// A phone has no keys: while the join panel shows, a browser page offers a text field of its own
+// for the phone's keyboard, and what is typed there is typed here.
+void OnlineMenu::takePageText(bool joining) {
+    bool relayed = OnlineLobby::instance && OnlineLobby::instance->relayed();
+    if (joining != pageTyping_) {
+        pageTyping_ = joining;
+        if (joining) {
+            PageTextField::open(typed_, ResourceManager::GetString(relayed ? "online_type_room" : "online_type_address"));
+        } else {
+            PageTextField::close();
+        }
+    }
+    std::optional<PageTextField::Typed> typed = joining ? PageTextField::take() : std::nullopt;
+    if (!typed) return;
+    typed_.clear();
+    // As the keys give it: a letter's key is its capital.
+    for (char c : typed->text) typed_ = typedAfter(typed_, std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c)))), relayed);
+    if (typed->submitted) OnJoinGoClick();
 }
 
 void OnlineMenu::showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
@@ -155,6 +197,8 @@ void OnlineMenu::showHost(const OnlineLobby::Status& status) {
 
 void OnlineMenu::showJoin(const OnlineLobby::Status& status) {
     OnlineLobby* lobby = OnlineLobby::instance;
+    // Through a relay nothing is announced nearby: the room code is all there is.
+    setShown(lanList, !(lobby && lobby->relayed()));
     std::size_t found = lobby ? lobby->games().size() : 0;
     for (std::size_t i = 0; i < kListedGames; ++i) {
         setShown(gameButtons[i], i < found);
@@ -175,7 +219,10 @@ void OnlineMenu::frame() {
     static const OnlineLobby::Status kNone;
     const OnlineLobby::Status& status = OnlineLobby::instance ? OnlineLobby::instance->status() : kNone;
     if (hostPanel && hostPanel->activeSelf()) showHost(status);
-    if (joinPanel && joinPanel->activeSelf()) {
+    bool joining = joinPanel && joinPanel->activeSelf();
+    engine().input().keys().setTyping(joining);
+    takePageText(joining);
+    if (joining) {
         takeKeys();
         showJoin(status);
     }

@@ -33,17 +33,22 @@ public:
     Ref<TextLabel> hostStatus;
     // What a failure concerns (an address, a code), on a line of its own under the status.
     Ref<TextLabel> hostDetail;
-    // The joiner's: the games found (a button each), the typed text, how it goes.
+    // The joiner's: the games found (a button each; all of it hidden through a relay), the typed
+    // text, how it goes.
+    Ref<GameObject> lanList;
     std::array<Ref<GameObject>, kListedGames> gameButtons;
     std::array<Ref<TextLabel>, kListedGames> gameNames;
     Ref<GameObject> noGames;
     Ref<TextLabel> typedPrompt;
     Ref<TextLabel> typed;
+    // Keys on the screen for the typed text (a phone has no keyboard), shown by a press on it.
+    Ref<GameObject> keypad;
     Ref<TextLabel> joinStatus;
     Ref<TextLabel> joinDetail;
 
     void awake() override;
     void frame() override;
+    void onDisable() override;
     void onDestroy() override;
 
     // The mode button, and the choice's two buttons.
@@ -54,6 +59,9 @@ public:
     void offer(GameManager& state);
     void OnGameClick(std::size_t listed);
     void OnJoinGoClick();
+    void OnTypedClick();
+    // A key of the keypad: a character, '\b' to rub one out, '\n' to put the keypad away.
+    void OnKeypadKey(char key);
 
     // What a host's choices put in the run header: the arena, both weapons, the health bars.
     static OnlineLobby::Fields hostFields(const GameManager& state);
@@ -63,12 +71,14 @@ public:
 private:
     void showPanel(GameManager& state, const Ref<GameObject>& panel);
     void takeKeys();
+    void takePageText(bool joining);
     void showHost(const OnlineLobby::Status& status);
     void showJoin(const OnlineLobby::Status& status);
     void showStatus(const OnlineLobby::Status& status, const char* waitingKey, const Ref<TextLabel>& line,
                     const Ref<TextLabel>& detail) const;
 
     std::string typed_;
+    bool pageTyping_ = false;
 };
 
 }  // namespace ka

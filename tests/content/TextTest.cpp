@@ -95,6 +95,9 @@ public:
             lobby.status_ = test::FakeLobby::failed(key, longest.c_str());
             frame();
         }
+        online.OnTypedClick();
+        frame();
+        online.OnTypedClick();
         lobby.relayed_ = true;
         frame();
         state.OnOnlineHostClick();

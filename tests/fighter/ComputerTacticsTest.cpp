@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "Harness.h"
+#include "arena/chutebloc.h"
 #include "content/ComputerStyles.h"
 #include "content/GameScenes.h"
 #include "platform/Engine.h"
@@ -22,18 +23,24 @@ constexpr int kSword = 1;
 constexpr int kGun = 4;
 // The temple: one long floor whose right end drops into the void.
 constexpr const char* kTempleArena = "5";
+// A floor with a platform over its middle and a high ledge at each end.
+constexpr const char* kPlatformArena = "8";
+// Two floors with a crumbling block between them, over the void.
+constexpr const char* kCrumblingArena = "9";
+// Two floors either side of a gap some 6 m wide.
+constexpr const char* kWideGapArena = "11";
 constexpr float kTorsoHeight = 2;
 
 // The real fight scene, for its arena's ground: the computer's tactics look at it as they do in
 // a bout.
 class TempleFight {
 public:
-    explicit TempleFight(const char* redWeapon = "1") {
+    explicit TempleFight(const char* redWeapon = "1", const char* arena = kTempleArena) {
         registerGameScenes(h.registry());
         GameFieldRegistry fields;
         GameManagerFields::registerAll(fields);
         for (auto [field, value] : {std::pair{"OnePlayer", "true"}, {"AiLevel", "9"}, {"HealthBar", "true"},
-                                    {"map", kTempleArena}, {"weaponR", redWeapon}}) {
+                                    {"map", arena}, {"weaponR", redWeapon}}) {
             EXPECT_EQ(fields.set(h.engine(), field, value), "") << field;
         }
         EXPECT_TRUE(h.engine().loadSceneNow("GamePlay"));
@@ -41,9 +48,9 @@ public:
     }
     const Physics& physics() { return h.engine().physics(); }
 
-    // Where the floor's surface is below x, or nothing.
-    std::optional<float> floorAt(float x) {
-        Physics::RayHit hit = physics().raycast({x, 20}, {x, -20}, 1u << 10);
+    // Where the floor's surface is below x (looked for from a height), or nothing.
+    std::optional<float> floorAt(float x, float from = 20) {
+        Physics::RayHit hit = physics().raycast({x, from}, {x, -20}, 1u << 10);
         if (!hit.collider) return std::nullopt;
         return hit.point.y;
     }
@@ -108,6 +115,135 @@ TEST(ComputerTacticsTest, WhereItWalksInTheSituationsOfAFight) {
         int seen = along > 0.1f ? 1 : along < -0.1f ? -1 : 0;
         EXPECT_EQ(seen, c.toward) << "move " << steer.move.x << ", " << steer.move.y;
     }
+}
+
+// Where its weapon cannot reach (a platform between them) or the fight has gone long without a
+// hit, the computer changes where it stands.
+TEST(ComputerTacticsTest, WhereItWalksWhenAPlatformIsInTheWayOrNoHitLandsForLong) {
+    TempleFight fight("1", kPlatformArena);
+    // The platform over the middle of the floor, and the lip of the high ledge at the left end,
+    // all under the ceiling.
+    constexpr float kBelowCeiling = 12;
+    Physics::RayHit under = fight.physics().raycast({0, 0.5f}, {0, kBelowCeiling}, 1u << 10);
+    ASSERT_TRUE(under.collider);
+    float top = fight.floorAt(0, kBelowCeiling).value_or(0);
+    ASSERT_GT(top, under.point.y + 0.5f);
+    ASSERT_LT(top, ComputerTactics::kSafeDrop) << "the way down from it is open";
+    float ledgeTop = fight.floorAt(-16, kBelowCeiling).value_or(0);
+    float ledgeLip = -16;
+    while (fight.floorAt(ledgeLip + 0.1f, kBelowCeiling).value_or(0) > ledgeTop - 0.01f) ledgeLip += 0.1f;
+    ASSERT_GT(ledgeTop, ComputerTactics::kSafeDrop - kTorsoHeight) << "a drop it keeps away from";
+    ASSERT_LT(ledgeTop, ComputerTactics::kBoldDrop - kTorsoHeight) << "a drop it takes when it presses on";
+    struct Case {
+        const char* name;
+        int weapon;
+        Vec2 self;
+        Vec2 opponent;
+        int stepsWithoutHit;
+        // The move along x: 1 toward the opponent, 0 stands, -1 away, 2 either way.
+        int toward;
+    };
+    constexpr int kLong = ComputerTactics::kPatienceSteps + 1;
+    const Case cases[] = {
+        {"under the platform, the opponent on it: walks out", kSword, {0.3f, kTorsoHeight}, {0.6f, top + kTorsoHeight}, 0, 2},
+        {"on the platform, the opponent under it, no hit for long: walks out", kSword, {0.6f, top + kTorsoHeight},
+         {0.3f, kTorsoHeight}, kLong, 2},
+        {"a launcher under the platform: walks out too", kGun, {0.3f, kTorsoHeight}, {-1, top + kTorsoHeight}, 0, 2},
+        {"beside the platform, the way open: closes in", kSword, {8, kTorsoHeight}, {-1, kTorsoHeight}, 0, 1},
+        {"a launcher at range: stands and shoots", kGun, {8, kTorsoHeight}, {1, kTorsoHeight}, 0, 0},
+        {"a launcher at range, no hit for long: closes in", kGun, {8, kTorsoHeight}, {1, kTorsoHeight}, kLong, 1},
+        {"at a high ledge's lip, the opponent below: steps back", kSword, {ledgeLip - 0.5f, ledgeTop + kTorsoHeight},
+         {-4, kTorsoHeight}, 0, -1},
+        {"at a high ledge's lip, no hit for long: steps down", kSword, {ledgeLip - 0.5f, ledgeTop + kTorsoHeight},
+         {-4, kTorsoHeight}, kLong, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(c.weapon, 9);
+        ComputerTactics::View view;
+        view.self = c.self;
+        view.opponent = c.opponent;
+        view.chase = unitOrZero(view.opponent - view.self);
+        view.bent = view.chase;
+        view.chasing = true;
+        view.stepsWithoutHit = c.stepsWithoutHit;
+        // Stepped on, it keeps to its way.
+        float firstX = 0;
+        for (int step = 0; step < 5; ++step) {
+            ComputerTactics::Steer steer = t.steer(view, fight.physics());
+            float along = steer.move.x * (c.opponent.x > c.self.x ? 1.0f : -1.0f);
+            int seen = along > 0.5f ? 1 : along < -0.5f ? -1 : 0;
+            if (c.toward == 2) {
+                EXPECT_GT(std::abs(steer.move.x), 0.9f) << "move " << steer.move.x << ", " << steer.move.y;
+                if (step == 0) firstX = steer.move.x;
+                EXPECT_EQ(steer.move.x, firstX) << "step " << step;
+            } else {
+                EXPECT_EQ(seen, c.toward) << "move " << steer.move.x << ", " << steer.move.y;
+            }
+        }
+    }
+}
+
+// On ground that ends on both sides within a step (a crumbling block half gone), it bounds off
+// toward the nearest ground that goes on, the opponent's way first; only from its feet, since a
+// bound from the air would climb on and on.
+TEST(ComputerTacticsTest, ThePerchBoundGoesFromTheFeetToTheGroundOnTheOpponentsSide) {
+    TempleFight fight("1", kCrumblingArena);
+    chutebloc* block = fight.h.scene().findComponent<chutebloc>();
+    ASSERT_NE(block, nullptr);
+    Vec2 centre = block->transform().position().xy();
+    float intact = fight.floorAt(centre.x + 2).value_or(-100);
+    ASSERT_GT(intact, -1.0f) << "whole, the block joins the floors";
+    block->time = chutebloc::kCrumbleTime * 0.3f;
+    fight.h.steps(1);
+    ASSERT_FALSE(fight.floorAt(centre.x + 1.2f)) << "shrunk, it leaves a gap on each side";
+    ASSERT_TRUE(fight.floorAt(centre.x));
+    float blockTop = fight.floorAt(centre.x).value_or(0);
+    struct Case {
+        const char* name;
+        float opponentSide;
+        bool standing;
+        bool bounds;
+    };
+    const Case cases[] = {
+        {"standing, the opponent right: bounds right", 1, true, true},
+        {"standing, the opponent left: bounds left", -1, true, true},
+        {"in the air over it: no bound", 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(kSword, 9);
+        ComputerTactics::View view;
+        view.self = {centre.x, blockTop + kTorsoHeight};
+        view.opponent = {centre.x + c.opponentSide * 10, intact + kTorsoHeight};
+        view.chase = unitOrZero(view.opponent - view.self);
+        // An idle decision: it would stand, the weapon toward the opponent.
+        view.bent = view.chase;
+        view.standing = c.standing;
+        ComputerTactics::Steer steer = t.steer(view, fight.physics());
+        EXPECT_EQ(steer.backsFromEdge, c.bounds);
+        if (c.bounds) {
+            EXPECT_GT(steer.move.x * c.opponentSide, 0.5f) << "move " << steer.move.x << ", " << steer.move.y;
+            EXPECT_GT(steer.move.y, 0.35f) << "a climbing bound";
+        } else {
+            EXPECT_EQ(steer.move, view.bent);
+        }
+    }
+}
+
+// A flat bound falls short of a wide gap's far side: it climbs steeply however wide the gap.
+TEST(ComputerTacticsTest, ABoundAcrossAWideGapClimbsSteeply) {
+    TempleFight fight("1", kWideGapArena);
+    float lip = 0;
+    while (!fight.floorAt(lip)) lip += 0.1f;
+    float farLip = 0;
+    while (!fight.floorAt(farLip)) farLip -= 0.1f;
+    ASSERT_GT(lip - farLip, 5.0f);
+    ComputerTactics t = tactics(kSword, 9);
+    ComputerTactics::View view = standing(fight, lip + 1.5f, farLip - 6);
+    ComputerTactics::Steer steer = t.steer(view, fight.physics());
+    EXPECT_LT(steer.move.x, -0.5f) << "it goes for the far side";
+    EXPECT_GT(steer.move.y, 0.45f) << "climbing";
 }
 
 TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHoldsItsAim) {

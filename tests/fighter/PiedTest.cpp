@@ -9,7 +9,8 @@ namespace {
 // A foot standing on a strip of ground that lifts the rig's floating torso.
 class PiedScene {
 public:
-    PiedScene(const char* groundTag, float puissanceJump) {
+    // The foot stands on the ground, or (below) touches its underside.
+    PiedScene(const char* groundTag, float puissanceJump, bool below = false) {
         h.build([&](Scene& s) {
             GameObject& ground = s.createObject("Ground");
             ground.tag = groundTag;
@@ -17,7 +18,7 @@ public:
             ground.addComponent<BoxCollider>().setSize({4, 1});
 
             GameObject& footObject = s.createObject("Pied");
-            footObject.transform().setPosition(Vec2{10, 0.1f});
+            footObject.transform().setPosition(Vec2{10, below ? -1.1f : 0.1f});
             footObject.addComponent<BoxCollider>().setSize({0.2f, 0.2f});
             footBody = &footObject.addComponent<RigidBody>();
             foot = &footObject.addComponent<Pied>();
@@ -55,12 +56,25 @@ TEST(PiedTest, StandingOnTheGroundLiftsTheTorsoAtItsRateAndBouncyGroundAlwaysAt2
     }
 }
 
-TEST(PiedTest, AnyOtherGroundNeitherLiftsNorOpensTheWindow) {
-    PiedScene scene("mur", 10);
-    scene.fighter.controller->ColTime = 0;
-    scene.h.steps(5);
-    EXPECT_FALSE(scene.foot->haut);
-    EXPECT_EQ(scene.fighter.controller->ColTime, 0);
+// A lift from a platform's underside would hold the fighter up against it.
+TEST(PiedTest, AnyOtherGroundAndGroundTouchedFromBelowNeitherLiftNorOpenTheWindow) {
+    struct Case {
+        const char* ground;
+        bool below;
+    };
+    for (Case c : {Case{"mur", false}, Case{"sol", true}, Case{"rebond", true}}) {
+        SCOPED_TRACE(testing::Message() << c.ground << (c.below ? " from below" : ""));
+        PiedScene scene(c.ground, 10, c.below);
+        scene.fighter.controller->ColTime = 0;
+        scene.footBody->setVelocity({0, 5});
+        scene.h.steps(5);
+        EXPECT_FALSE(scene.foot->haut);
+        EXPECT_EQ(scene.fighter.controller->ColTime, 0);
+        // And leaving it does not open the window either.
+        scene.footBody->transform().setPosition(Vec2{10, c.below ? -3.0f : 3.0f});
+        scene.h.steps(2);
+        EXPECT_EQ(scene.fighter.controller->ColTime, 0);
+    }
 }
 
 TEST(PiedTest, TheLiftStopsAfterAHundredStepsOrWhenTheFootLeavesTheGround) {

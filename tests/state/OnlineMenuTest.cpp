@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "app/DesktopSticks.h"
 #include "platform/input/Keys.h"
+#include "state/DesktopOverlay.h"
 #include "state/FakeLobby.h"
 #include "state/MenuRig.h"
 #include "state/OnlineLobby.h"
@@ -108,6 +110,17 @@ TEST_F(OnlineMenuTest, AJoinerPicksAGameFoundOrTypesAnAddressAndIsToldWhatWentWr
     press("Online Join Go");
     EXPECT_EQ(lobby.joined.size(), 3u);
 
+    // A phone has no keys: a press on the field brings keys on the screen, over the list.
+    press("Online Typed");
+    EXPECT_TRUE(shown("Online Keypad"));
+    for (const char* key : {"Online Key Backspace", "Online Key Backspace", "Online Key Backspace", "Online Key :", "Online Key 9"}) {
+        press(key);
+    }
+    EXPECT_EQ(text("Online Typed Text").substr(0, 10), "10.0.0.7:9");
+    press("Online Key OK");
+    EXPECT_FALSE(shown("Online Keypad"));
+    EXPECT_TRUE(shown("Online Game 1"));
+
     lobby.status_ = test::FakeLobby::failed("online_error_no_answer", "10.0.0.7:80");
     h.frame();
     EXPECT_EQ(text("Online Join Status"), "No answer from the host");
@@ -117,6 +130,26 @@ TEST_F(OnlineMenuTest, AJoinerPicksAGameFoundOrTypesAnAddressAndIsToldWhatWentWr
     press("home");
     h.steps(GameManager::kTransitionSteps + 2);
     EXPECT_FALSE(lobby.looking);
+}
+
+TEST_F(OnlineMenuTest, WhileTheAddressTakesTheKeysTheyOnlyTypeAndThroughARelayTheListGoes) {
+    DesktopSticks desktop(h.engine().settings(), nullptr);
+    h.engine().setFrontEnd(&desktop);
+    lobby.relayed_ = true;
+    choose("Online Join");
+    for (const char* key : {"K", "P", "F1", "D", "7"}) typeKey(key);
+    EXPECT_EQ(text("Online Typed Text").substr(0, 4), "KPD7");
+    DesktopOverlay& overlay = *DesktopOverlay::instance;
+    EXPECT_FALSE(overlay.pause->activeSelf());
+    EXPECT_FALSE(overlay.help->activeSelf());
+    EXPECT_FALSE(shown("Online Found"));
+    EXPECT_EQ(text("Online Type Prompt"), "Type the host's room code:");
+    // Away from the field the desktop's keys answer again.
+    press("home");
+    h.steps(GameManager::kTransitionSteps + 2);
+    typeKey("P");
+    EXPECT_TRUE(DesktopOverlay::instance->pause->activeSelf());
+    h.engine().setFrontEnd(nullptr);
 }
 
 TEST_F(OnlineMenuTest, WithoutOnlinePlayBothPanelsSaySoAndTheBackKeyGoesHome) {

@@ -7,7 +7,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { phone, phoneContext, seconds, startServer, launchBrowser, frameOf, saveFrame, awaitLine, fingersOn } =
+const { phone, phoneContext, seconds, startServer, launchBrowser, frameOf, saveFrame, awaitLine, fingersOn,
+  closePanels } =
   require('./support');
 
 const webDir = process.env.KA_WEB_DIR;
@@ -15,7 +16,7 @@ const shotsDir = process.env.KA_SHOTS_DIR;
 // Pads and buttons in CSS pixels: the game's 1280x720 layout at half size. A stick reads where
 // the finger is across its pad (its centre reads zero, its rim one), as a phone's player holds it.
 const place = {
-  interstitialClose: [610, 30], moreGamesClose: [465, 60], onePlayer: [207, 185], arenaDown: [227, 126], go: [320, 314],
+  onePlayer: [207, 185], arenaDown: [227, 126], go: [320, 314],
   blueMove: [59, 295], blueWeapon: [575, 295], secondGameGet: [320, 277],
 };
 // From a random arena (21) down to the volcano (13), whose pit ends a bout by a fall.
@@ -45,16 +46,7 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The house publisher's panels (an interstitial, the more-games popup) darken the whole screen;
-// each has a close button. A lit screen has none up.
-async function dismissPanels() {
-  for (let attempt = 0; attempt < 10; attempt++) {
-    if ((await frame()).brightness > 70) return;
-    await tap(place.interstitialClose);
-    await tap(place.moreGamesClose);
-    await page.waitForTimeout(400);
-  }
-}
+const dismissPanels = () => closePanels(page);
 
 async function openPage(query = '') {
   page = await context.newPage();

@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { phoneContext, seconds, startProgram, startServer, launchBrowser, saveFrame, awaitLine, fingersOn } =
+const { phoneContext, seconds, startProgram, startServer, launchBrowser, saveFrame, awaitLine, fingersOn, closePanels } =
   require('./support');
 
 const webDir = process.env.KA_WEB_DIR;
@@ -16,6 +16,8 @@ const shotsDir = process.env.KA_SHOTS_DIR;
 // The two players' pads' centres in CSS pixels (the game's 1280x720 layout at half size); in an
 // online match each phone plays its own colour's.
 const pad = { blueMove: [65, 295], blueWeapon: [255, 295], redWeapon: [385, 295], redMove: [575, 295] };
+// The menu's buttons on the way to joining, in CSS pixels.
+const menu = { online: [320, 312], host: [215, 175], join: [425, 175], go: [320, 314] };
 // Steps enough for several world hashes (one every 50 steps; at most one step a frame).
 const kMatchFrames = 450;
 
@@ -141,6 +143,51 @@ test('two phones play a match through the relay: one hosts a room, the other joi
   await join.waitForTimeout(500);
   await saveFrame(join, path.join(shotsDir, 'online-4-join-told.png'));
   // Nothing trapped on either page (the sound device goes over to the match's fresh engine).
+  assert.deepStrictEqual([host.errors, join.errors], [[], []]);
+  await host.context().close();
+  await join.context().close();
+});
+
+// A phone on the menu, its house panels closed.
+async function phoneOnTheMenu() {
+  const page = await phoneAt(`?relay=${relayAddress}`);
+  await awaitLine(page, '[info] Scene Menu1 loaded', 1, seconds(60));
+  await closePanels(page);
+  return page;
+}
+
+test('from the menus: one phone hosts (ONLINE, HOST, GO!), the other joins with the code typed on its keyboard', async () => {
+  const host = await phoneOnTheMenu();
+  await host.touchscreen.tap(...menu.online);
+  await host.waitForTimeout(600);
+  await host.touchscreen.tap(...menu.host);
+  await host.waitForTimeout(800);
+  await host.touchscreen.tap(...menu.go);
+  const said = await host.waitForFunction(() => knockabout.log.find((l) => /^online: room [A-Z0-9]{6} /.test(l)), null,
+    { timeout: seconds(20), polling: 100 });
+  const code = /room ([A-Z0-9]{6})/.exec(await said.jsonValue())[1];
+  await host.waitForTimeout(300);
+  await saveFrame(host, path.join(shotsDir, 'online-7-menu-host-room.png'));
+  const join = await phoneOnTheMenu();
+  await join.touchscreen.tap(...menu.online);
+  await join.waitForTimeout(600);
+  await join.touchscreen.tap(...menu.join);
+  // The page's own field comes up for the phone's keyboard; touched, it takes the typing.
+  await join.waitForSelector('#typing', { state: 'visible', timeout: seconds(10) });
+  await join.touchscreen.tap(320, 22);
+  await join.keyboard.type(code.slice(0, 4).toLowerCase(), { delay: 40 });
+  await join.waitForTimeout(300);
+  await saveFrame(join, path.join(shotsDir, 'online-8-menu-join-typing.png'));
+  await join.screenshot({ path: path.join(shotsDir, 'online-8-menu-join-field.png') });
+  await join.keyboard.type(code.slice(4).toLowerCase(), { delay: 40 });
+  await join.keyboard.press('Enter');
+  for (const page of [host, join]) await awaitLine(page, '[info] Scene GamePlay loaded', 1, seconds(30));
+  await join.waitForSelector('#typing', { state: 'hidden', timeout: seconds(10) });
+  await host.waitForTimeout(1500);
+  await saveFrame(join, path.join(shotsDir, 'online-9-menu-join-fight.png'));
+  await host.keyboard.press('Escape');
+  assert.match((await matchEnd(host)).line, /^online: you left the match/);
+  assert.match((await matchEnd(join)).line, /^online: the other player left the match/);
   assert.deepStrictEqual([host.errors, join.errors], [[], []]);
   await host.context().close();
   await join.context().close();

@@ -89,4 +89,17 @@ function fingersOn(cdp) {
   };
 }
 
-module.exports = { fingersOn, phone, phoneContext, seconds, startProgram, startServer, launchBrowser, frameOf, saveFrame, awaitLine };
+// The house publisher's panels (an interstitial, the more-games popup) darken the whole screen;
+// each has a close button (in CSS pixels). A lit screen has none up.
+async function closePanels(page) {
+  for (let attempt = 0; attempt < 10; attempt++) {
+    if ((await frameOf(page)).brightness > 70) return;
+    for (const [x, y] of [[610, 30], [465, 60]]) {
+      await page.touchscreen.tap(x, y);
+      await page.waitForTimeout(150);
+    }
+    await page.waitForTimeout(400);
+  }
+}
+
+module.exports = { fingersOn, closePanels, phone, phoneContext, seconds, startProgram, startServer, launchBrowser, frameOf, saveFrame, awaitLine };

@@ -23,6 +23,10 @@ public:
     bool held(KeyCode key) const { return valid(key) && held_[key]; }
     bool wentDown(KeyCode key) const { return valid(key) && wentDown_[key]; }
     bool anyHeld() const { return held_.any(); }
+    // While a text field takes the keys, they type: nothing else answers them (the sticks, the
+    // desktop's own keys).
+    void setTyping(bool typing) { typing_ = typing; }
+    bool typing() const { return typing_; }
 
     // "W", "Up", "F1", "Keypad 8" ...; kNone for a name no key has.
     static KeyCode fromName(std::string_view name);
@@ -32,6 +36,7 @@ private:
     static bool valid(KeyCode key) { return key > 0 && key < kCount; }
 
     std::bitset<kCount> held_, wentDown_, pendingHeld_, pendingDown_;
+    bool typing_ = false;
 };
 
 }  // namespace ka

@@ -242,7 +242,8 @@ float log(float x) {
 }  // namespace ka::portable
 
 // Our Box2D build (tools/deps) calls these for its rotations instead of sinf, cosf and atan2f, so
-// that its bodies turn by the same bits on every target; declared in its b2_math.h.
+// that its bodies turn by the same bits on every target; declared in its b2_math.h. b2SinCos, some
+// 450 times a duel step, does sinCos's work in place.
 b2SineCosine b2SinCos(float radians) {
     ka::portable::FloatPair both = ka::portable::sinCosOf(radians);
     return {both[0], both[1]};
