@@ -372,7 +372,9 @@ TEST(ComputerTacticsTest, ALetGoAskedWhileTheWeaponCoolsFiresOnceItIsReady) {
         fight.h.steps(1);
         // A release restarts the cooldown.
         fired = gun->control.Cooldown > before;
-        if (fired) EXPECT_LE(before, 0) << "a release only once the gun was ready";
+        if (fired) {
+            EXPECT_LE(before, 0) << "a release only once the gun was ready";
+        }
     }
     EXPECT_TRUE(fired) << "the let-go waited through the decisions and went once the gun was ready";
     EXPECT_FALSE(red->letGoWaiting());

@@ -12,11 +12,12 @@ namespace ka {
 
 // One line to one other player. Packets are sent unreliable and unordered, for the game repeats
 // what matters itself; a lost or late packet costs the game nothing it cannot make good. Nothing
-// blocks except service(), for as long as it is asked to wait. Sent packets pass through the
+// blocks except service(), for as long as it is asked to wait (in a browser page it never waits:
+// nothing arrives while a frame runs). Sent packets pass through the
 // simulated line first when the conditions are not perfect. Two kinds of line: straight over UDP
 // (ENet underneath, kept out of sight: a host waits for one peer on a port, a joiner connects to
 // a host), and through our relay (a WebSocket to knockabout-relay, which pairs two players by a
-// room code and passes their packets on; browsers can only do this).
+// room code and passes their packets on; browsers can only do this, with their own WebSocket).
 class NetLink {
 public:
     // Larger packets are neither sent nor taken in.
