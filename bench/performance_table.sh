@@ -3,8 +3,12 @@
 # (instruction counts are exact, one callgrind run each). With a second build folder, its figures
 # stand beside the first's (before and after a change, for example), the two timed in turns.
 #   bench/performance_table.sh BUILD [BASELINE_BUILD] [RUNS]
-# Needs Release builds with the benchmarks, valgrind (callgrind) and xvfb-run.
+# Needs Release builds with the benchmarks, valgrind (callgrind) and xvfb-run. With KA_WEB_BUILD
+# (and KA_WEB_BASELINE) naming web build folders (build/wasm, as ./check --web makes it), the web
+# build's rows are added from one run each of the page's browser test (web/tests/browser.test.js,
+# headless Chromium).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: performance_table.sh BUILD [BASELINE_BUILD] [RUNS]}" && pwd)
 baseline=${2:-}
 [ -n "$baseline" ] && baseline=$(cd "$baseline" && pwd)
@@ -13,12 +17,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# min / median / max of the numbers on standard input.
+# min / median / max of the numbers on standard input, to DIGITS significant digits (3); one
+# number alone is printed once.
 spread() {
-    sort -g | awk '{ v[NR] = $1 } END {
+    sort -g | awk -v d="${1:-3}" '{ v[NR] = $1 } END {
         if (NR == 0) { print "-"; exit }
+        f = "%." d "g"
+        if (NR == 1) { printf f "\n", v[1]; exit }
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.3g / %.3g / %.3g\n", v[1], m, v[NR] }'
+        printf f " / " f " / " f "\n", v[1], m, v[NR] }'
 }
 
 # Instructions of the measured steps of one world of the duel bench; its profile stays in
@@ -103,7 +110,23 @@ timeOnce() {
     coldFight "$dir" "$out"
 }
 
-figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread; }
+# The web build's figures from one run of the page's browser test, appended to $work/$2.
+webFigures() {
+    local dir=$1 out=$work/$2 line
+    [ -d "$root/web/tests/node_modules" ] || (cd "$root/web/tests" && npm ci --no-audit --no-fund --silent)
+    line=$(KA_SHOTS_DIR="$work/shots-$2" KA_WEB_DIR="$dir/web" NODE_PATH=/usr/share/nodejs node --test "$root/web/tests/browser.test.js" 2>&1 |
+        sed -n 's/.*figures \({.*}\).*/\1/p' | tail -n 1)
+    python3 - "$line" >>"$out" <<'FIGURES'
+import json, sys
+figures = json.loads(sys.argv[1] or "{}")
+for key, name in (("download_gzip_mb", "webdownload"), ("first_frame_ms", "webfirst"),
+                  ("fight_frame_work_median_ms", "webwork"), ("fight_frame_interval_median_ms", "webinterval")):
+    if key in figures:
+        print(name, figures[key])
+FIGURES
+}
+
+figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread "${3:-3}"; }
 contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread; }
 perContact() { awk -v k="$1" '$1 == k && $4 != "" { print $4 }' "$work/$2" | spread; }
 
@@ -115,12 +138,17 @@ for ((i = 0; i < runs; ++i)); do
     if [ -n "$baseline" ]; then timeOnce "$baseline" before; fi
 done
 
+if [ -n "${KA_WEB_BUILD:-}" ]; then
+    webFigures "$(cd "$KA_WEB_BUILD" && pwd)" after
+    if [ -n "$baseline" ] && [ -n "${KA_WEB_BASELINE:-}" ]; then webFigures "$(cd "$KA_WEB_BASELINE" && pwd)" before; fi
+fi
+
 row() {
-    local label=$1 goal=$2 key=$3
+    local label=$1 goal=$2 key=$3 digits=${4:-3}
     if [ -n "$baseline" ]; then
-        printf '| %s | %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" before)" "$(figure "$key" after)"
+        printf '| %s | %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" before "$digits")" "$(figure "$key" after "$digits")"
     else
-        printf '| %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" after)"
+        printf '| %s | %s | %s |\n' "$label" "$goal" "$(figure "$key" after "$digits")"
     fi
 }
 
@@ -132,11 +160,11 @@ else
     echo "| figure | goal | $build |"
     echo "|---|---|---|"
 fi
-row "full duel step / raw Box2D step, instructions (callgrind)" "<= 1.15" instructions
-row "of which Box2D's own step of the duel's world / raw Box2D step, instructions" "" box2dInDuel
-row "of which the engine and the game (contact callbacks included) / raw Box2D step, instructions" "<= 0.09" engineInDuel
-row "full duel step / Box2D's own step of the duel's world, instructions" "<= 1.07" overBox2d
-row "full duel step / raw Box2D step, time" "<= 1.15" time
+row "full duel step / raw Box2D step, instructions (callgrind)" "" instructions 4
+row "of which Box2D's own step of the duel's world / raw Box2D step, instructions" "" box2dInDuel 4
+row "of which the engine and the game (contact callbacks included) / raw Box2D step, instructions" "<= 0.09" engineInDuel 4
+row "full duel step / Box2D's own step of the duel's world, instructions" "<= 1.07" overBox2d 4
+row "full duel step / raw Box2D step, time" "" time
 row "heap allocations per steady duel step" "0" allocations
 row "offscreen 1280x720 fight frame (render_bench), ms" "<= 4" offscreen
 row "offscreen 1280x720 frame of the game's fight scene, ms" "" gameframe
@@ -147,8 +175,14 @@ row "first frame of that fight, ms" "<= 33" firstframe
 row "bout-to-bout reload, ms" "<= 3" reload
 row "start to first step, ms" "<= 60" startup
 row "start to first step of the fight scene, ms" "" fightstart
-row "step cost at 200 crates / raw Box2D" "" pile200
-row "step cost at 400 crates / raw Box2D" "" pile400
-row "step cost at 800 crates / raw Box2D" "<= 1.15" pile800
+row "step cost at 200 crates / raw Box2D, same pile" "<= 1.05" pile200
+row "step cost at 400 crates / raw Box2D, same pile" "<= 1.05" pile400
+row "step cost at 800 crates / raw Box2D, same pile" "<= 1.05" pile800
+if [ -n "${KA_WEB_BUILD:-}" ]; then
+    row "web build download, gzip -9 (wasm, data, js, page), MB (one browser run)" "<= 3" webdownload
+    row "web page load to its first drawn frame, headless Chromium, ms" "<= 3000" webfirst
+    row "web fight, median frame in headless Chromium: the game's own work, ms" "" webwork
+    row "the same: time between frames, ms" "" webinterval
+fi
 echo "Contact pairs at 200 / 400 / 800 crates: $(contacts pile200 after | cut -d' ' -f3), $(contacts pile400 after | cut -d' ' -f3), $(contacts pile800 after | cut -d' ' -f3)."
 echo "Engine step per contact pair at 200 / 400 / 800 crates, ns (median): $(perContact pile200 after | cut -d' ' -f3), $(perContact pile400 after | cut -d' ' -f3), $(perContact pile800 after | cut -d' ' -f3)."

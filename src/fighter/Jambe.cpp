@@ -65,7 +65,8 @@ void Jambe::stepState(int own, int other, float sense, float travel, float push)
         autrejambe->state = keeps ? other : own;
     }
     bool striding = std::abs(travel) > kStrideThreshold || std::abs(push) > kStrideThreshold;
-    bool swungApart = jointAngle() * sense < -kSwingAngle && autrejambe->anglejambe * sense > kSwingAngle;
+    // The angle read at the start of this step: nothing has turned the leg since.
+    bool swungApart = anglejambe * sense < -kSwingAngle && autrejambe->anglejambe * sense > kSwingAngle;
     if (striding && swungApart) {
         state = other;
         time = 0;

@@ -14,6 +14,8 @@ void Pied::start() { rgPied = gameObject().getComponent<RigidBody>(); }
 void Pied::physicsStep() {
     if (haut) rg->movePosition(rg->position() + jump * Engine::fixedDeltaTime());
     if (++TimeControll > kLiftSteps) haut = false;
+    // Nothing to lift until the next ground touch.
+    if (!haut) restFromSteps();
 }
 
 void Pied::contactBegin(const Contact& contact) {
@@ -43,6 +45,7 @@ void Pied::touchDown(float lift, const Contact& contact) {
     jump.y = lift;
     TimeControll = 0;
     haut = true;
+    wakeForSteps();
     refreshGroundedWindow();
     for (Ref<Collider>& ground : standingOn_) {
         if (!ground) {

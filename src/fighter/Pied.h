@@ -23,7 +23,7 @@ public:
     bool haut = false;
     float puissanceJump = 0;
     Ref<PlayerDirection> DirectionJoueur;
-    // Steps since the last ground touch began.
+    // Steps since the last ground touch began, counted while the lift lasts.
     int TimeControll = 0;
 
     void start() override;

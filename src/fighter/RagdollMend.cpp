@@ -16,6 +16,7 @@ void RagdollMend::start() {
             }
         }
     }
+    jointsAtHand_.reserve(joints.size());
     // A joint brings at most two bodies.
     links_.reserve(joints.size());
     for (auto* list : {&piece_, &pieceSize_}) list->reserve(2 * joints.size());
@@ -24,7 +25,15 @@ void RagdollMend::start() {
 }
 
 void RagdollMend::physicsStep() {
-    bool anyTorn = std::any_of(joints.begin(), joints.end(), [this](const Ref<Joint>& j) { return j && torn(*j); });
+    if (jointsFoundAt_ != GameObject::structureVersion() || jointsListed_ != joints.size()) {
+        jointsAtHand_.clear();
+        for (const Ref<Joint>& ref : joints) {
+            if (const Joint* joint = ref.get()) jointsAtHand_.push_back(joint);
+        }
+        jointsFoundAt_ = GameObject::structureVersion();
+        jointsListed_ = joints.size();
+    }
+    bool anyTorn = std::any_of(jointsAtHand_.begin(), jointsAtHand_.end(), [this](const Joint* j) { return torn(*j); });
     if (!anyTorn || heldByTheGame()) {
         tornFor_ = 0;
         return;
@@ -41,7 +50,7 @@ bool RagdollMend::heldByTheGame() const {
 }
 
 bool RagdollMend::torn(const Joint& joint) const {
-    return joint.connected() && (joint.worldAnchor() - joint.connectedWorldAnchor()).length() > tornDistance;
+    return joint.connected() && joint.anchorGap().length() > tornDistance;
 }
 
 void RagdollMend::mend() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -37,6 +38,11 @@ private:
 
     // The bodies the joints hold together, found once.
     std::vector<Ref<RigidBody>> parts_;
+    // The joints that are there, looked up again only once the scene's structure changed (so
+    // that none of them can have gone meanwhile).
+    std::vector<const Joint*> jointsAtHand_;
+    std::uint64_t jointsFoundAt_ = 0;
+    size_t jointsListed_ = 0;
     int tornFor_ = 0;
 
     // The mend's working lists, made room for at start, so that a mend mid-fight allocates nothing.

@@ -128,12 +128,15 @@ void skinad::physicsStep() {
     }
     if (Desactive >= 1) Desactive -= 1;
     if (Desactive == 0 && AIAllBody) AIAllBody->setActive(false);
+    // Nothing to count down until a press or a knock-out.
+    if (invincib < 0 && Desactive < 0) restFromSteps();
 }
 
 void skinad::contactBegin(const Contact& contact) {
     const GameObject& other = *contact.otherObject;
     if (other.layer() == kBlueBodyLayer || other.layer() == kRedBodyLayer) {
         invincib += kPressedStep;
+        wakeForSteps();
         if (invincib >= kInvulnerableAt) gameObject().setLayer(kGhostLayer);
     }
     if (other.compareTag("arme")) {
@@ -142,6 +145,7 @@ void skinad::contactBegin(const Contact& contact) {
         if (AiPart && relativeSpeed > ImpactPower && FollowPlayer1 && FollowPlayer1->enabled()) {
             setCreatureLimp(true);
             Desactive = kKnockOutSteps;
+            wakeForSteps();
             if (JoueurVIe && JoueurVIe->Hp > 0) {
                 JoueurVIe->TimeRecord = BonusScore + JoueurVIe->TimeRecord + 1;
                 SurvivalRecord::countKnockOut(*JoueurVIe, SurvivalRecord::Kind::Ragdoll);

@@ -19,9 +19,9 @@ public:
     // (see hooksLeftAloneBy). Should a default run all the same (a same-named function that hides
     // it without overriding), it notes that the class left it alone and the scene stops calling it.
     // (So an override never calls these.)
-    virtual void physicsStep() { unusedHooks_ |= kPhysicsStepHook; }
-    virtual void frame() { unusedHooks_ |= kFrameHook; }
-    virtual void lateFrame() { unusedHooks_ |= kLateFrameHook; }
+    virtual void physicsStep() { leaveHook(kPhysicsStepHook); }
+    virtual void frame() { leaveHook(kFrameHook); }
+    virtual void lateFrame() { leaveHook(kLateFrameHook); }
     virtual void contactBegin(const Contact&) {}
     virtual void contactEnd(const Contact&) {}
     virtual void triggerEnter(Collider&) {}
@@ -42,10 +42,19 @@ public:
 
     void objectDeactivated() override { stopAllRoutines(); }
 
+protected:
+    // A behaviour with nothing to do step after step may rest: its physicsStep is not called
+    // until it wakes, and it keeps its place in the order. A resting behaviour costs a step nothing.
+    void restFromSteps();
+    void wakeForSteps();
+    bool restingFromSteps() const { return (restingHooks_ & kPhysicsStepHook) != 0; }
+
 private:
     friend class Scene;
     friend class GameObject;
     enum : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+    // A default hook ran: the class left it alone after all.
+    void leaveHook(std::uint8_t hook);
 
     // The per-step and per-frame hooks the class T leaves alone, read from its type (a hook that
     // neither T nor a base between it and Behaviour declares names Behaviour's own), so that the
@@ -61,6 +70,7 @@ private:
     }
 
     std::uint8_t unusedHooks_ = 0;
+    std::uint8_t restingHooks_ = 0;  // hooks it does not need for now (restFromSteps)
     std::uint8_t listedIn_ = 0;  // the scene's hook lists it is on, one bit each
 };
 

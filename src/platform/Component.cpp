@@ -11,7 +11,6 @@ std::uint32_t detail::newComponentTypeIndex() {
     return next++;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->scene().engine(); }
 

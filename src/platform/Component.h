@@ -20,7 +20,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
     Engine& engine() const;
 
@@ -56,6 +56,7 @@ private:
     bool doomed() const;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, at hand for the many that ask each step
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -52,7 +52,9 @@ GameObject* GameObject::parentObject() const {
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
+    ref.transform_ = &transform_;
     components_.push_back(std::move(c));
+    structureChanged();
     scene_->registerComponent(ref);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +80,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Grows whenever any object anywhere changes parents or gains or loses a component, so that
+    // what is found by walking the hierarchy can be kept until then.
+    static std::uint64_t structureVersion() { return structureClock_.load(std::memory_order_relaxed); }
+
 private:
     friend class Transform;
     friend class Scene;
@@ -87,6 +93,8 @@ private:
     void refreshSubtree();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive);
+    static void structureChanged() { structureClock_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> structureClock_{1};
 
     Scene* scene_;
     std::uint64_t creation_ = 0;  // the scene's count when it was made

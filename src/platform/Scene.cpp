@@ -80,14 +80,16 @@ void Scene::runPendingStarts() {
     pendingStart_.clear();
 }
 
-void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*hook)()>
+void Scene::runHook(HookList& list) {
     // By index: a hook may bring behaviours to life, which join the list (behaviourWentLive).
+    // Those that went idle or left the hook since the last pass go first. One that leaves it
+    // during this pass may still be called in it: a behaviour leaves only a hook with nothing to do.
+    if (list.stale) dropStale(list);
     list.running = true;
     for (list.at = 0; list.at < list.members.size(); ++list.at) {
         Behaviour* b = list.members[list.at];
-        if (!b->live_ || !b->started_) continue;
-        (b->*hook)();
-        if (b->unusedHooks_ & list.hook) list.stale = true;
+        if (b->live_ && b->started_) (b->*hook)();
     }
     list.running = false;
     if (list.stale) dropStale(list);
@@ -96,7 +98,7 @@ void Scene::runHook(HookList& list, void (Behaviour::*hook)()) {
 void Scene::dropStale(HookList& list) {
     std::erase_if(list.members, [&list](Behaviour* b) {
         bool unused = (b->unusedHooks_ & list.hook) != 0;
-        if (!unused && b->live_) return false;
+        if (!unused && b->live_ && !(b->restingHooks_ & list.hook)) return false;
         if (unused) --list.registered;
         b->listedIn_ &= static_cast<std::uint8_t>(~list.hook);
         return true;
@@ -112,16 +114,28 @@ void Scene::liveChanged(Component& c) {
 }
 
 void Scene::behaviourWentLive(Behaviour& b) {
+    for (HookList* list : hookLists()) join(*list, b);
+}
+
+void Scene::join(HookList& list, Behaviour& b) {
+    if ((b.unusedHooks_ | b.listedIn_ | b.restingHooks_) & list.hook) return;
+    auto at = std::upper_bound(list.members.begin(), list.members.end(), b.creation_,
+                               [](auto creation, const Behaviour* x) { return creation < x->creation_; });
+    auto index = static_cast<size_t>(at - list.members.begin());
+    list.members.insert(at, &b);
+    b.listedIn_ |= list.hook;
+    // A pass under way is past that place already: it goes on from the behaviour it was at.
+    if (list.running && index <= list.at) ++list.at;
+}
+
+void Scene::hookLeft(Behaviour& b, std::uint8_t hook) {
     for (HookList* list : hookLists()) {
-        if ((b.unusedHooks_ | b.listedIn_) & list->hook) continue;
-        auto at = std::upper_bound(list->members.begin(), list->members.end(), b.creation_,
-                                   [](auto creation, const Behaviour* x) { return creation < x->creation_; });
-        auto index = static_cast<size_t>(at - list->members.begin());
-        list->members.insert(at, &b);
-        b.listedIn_ |= list->hook;
-        // A pass under way is past that place already: it goes on from the behaviour it was at.
-        if (list->running && index <= list->at) ++list->at;
+        if (list->hook == hook && (b.listedIn_ & hook)) list->stale = true;
     }
+}
+
+void Scene::stepsWoken(Behaviour& b) {
+    if (b.live_) join(physicsSteppers_, b);
 }
 
 void Scene::behaviourWentIdle(Behaviour& b) {
@@ -130,9 +144,9 @@ void Scene::behaviourWentIdle(Behaviour& b) {
     }
 }
 
-void Scene::physicsStep() { runHook(physicsSteppers_, &Behaviour::physicsStep); }
-void Scene::frame() { runHook(framers_, &Behaviour::frame); }
-void Scene::lateFrame() { runHook(lateFramers_, &Behaviour::lateFrame); }
+void Scene::physicsStep() { runHook<&Behaviour::physicsStep>(physicsSteppers_); }
+void Scene::frame() { runHook<&Behaviour::frame>(framers_); }
+void Scene::lateFrame() { runHook<&Behaviour::lateFrame>(lateFramers_); }
 
 void Scene::destroy(GameObject& object) { markDestroy(object); }
 
@@ -188,6 +202,7 @@ void Scene::flushDestroys() {
                 c->objectDeactivated();
             }
             c->destroyed_ = true;
+            GameObject::structureChanged();
             c->onDestroy();
             if (auto* b = componentCast<Behaviour>(c)) {
                 for (HookList* list : hookLists()) {
@@ -222,6 +237,7 @@ void Scene::clearForLoad(std::string name, int buildIndex) {
     flushDestroys();
     name_ = std::move(name);
     buildIndex_ = buildIndex;
+    ++loads_;
 }
 
 void Scene::destroyEverything() {

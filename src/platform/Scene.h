@@ -31,6 +31,9 @@ public:
     Engine& engine() const { return *engine_; }
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // How many scenes have been loaded into it: what is worked out from the name and index holds
+    // until this changes.
+    std::uint64_t loads() const { return loads_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     GameObject& instantiate(const Template& t, const Pose& pose = {});
@@ -97,6 +100,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Behaviour;
     void registerComponent(Component& c);
     void queueActivation(Component& c);
     void queueStart(Component& c);
@@ -112,19 +116,28 @@ private:
         size_t registered = 0;  // behaviours that may join: room is kept for them all
         size_t at = 0;          // during a pass, the index of the behaviour whose hook runs
         bool running = false;
-        bool stale = false;  // a member went idle or turned out not to have the hook
+        bool stale = false;  // a member went idle or resting or turned out not to have the hook
     };
     // A component went live or idle (Component::refreshState).
     void liveChanged(Component& c);
-    void runHook(HookList& list, void (Behaviour::*hook)());
+    // A template on the hook, so that each pass calls it directly rather than through a pointer.
+    template <void (Behaviour::*hook)()>
+    void runHook(HookList& list);
     void dropStale(HookList& list);
     void behaviourWentLive(Behaviour& b);
     void behaviourWentIdle(Behaviour& b);
+    // Puts a live behaviour on a hook's list at its place (creation order).
+    void join(HookList& list, Behaviour& b);
+    // A behaviour no longer needs a hook (it rests, or its class turned out not to have it): its
+    // list drops it before its next pass. And one woken by Behaviour::wakeForSteps.
+    void hookLeft(Behaviour& b, std::uint8_t hook);
+    void stepsWoken(Behaviour& b);
     std::array<HookList*, 3> hookLists() { return {&physicsSteppers_, &framers_, &lateFramers_}; }
 
     Engine* engine_;
     std::string name_;
     int buildIndex_ = -1;
+    std::uint64_t loads_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     HookList physicsSteppers_;
     HookList framers_;

@@ -28,6 +28,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    GameObject::structureChanged();
+    changed();
     if (keepWorldPose) {
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float v, float by) { return std::abs(by) > 1e-9f ? v / by : v; };
@@ -70,31 +72,49 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return false;
 }
 
+bool Transform::unchangedSince(std::uint64_t tick) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->changedAt_ > tick) return false;
+    }
+    return true;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    changed();
     poseWritten(false);
 }
 
 void Transform::setLocalRotation(float degrees) {
     localRotation_ = degrees;
+    changed();
     poseWritten(false);
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    changed();
     poseWritten(true);
 }
 
 Affine2 Transform::localMatrix() const {
+    if (localKnown_) return local_;
     portable::SinCos turn = portable::sinCos(localRotation_ * kDegToRad);
     float c = turn.cos, s = turn.sin;
-    return {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y, localPosition_.x,
-            localPosition_.y};
+    local_ = {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y, localPosition_.x,
+              localPosition_.y};
+    localKnown_ = true;
+    return local_;
 }
 
 Affine2 Transform::worldMatrix() const {
+    if (worldAt_ != 0 && unchangedSince(worldAt_)) return world_;
+    // Multiplied from this object up to the root, always in this order, so that a kept matrix
+    // and a fresh one agree to the bit.
     Affine2 m = localMatrix();
     for (const Transform* t = parent_; t; t = t->parent_) m = t->localMatrix() * m;
+    world_ = m;
+    worldAt_ = poseClock_.load(std::memory_order_relaxed);
     return m;
 }
 
@@ -120,7 +140,8 @@ float Transform::parentRotationSign() const {
 
 float Transform::rotation() const {
     if (!parent_) return localRotation_;
-    return parent_->rotation() + parentRotationSign() * localRotation_;
+    const ParentFrame& frame = parent_->frameForChildren();
+    return frame.rotation + frame.rotationSign * localRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -138,12 +159,14 @@ void Transform::setPosition(Vec3 p) {
     } else {
         localPosition_ = p;
     }
+    changed();
     poseWritten(false);
 }
 
 void Transform::setRotation(float degrees) {
     float parentRot = parent_ ? parent_->rotation() : 0.0f;
     localRotation_ = (degrees - parentRot) * parentRotationSign();
+    changed();
     poseWritten(false);
 }
 
@@ -167,25 +190,25 @@ Vec2 Transform::up() const { return ka::rotate({0, 1}, rotation()); }
 void Transform::writePoseFromBody(Vec2 position, float degrees) { writePoseFromBody(position, degrees, parentFrame()); }
 
 Transform::ParentFrame Transform::parentFrame() const {
-    ParentFrame frame;
-    frame.parent = parent_;
-    if (parent_) {
-        frame.worldToParent = parent_->worldMatrix().inverse();
-        frame.rotation = parent_->rotation();
-        frame.rotationSign = parentRotationSign();
-    }
-    return frame;
+    if (!parent_) return {};
+    return parent_->frameForChildren();
 }
 
-void Transform::writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {
-    if (parent_) {
-        localPosition_ = {frame.worldToParent.apply(position), localPosition_.z};
-        localRotation_ = (degrees - frame.rotation) * frame.rotationSign;
-    } else {
-        localPosition_ = {position, localPosition_.z};
-        localRotation_ = degrees;
+const Transform::ParentFrame& Transform::frameForChildren() const {
+    if (childFrameAt_ != 0 && unchangedSince(childFrameAt_)) return childFrame_;
+    childFrame_.parent = this;
+    childFrame_.worldToParent = worldMatrix().inverse();
+    childFrame_.rotation = rotation();
+    // A child's sign: this object's mirroring and its ancestors'.
+    float sign = 1;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->localScale_.x * t->localScale_.y < 0) sign = -sign;
     }
+    childFrame_.rotationSign = sign;
+    childFrameAt_ = poseClock_.load(std::memory_order_relaxed);
+    return childFrame_;
 }
+
 
 void Transform::poseWritten(bool scaleChanged) { owner_->poseWritten(scaleChanged); }
 

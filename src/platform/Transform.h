@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 #include "platform/Math.h"
@@ -82,14 +84,42 @@ public:
         float rotationSign = 1;
     };
     ParentFrame parentFrame() const;
-    // writePoseFromBody with this object's parentFrame() worked out already.
-    void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame);
+
+    // For what is worked out from world poses and kept: the current tick, and whether neither
+    // this object's pose nor any ancestor's has changed since a tick.
+    static std::uint64_t poseTick() { return poseClock_.load(std::memory_order_relaxed); }
+    bool unchangedSince(std::uint64_t tick) const;
+    // writePoseFromBody with this object's parentFrame() worked out already. Inline: the physics
+    // sync writes every moving body each step.
+    void writePoseFromBody(Vec2 position, float degrees, const ParentFrame& frame) {
+        if (parent_) {
+            localPosition_ = {frame.worldToParent.apply(position), localPosition_.z};
+            localRotation_ = (degrees - frame.rotation) * frame.rotationSign;
+        } else {
+            localPosition_ = {position, localPosition_.z};
+            localRotation_ = degrees;
+        }
+        changed();
+    }
 
 private:
     friend class GameObject;
     friend class Scene;
     void poseWritten(bool scaleChanged);
     float parentRotationSign() const;
+    // The local pose or the parent changed: the matrices worked out before no longer hold, for
+    // this object or for any below it.
+    void changed() {
+        changedAt_ = poseClock_.fetch_add(1, std::memory_order_relaxed) + 1;
+        localKnown_ = false;
+    }
+    // The parent frame its children's poses are written in, kept as the world matrix is.
+    const ParentFrame& frameForChildren() const;
+
+    // Each change of a local pose or a parent takes the next tick, so that a world matrix kept
+    // from an earlier tick can tell whether anything between it and the root has moved since.
+    // The matrices are the ones worked out afresh would be, bit for bit: a cache, not a shortcut.
+    static inline std::atomic<std::uint64_t> poseClock_{1};
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -97,6 +127,13 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t changedAt_ = 0;
+    mutable bool localKnown_ = false;
+    mutable Affine2 local_;
+    mutable std::uint64_t worldAt_ = 0;  // the tick world_ was worked out at; 0 for never
+    mutable Affine2 world_;
+    mutable std::uint64_t childFrameAt_ = 0;
+    mutable ParentFrame childFrame_;
 };
 
 }  // namespace ka

@@ -155,11 +155,8 @@ Routine GameManager::DisplayMoregame(std::string address, Ref<UiImage> image) {
     // A named awaiter: g++ 12 crashes when a temporary one captures a shared handle.
     WaitUntil downloaded{[download] { return download->finished(); }};
     co_await downloaded;
-    // A failed download leaves the popup with the picture it had.
-    if (image && download->picture()) {
-        image->bitmap = download->picture()->toBitmap(kCoverColumns);
-        image->color = {1, 1, 1, 1};
-    }
+    // Decoded and scaled at the popup's first draw; a failed download leaves it with the picture it had.
+    if (image) image->showWhenDrawn(std::move(download), kCoverColumns);
     Log::info("Lay dc data anh");
 }
 
@@ -189,11 +186,14 @@ void GameManager::physicsStep() {
         DroiteVictory = 0;
     }
 
-    const std::string& sceneName = scene().name();
-    bool menuScene = isMenuScene(sceneName);
-    bool fightScene = isFightScene(sceneName);
-    if (menuScene || (fightScene && !CameNewScene)) bindOverlayToMainCamera();
-    if (menuScene) stepMenuScene();
+    // The scene's kind, read from its name once a load.
+    if (sceneKindAt_ != scene().loads() + 1) {
+        menuScene_ = isMenuScene(scene().name());
+        fightScene_ = isFightScene(scene().name());
+        sceneKindAt_ = scene().loads() + 1;
+    }
+    if (menuScene_ || (fightScene_ && !CameNewScene)) bindOverlayToMainCamera();
+    if (menuScene_) stepMenuScene();
 }
 
 void GameManager::stepMenuScene() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <array>
 #include <string>
 #include "platform/Behaviour.h"
@@ -192,6 +193,11 @@ private:
     void stepWeapon(int& weapon, const Ref<TextLabel>& label, int by);
     void stepColor(int& index, Color& color, const Ref<GameObject>& figure, int by);
     void stepAccessory(int& accessory, bool blue, int by);
+
+    // The kind of the scene it is in, and the load it was read at (Scene::loads() + 1; 0 never).
+    std::uint64_t sceneKindAt_ = 0;
+    bool menuScene_ = false;
+    bool fightScene_ = false;
 };
 
 }  // namespace ka

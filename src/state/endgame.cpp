@@ -119,7 +119,15 @@ void endgame::physicsStep() {
 }
 
 endgame::Bounds endgame::bounds() const {
-    Bounds zone;
+    if (boundsAt_ != 0 && transform().unchangedSince(boundsAt_) && area_->offset() == boundsOffset_ &&
+        area_->size() == boundsSize_) {
+        return bounds_;
+    }
+    boundsAt_ = Transform::poseTick();
+    boundsOffset_ = area_->offset();
+    boundsSize_ = area_->size();
+    Bounds& zone = bounds_;
+    zone = {};
     zone.centre = transform().position().xy() + area_->offset();
     zone.half = area_->size() * 0.5f;
     // The floor zone is the wide one; a side zone stands on one side of its frame's middle.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,6 +86,11 @@ private:
     bool rightJoyHiddenByPrompt_ = false;
     bool leftJoyHiddenByPrompt_ = false;
     BoxCollider* area_ = nullptr;
+    // The bounds last worked out, and what from: zones and their frames stand still in most
+    // arenas, so they are worked out again only once one of those changed.
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsAt_ = 0;
+    mutable Vec2 boundsOffset_, boundsSize_;
 };
 
 }  // namespace ka

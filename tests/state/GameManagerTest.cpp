@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/OffscreenTarget.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/SilentServices.h"
 #include "platform/ui/Canvas.h"
@@ -313,10 +314,17 @@ TEST_F(GameManagerTest, CoverOfThePromotedGameIsDownloadedIntoThePopup) {
 
     services->finishFetches();
     h.frame();
-    ASSERT_NE(state._moregameImg->bitmap, nullptr);
+    EXPECT_EQ(Log::countOf("Lay dc data anh"), 1u);
+    EXPECT_EQ(state._moregameImg->bitmap, nullptr) << "nothing is made for a popup not drawn yet";
+
+    state._moregame->setActive(true);
+    OffscreenTarget target(1280, 720);
+    ASSERT_TRUE(target.ready());
+    target.render(h.scene());
+    ASSERT_NE(state._moregameImg->bitmap, nullptr) << "made at the popup's first draw";
     EXPECT_EQ(state._moregameImg->bitmap->width(), 2);
     EXPECT_EQ(state._moregameImg->bitmap->height(), 1);
-    EXPECT_EQ(Log::countOf("Lay dc data anh"), 1u);
+    EXPECT_EQ(state._moregameImg->color, (Color{1, 1, 1, 1}));
 }
 
 TEST_F(GameManagerTest, InstalledPromotedGameOrAFailedDownloadLeavesThePopupAsItWas) {
@@ -326,7 +334,13 @@ TEST_F(GameManagerTest, InstalledPromotedGameOrAFailedDownloadLeavesThePopupAsIt
     EXPECT_TRUE(state._installSup3);
     services->finishFetches();
     h.frame();
+    Color placeholder = state._moregameImg->color;
+    state._moregame->setActive(true);
+    OffscreenTarget target(1280, 720);
+    ASSERT_TRUE(target.ready());
+    target.render(h.scene());
     EXPECT_EQ(state._moregameImg->bitmap, nullptr);
+    EXPECT_EQ(state._moregameImg->color, placeholder);
     EXPECT_TRUE(Log::contains("Lay dc data anh"));
 }
 

@@ -13,4 +13,13 @@ inline void wakeTouching(b2Body& body) {
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 
+// The engine's own contact filter replaces Box2D's, so a fixture's filter data is free to carry
+// the layer of the collider's object, where the filter finds it at hand.
+inline b2Filter layerFilter(int layer) {
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16>(layer);
+    return filter;
+}
+inline int layerOf(const b2Fixture& fixture) { return fixture.GetFilterData().groupIndex; }
+
 }  // namespace ka

@@ -128,6 +128,7 @@ void Collider::addShape(const b2Shape& shape) {
     def.friction = friction_;
     def.restitution = bounciness_;
     def.isSensor = trigger_;
+    def.filter = layerFilter(gameObject().layer());
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixtures_.push_back(host_->CreateFixture(&def));
 }
@@ -174,7 +175,7 @@ void Collider::onTransformWritten(bool scaleChanged) {
 
 void Collider::onLayerChanged() {
     if (host_) wakeTouching(*host_);
-    for (b2Fixture* f : fixtures_) f->Refilter();
+    for (b2Fixture* f : fixtures_) f->SetFilterData(layerFilter(gameObject().layer()));
 }
 
 }  // namespace ka

@@ -15,6 +15,12 @@ void HingeJoint::setUseLimits(bool on) {
 }
 
 void HingeJoint::setLimits(float lowerDegrees, float upperDegrees) {
+    // The legs set their feet's limits every step, mostly to what they are already: Box2D would
+    // change nothing, and the bodies are woken all the same.
+    if (lowerDegrees == lower_ && upperDegrees == upper_ && box2dJoint()) {
+        wakeBodies();
+        return;
+    }
     if (!acceptable({lowerDegrees, upperDegrees}, "angle limit", lowerDegrees <= upperDegrees)) return;
     lower_ = lowerDegrees;
     upper_ = upperDegrees;

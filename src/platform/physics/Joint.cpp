@@ -39,6 +39,8 @@ bool Joint::tryCreate() {
         autoConfigureConnectedAnchor = false;  // a remade joint keeps its first anchors
     }
     joint_ = createJoint(world.box2d, a, b, anchor, connectedAnchor);
+    madeAnchor_ = anchor;
+    madeConnectedAnchor_ = connectedAnchor;
     joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
     wakeBodies();
     return true;
@@ -48,9 +50,15 @@ Vec2 Joint::worldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorA()
 
 Vec2 Joint::connectedWorldAnchor() const { return joint_ ? fromBox2d(joint_->GetAnchorB()) : Vec2{}; }
 
-bool Joint::acceptable(std::initializer_list<float> values, const char* what, bool valid) {
-    bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-    if (finite && valid) return true;
+Vec2 Joint::anchorGap() const {
+    if (!joint_) return {};
+    // Every joint kind's GetAnchorA and GetAnchorB are these two points.
+    b2Vec2 held = joint_->GetBodyA()->GetWorldPoint(toBox2d(madeAnchor_));
+    b2Vec2 heldOnConnected = joint_->GetBodyB()->GetWorldPoint(toBox2d(madeConnectedAnchor_));
+    return fromBox2d(held) - fromBox2d(heldOnConnected);
+}
+
+bool Joint::refuse(bool finite, const char* what) {
     if (!warnedRefused_) {
         warnedRefused_ = true;
         Log::warning("Joint on '" + gameObject().name + "': refused " + (finite ? "an impossible " : "a non-finite ") + what);

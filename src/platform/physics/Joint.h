@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <initializer_list>
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -37,6 +38,8 @@ public:
     // while the joint is strained (zero when not connected).
     Vec2 worldAnchor() const;
     Vec2 connectedWorldAnchor() const;
+    // worldAnchor() - connectedWorldAnchor(), worked out as Box2D does but without its virtual calls.
+    Vec2 anchorGap() const;
 
     void onEnable() override { tryCreate(); }
     void onDisable() override { destroyJoint(); }
@@ -58,14 +61,24 @@ protected:
     void recreate();
     // False, with a warning the first time, for values Box2D cannot take (infinite or NaN, or
     // not `valid`).
-    bool acceptable(std::initializer_list<float> values, const char* what, bool valid = true);
+    // Inline: the legs set their limits every step.
+    bool acceptable(std::initializer_list<float> values, const char* what, bool valid = true) {
+        for (float v : values) {
+            if (!std::isfinite(v)) return refuse(false, what);
+        }
+        return valid || refuse(true, what);
+    }
 
 private:
+    // Warns the first time; false.
+    bool refuse(bool finite, const char* what);
     void destroyJoint();
 
     bool enableCollision_ = false;
     bool warnedRefused_ = false;
     b2Joint* joint_ = nullptr;
+    // The anchors the Box2D joint was made with, in its two bodies' own frames.
+    Vec2 madeAnchor_, madeConnectedAnchor_;
 };
 
 }  // namespace ka

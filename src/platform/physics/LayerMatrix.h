@@ -16,6 +16,10 @@ public:
         if (!valid(a) || !valid(b)) return false;
         return (rows_[static_cast<size_t>(a)] >> b) & 1u;
     }
+    // The same for layers known to lie in 0..31, as a fixture's do: no checks, only the bit.
+    bool collidesInRange(int a, int b) const {
+        return (rows_[static_cast<size_t>(a) & (kLayers - 1)] >> (static_cast<unsigned>(b) & (kLayers - 1))) & 1u;
+    }
     void setCollides(int a, int b, bool on);
     // The layers that collide with this one, one bit each.
     std::uint32_t collisionMask(int layer) const;

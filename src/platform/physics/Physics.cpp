@@ -188,16 +188,19 @@ void Physics::step(float dt) {
 
 void Physics::syncTransforms() {
     // Parents before children: a child's pose is written relative to its parent's new one. The
-    // order only changes when bodies come or go or objects change parents: checked, then sorted.
+    // order only changes when bodies come or objects change parents: then checked, and sorted if need be.
     std::vector<RigidBody*>& bodies = world_->bodies;
-    int previousDepth = 0;
-    for (RigidBody* body : bodies) {
-        int depth = hierarchyDepth(*body);
-        if (depth < previousDepth) {
-            sortParentsFirst(bodies);
-            break;
+    if (world_->bodiesOrderedAt != GameObject::structureVersion()) {
+        int previousDepth = 0;
+        for (RigidBody* body : bodies) {
+            int depth = hierarchyDepth(*body);
+            if (depth < previousDepth) {
+                sortParentsFirst(bodies);
+                break;
+            }
+            previousDepth = depth;
         }
-        previousDepth = depth;
+        world_->bodiesOrderedAt = GameObject::structureVersion();
     }
     // A parent's frame holds for the rest of the pass once its children's turn has come: the
     // bodies that can move it (its own, its ancestors') stand higher, so they were written first.

@@ -27,6 +27,9 @@ struct Physics::World {
     WorldCallbacks callbacks;
     b2Body* ground = nullptr;  // the fixed world, for frozen axes and joints with no connected body
     std::vector<RigidBody*> bodies;   // every body that has a b2Body
+    // The structure version (GameObject::structureVersion) at which bodies was last known to
+    // stand parents first; 0 once a body joins (one leaving keeps the order).
+    std::uint64_t bodiesOrderedAt = 0;
     std::vector<RigidBody*> moved;    // bodies whose move runs this step
     std::vector<Effector*> effectors;
     std::vector<Joint*> waitingJoints;  // enabled, waiting for a body to exist

@@ -168,8 +168,7 @@ void RigidBody::moveRotation(float degrees) {
     rotationTarget_ = degrees;
 }
 
-bool RigidBody::acceptable(Vec2 value, const char* what) {
-    if (isFinite(value)) return true;
+bool RigidBody::refuse(const char* what) {
     // An infinite or undefined value would poison the physics world; refused, said once a body.
     if (!warnedNonFinite_) {
         warnedNonFinite_ = true;
@@ -303,6 +302,7 @@ void RigidBody::create() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d.CreateBody(&def);
     world.bodies.push_back(this);
+    world.bodiesOrderedAt = 0;
     attachColliders(gameObject(), *this);
     applyConstraints();
     world.retryWaitingJoints();

@@ -100,7 +100,8 @@ private:
     void applyConstraints();
     void applyForce(Vec2 force, const Vec2* worldPoint, Space space, bool impulse);
     // False, with a warning the first time, for a value Box2D cannot take (infinite or NaN).
-    bool acceptable(Vec2 value, const char* what);
+    bool acceptable(Vec2 value, const char* what) { return isFinite(value) || refuse(what); }
+    bool refuse(const char* what);
     bool frozenInPlace() const { return freezeX_ && freezeY_ && freezeRotation_; }
 
     BodyType type_ = BodyType::Dynamic;

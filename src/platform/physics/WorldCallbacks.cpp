@@ -13,12 +13,34 @@ Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUs
 
 // A contact whose normal is nearer the horizontal than this is met from the side.
 const float kSideNormalUp = std::sqrt(0.5f);
+
+// The contact's normal, worked out as b2WorldManifold::Initialize does (to the bit), without the
+// contact points that the side test has no use for. A contact that PreSolve sees has points.
+b2Vec2 worldNormal(const b2Contact& contact) {
+    const b2Manifold& manifold = *contact.GetManifold();
+    const b2Transform& xfA = contact.GetFixtureA()->GetBody()->GetTransform();
+    const b2Transform& xfB = contact.GetFixtureB()->GetBody()->GetTransform();
+    switch (manifold.type) {
+        case b2Manifold::e_circles: {
+            b2Vec2 normal(1.0f, 0.0f);
+            b2Vec2 pointA = b2Mul(xfA, manifold.localPoint);
+            b2Vec2 pointB = b2Mul(xfB, manifold.points[0].localPoint);
+            if (b2DistanceSquared(pointA, pointB) > b2_epsilon * b2_epsilon) {
+                normal = pointB - pointA;
+                normal.Normalize();
+            }
+            return normal;
+        }
+        case b2Manifold::e_faceA: return b2Mul(xfA.q, manifold.localNormal);
+        case b2Manifold::e_faceB: return -b2Mul(xfB.q, manifold.localNormal);
+    }
+    return b2Vec2(1.0f, 0.0f);
+}
 }  // namespace
 
 bool WorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    const Collider* ca = colliderOf(a);
-    const Collider* cb = colliderOf(b);
-    return ca && cb && physics_.layers().collides(ca->gameObject().layer(), cb->gameObject().layer());
+    // Each fixture carries its object's layer (layerFilter): two loads, not a walk to each object.
+    return physics_.layers().collidesInRange(layerOf(*a), layerOf(*b));
 }
 
 void WorldCallbacks::BeginContact(b2Contact* contact) {
@@ -69,9 +91,7 @@ void WorldCallbacks::PreSolve(b2Contact* contact, const b2Manifold*) {
     const Collider* a = colliderOf(contact->GetFixtureA());
     const Collider* b = colliderOf(contact->GetFixtureB());
     if (!a || !b || (!a->hasSideFriction() && !b->hasSideFriction())) return;
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    bool side = std::abs(manifold.normal.y) < kSideNormalUp;
+    bool side = std::abs(worldNormal(*contact).y) < kSideNormalUp;
     contact->SetFriction(b2MixFriction(side ? a->sideFriction() : a->friction(), side ? b->sideFriction() : b->friction()));
 }
 

@@ -51,7 +51,7 @@ std::shared_ptr<PictureDownload> DesktopServices::fetchCheckedPicture(std::strin
     if (address.starts_with(kFileScheme)) {
         std::filesystem::path file(address.substr(kFileScheme.size()));
         if (Assets::contains(file)) {
-            download->finish(PictureFile::read(file));
+            download->finishUndecoded([file] { return PictureFile::read(file); });
             return download;
         }
     }

@@ -8,14 +8,24 @@ namespace {
 Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
-RectTransform::Rect RectTransform::parentRect() const {
-    for (Transform* t = transform().parent(); t; t = t->parent()) {
+void RectTransform::findAbove() const {
+    rectCanvas_ = nullptr;
+    rectParent_ = nullptr;
+    for (Transform* t = transform().parent(); t && !rectCanvas_ && !rectParent_; t = t->parent()) {
         GameObject& o = t->gameObject();
-        if (Canvas* c = o.getComponent<Canvas>()) return {{}, c->pixelSize()};
-        if (RectTransform* r = o.getComponent<RectTransform>()) return r->canvasRect();
+        rectCanvas_ = o.getComponent<Canvas>();
+        if (!rectCanvas_) rectParent_ = o.getComponent<RectTransform>();
     }
     // Not under a canvas: the whole output, as a root canvas would be.
-    if (Canvas* c = gameObject().getComponent<Canvas>()) return {{}, c->pixelSize()};
+    if (!rectCanvas_ && !rectParent_) rectCanvas_ = gameObject().getComponent<Canvas>();
+    canvas_ = gameObject().getComponentInParent<Canvas>();
+    foundAt_ = GameObject::structureVersion();
+}
+
+RectTransform::Rect RectTransform::parentRect() const {
+    if (foundAt_ != GameObject::structureVersion()) findAbove();
+    if (rectCanvas_) return {{}, rectCanvas_->pixelSize()};
+    if (rectParent_) return rectParent_->canvasRect();
     return {{}, Canvas::outputSize(scene())};
 }
 
@@ -64,6 +74,9 @@ std::optional<Vec2> RectTransform::screenPointToLocalPoint(Vec2 screenPoint) con
     return screenPoint - position();
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    if (foundAt_ != GameObject::structureVersion()) findAbove();
+    return canvas_;
+}
 
 }  // namespace ka

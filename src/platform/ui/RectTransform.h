@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -61,6 +62,13 @@ private:
         bool operator==(const Made&) const = default;
     };
     mutable std::optional<Made> made_;
+    // What the parent rect comes from and the canvas above, found by walking up the hierarchy
+    // and kept until its structure changes (GameObject::structureVersion).
+    void findAbove() const;
+    mutable std::uint64_t foundAt_ = 0;
+    mutable const Canvas* rectCanvas_ = nullptr;
+    mutable const RectTransform* rectParent_ = nullptr;
+    mutable Canvas* canvas_ = nullptr;
 };
 
 }  // namespace ka

@@ -3,15 +3,36 @@
 #include <algorithm>
 #include "platform/GameObject.h"
 #include "platform/render/Painter.h"
+#include "platform/services/PictureDownload.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPixels.h"
 
 namespace ka {
 
-RectTransform* UiImage::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+RectTransform* UiImage::rectTransform() const {
+    if (rectFoundAt_ != GameObject::structureVersion()) {
+        rect_ = gameObject().getComponent<RectTransform>();
+        rectFoundAt_ = GameObject::structureVersion();
+    }
+    return rect_;
+}
+
+void UiImage::showWhenDrawn(std::shared_ptr<const PictureDownload> download, int maxColumns) {
+    pendingPicture_ = std::move(download);
+    pendingColumns_ = maxColumns;
+}
+
+void UiImage::makePendingBitmap() {
+    std::shared_ptr<const PictureDownload> download = std::move(pendingPicture_);
+    pendingPicture_.reset();
+    if (!download->picture()) return;
+    bitmap = download->picture()->toBitmap(pendingColumns_);
+    color = {1, 1, 1, 1};
+}
 
 void UiImage::draw(Painter& painter, const Camera&) {
+    if (pendingPicture_) makePendingBitmap();
     RectTransform* rect = rectTransform();
     if (!rect) return;
     Vec2 pixelScale = UiPixels::scaleTo(painter, *rect);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <vector>
 #include "platform/Math.h"
 #include "platform/render/Bitmap.h"
@@ -8,6 +10,7 @@
 
 namespace ka {
 
+class PictureDownload;
 class RectTransform;
 
 // A UI picture filling its RectTransform: a bitmap or else a sprite stretched to the rect, tinted
@@ -27,6 +30,11 @@ public:
     float cornerRadius = 0;  // pixels, for the plain rounded rectangle
     bool raycastTarget = true;
 
+    // A downloaded picture to show from its first draw, as a bitmap of at most maxColumns cells
+    // across (Picture::toBitmap), untinted. It is decoded and scaled then, not before: a picture
+    // never drawn (headless runs draw nothing) costs nothing. A failed download changes nothing.
+    void showWhenDrawn(std::shared_ptr<const PictureDownload> download, int maxColumns);
+
     void draw(Painter& painter, const Camera& camera) override;
     RectTransform* rectTransform() const;
 
@@ -34,6 +42,13 @@ private:
     void buildPlainShape(const RectTransform& rect, Vec2 pixelScale);
     void buildSprite(const RectTransform& rect, Vec2 pixelScale, bool fitCurves);
 
+    void makePendingBitmap();
+
+    std::shared_ptr<const PictureDownload> pendingPicture_;
+    int pendingColumns_ = 0;
+    // Its rect, kept until the scene's structure changes (GameObject::structureVersion).
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectFoundAt_ = 0;
     // Rebuilt every frame; kept to reuse their storage.
     Mesh mesh_;
     std::vector<Vec2> outline_;
