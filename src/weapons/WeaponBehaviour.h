@@ -19,6 +19,9 @@ public:
     virtual void ability(Vec2 power) = 0;
     // An aim that replaces the stick's this step (a dash that holds its direction), or none.
     virtual std::optional<Vec2> heldAim() const { return std::nullopt; }
+    // The weapon's own work between reading the stick and firing a release (the sword's and the
+    // hammer's gauge and dash, which go by this step's aim).
+    virtual void beforeRelease() {}
     // The ability's later effects, keyed on control.Cooldown; runs every step after the release test.
     virtual void timedPhases() {}
     // For the WeaponHeld gate: whether the weapon is in the hand (its grip BoomGrab is enabled).

@@ -43,6 +43,7 @@ void WeaponControl::physicsStep() {
     if (row_->handling == ControlVariant::Handling::BeforeReading) applyHandling();
     readAim();
     armOrRelease();
+    weapon_->beforeRelease();
     if (directionChosen) release();
     weapon_->timedPhases();
     if (row_->handling == ControlVariant::Handling::AfterReading) applyHandling();

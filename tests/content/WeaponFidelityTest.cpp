@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include "ArmedFight.h"
+#include "app/InputScript.h"
+#include "app/InputScriptFeeder.h"
 #include "content/weapons/WeaponBuilder.h"
+#include "fighter/EpeDoublePlayer.h"
+#include "fighter/Jambe.h"
+#include "fighter/TouchJoystick.h"
+#include "platform/Behaviour.h"
 #include "fighter/CollisionWeapon.h"
 #include "fighter/LeftJoystick.h"
 #include "platform/GameObject.h"
@@ -25,11 +32,15 @@
 #include "weapons/projectile/Boomerang.h"
 #include "weapons/projectile/BoomerangPiece.h"
 #include "weapons/projectile/Shuriken.h"
+#include "weapons/melee/Hache.h"
+#include "weapons/melee/Lancier.h"
+#include "weapons/melee/Sword.h"
 #include "weapons/melee/katana.h"
 #include "weapons/randompower/Bouclier.h"
 #include "weapons/randompower/Guitarre.h"
 #include "weapons/randompower/InfinityGauntlet.h"
 #include "weapons/randompower/IronHand.h"
+#include "weapons/randompower/Pioche.h"
 #include "weapons/randompower/lightsab.h"
 
 namespace ka {
@@ -162,6 +173,177 @@ TEST(Grapnel, TheRestingHookHurtsWhatItStrikes) {
     const float before = hit->AutreJoueur->Hp;
     hit->contactBegin(contact);
     EXPECT_NEAR(hit->AutreJoueur->Hp, before - CollisionWeapon::damageFor("tete", hit->DAMAGE), 1e-6f);
+}
+
+// The pickaxe shows the next power's own logo in its frame while it is ready, and its symbol
+// instead while it cools; over the seeded draws each of the three logos comes up.
+TEST(Pickaxe, ShowsTheNextPowersLogoWhileReadyAndItsSymbolWhileCooling) {
+    test::ArmedFight fight(27);
+    auto& pickaxe = dynamic_cast<Pioche&>(*fight.blue);
+    WeaponControl& c = pickaxe.control;
+    ASSERT_TRUE(pickaxe.Logo && pickaxe.symboleUlt);
+    std::set<const Sprite*> looks;
+    for (int power = 0; power < Pioche::kPowerCount; ++power) {
+        ASSERT_NE(pickaxe.logoOf(power), nullptr) << power;
+        looks.insert(pickaxe.logoOf(power)->getComponent<SpriteRenderer>()->sprite.get());
+    }
+    EXPECT_EQ(looks.size(), 3u) << "each power has a logo of its own";
+    std::set<int> shown;
+    for (int release = 0; release < 12 && shown.size() < 3; ++release) {
+        SCOPED_TRACE(release);
+        EXPECT_TRUE(pickaxe.Logo->activeInHierarchy());
+        EXPECT_FALSE(pickaxe.symboleUlt->activeInHierarchy());
+        for (int power = 0; power < Pioche::kPowerCount; ++power) {
+            EXPECT_EQ(pickaxe.logoOf(power)->activeInHierarchy(), power == c.StatePower) << power;
+        }
+        shown.insert(c.StatePower);
+        fight.release(c);
+        ASSERT_GT(c.Cooldown, 0);
+        EXPECT_FALSE(pickaxe.Logo->activeInHierarchy());
+        for (int power = 0; power < Pioche::kPowerCount; ++power) EXPECT_FALSE(pickaxe.logoOf(power)->activeSelf());
+        EXPECT_TRUE(pickaxe.symboleUlt->activeInHierarchy());
+        while (c.Cooldown > 0) fight.h.steps(1);
+    }
+    EXPECT_EQ(shown.size(), 3u);
+}
+
+// The sword and the hammer read the stick before their gauge: while a spent gauge refills, a
+// pushed stick is read but does not become the dash vector, so the legs do not lean into it.
+struct SpentGauge {
+    int weapon;
+    float propulsion;
+};
+
+void PrintTo(const SpentGauge& c, std::ostream* out) { *out << c.weapon; }
+
+class GaugeWeapons : public testing::TestWithParam<SpentGauge> {};
+
+TEST_P(GaugeWeapons, ASpentGaugeKeepsAPushedStickOffTheDash) {
+    test::ArmedFight fight(GetParam().weapon);
+    auto& sword = dynamic_cast<Sword&>(*fight.blue);
+    TouchJoystick* stick = sword.control.stick();
+    ASSERT_NE(stick, nullptr);
+    ASSERT_TRUE(sword.Jambecode1);
+    sword.gauge.zeroAtteintGaz = true;
+    sword.gauge.Propulsion = GetParam().propulsion;
+    stick->inputVector = Vec3{0.24f, 0.05f, 0};
+    stick->IsTouching = true;
+    fight.h.steps(1);
+    EXPECT_NEAR(sword.control.direction.x, unitOrZero(Vec2{0.24f, 0.05f}).x, 1e-6f) << "the stick was read";
+    EXPECT_EQ(sword.Powerhit(), Vec2{});
+    fight.h.steps(1);
+    EXPECT_EQ(sword.Jambecode1->WeaponMoove, Vec2{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, GaugeWeapons,
+                         testing::Values(SpentGauge{1, -2.0f}, SpentGauge{2, -3.3f}),
+                         [](const testing::TestParamInfo<SpentGauge>& info) {
+                             return std::string(WeaponCatalogue::find(info.param.weapon)->behaviour);
+                         });
+
+// Powers that leave by the weapon's own axes, whatever the stick last pointed at: released with
+// the stick last up, what each throws goes (or turns) by the weapon as it lies.
+struct OwnAxisThrow {
+    int weapon;
+    int power;
+    const char* effect;
+    // Where the effect heads, in the weapon's own axes; zero: along the release vector.
+    Vec2 heading;
+    // The effect's turn from the weapon.
+    float turn;
+};
+
+void PrintTo(const OwnAxisThrow& c, std::ostream* out) { *out << c.effect; }
+
+constexpr OwnAxisThrow kOwnAxisThrows[] = {
+    {23, InfinityGauntlet::kBlackHole, "TrouNoir Bleu", {-1, 0}, 0},
+    {24, -1, "SpearThrown", {}, 0},
+};
+
+class OwnAxisThrows : public testing::TestWithParam<OwnAxisThrow> {};
+
+TEST_P(OwnAxisThrows, TheEffectLeavesByTheWeaponsOwnAxes) {
+    const OwnAxisThrow& c = GetParam();
+    test::ArmedFight fight(c.weapon);
+    WeaponControl& w = fight.blue->control;
+    GameObject* effect = fight.h.scene().findIncludingInactive(c.effect);
+    ASSERT_NE(effect, nullptr);
+    if (c.power >= 0) w.StatePower = c.power;
+    const Vec2 up{0, 1};
+    w.Power = up;
+    const Transform& weapon = fight.blue->transform();
+    fight.release(w);
+    ASSERT_TRUE(effect->activeSelf());
+    const Vec2 heading = c.heading == Vec2{} ? up : weapon.transformDirection(c.heading);
+    const Vec2 v = effect->getComponent<RigidBody>()->velocity();
+    ASSERT_GT(v.length(), 1);
+    EXPECT_GT(dot(unitOrZero(v), heading), 0.98f) << "velocity " << v.x << ", " << v.y;
+    EXPECT_NEAR(wrapDegrees(effect->transform().rotation() - weapon.rotation() - c.turn), 0, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, OwnAxisThrows, testing::ValuesIn(kOwnAxisThrows),
+                         [](const testing::TestParamInfo<OwnAxisThrow>& info) {
+                             return std::string(WeaponCatalogue::find(info.param.weapon)->behaviour);
+                         });
+
+// The axe's mound rises where the slam bit the ground, standing back along the haft: upright
+// when the axe struck straight down, leaning with it otherwise.
+TEST(Axe, TheMoundStandsBackAlongTheHaftAsTheSlamMetTheGround) {
+    test::ArmedFight fight(19);
+    auto& axe = dynamic_cast<Hache&>(*fight.blue);
+    ASSERT_TRUE(axe.Montagne);
+    fight.release(axe.control);
+    int steps = 0;
+    while (!axe.Montagne->activeSelf() && steps < 120) {
+        fight.h.steps(1);
+        steps += 1;
+    }
+    ASSERT_TRUE(axe.Montagne->activeSelf()) << "the slam met the ground";
+    EXPECT_NEAR(wrapDegrees(axe.Montagne->transform().rotation() - axe.transform().rotation() - Hache::kMoundTurn), 0, 0.01f);
+}
+
+// Sees, on a twin's own object, whether it met a weapon this step.
+class ClashWitness : public Behaviour {
+public:
+    bool clashed = false;
+    void contactBegin(const Contact& contact) override {
+        if (contact.otherObject && contact.otherObject->compareTag("arme")) clashed = true;
+    }
+};
+
+// Played from the sticks: two people's swords meet, each with its twin in the back hand; a twin
+// stalls its own handling for a while when it strikes a weapon, and only then.
+TEST(TwinSword, AClashInAPlayedDuelStallsTheTwinsHandling) {
+    test::Harness h;
+    registerGameScenes(h.registry());
+    std::string error;
+    InputScript input = InputScript::load(std::string(KA_TOOLS_DIR) + "/sword_clash.input", error);
+    ASSERT_TRUE(error.empty()) << error;
+    InputScriptFeeder feeder(input);
+    ASSERT_TRUE(h.engine().loadSceneNow("GamePlay"));
+    GameManager::instance->map = 14;
+    GameManager::instance->weaponB = 1;
+    GameManager::instance->weaponR = 1;
+    h.engine().setFrontEnd(&feeder);
+    h.steps(2);
+    std::vector<EpeDoublePlayer*> twins = h.scene().findAll<EpeDoublePlayer>();
+    ASSERT_EQ(twins.size(), 2u) << "two people play: both swords carry their twin";
+    std::vector<ClashWitness*> witnesses;
+    for (EpeDoublePlayer* twin : twins) witnesses.push_back(&twin->gameObject().addComponent<ClashWitness>());
+    int stalls = 0;
+    for (int step = 2; step < 600; ++step) {
+        std::vector<int> before;
+        for (EpeDoublePlayer* twin : twins) before.push_back(twin->choctime);
+        for (ClashWitness* w : witnesses) w->clashed = false;
+        h.steps(1);
+        for (size_t i = 0; i < twins.size(); ++i) {
+            if (twins[i]->choctime <= before[i] - 1 || twins[i]->choctime == 0) continue;
+            stalls += 1;
+            EXPECT_TRUE(witnesses[i]->clashed) << "a stall without a clash, step " << step;
+        }
+    }
+    h.engine().setFrontEnd(nullptr);
+    EXPECT_GT(stalls, 0);
 }
 
 // The shuriken shows the star's symbol while a star is next and the dash's flame when the dash

@@ -65,8 +65,9 @@ TEST_P(ReadyIndicator, ShowsReadyCoolingAndReadyAgainOnBothSides) {
 }
 
 // The sword and hammer show their readiness on the charge gauge; the dagger's quick cooldown
-// keeps its ready look (its sprite is the indicator).
-bool showsSprites(int index) { return index != 1 && index != 2 && index != 12; }
+// keeps its ready look (its sprite is the indicator); the pickaxe shows its next power's logo
+// while ready and its symbol only while cooling (its own test).
+bool showsSprites(int index) { return index != 1 && index != 2 && index != 12 && index != 27; }
 
 std::vector<int> spriteIndicatorWeapons() {
     std::vector<int> out;

@@ -101,7 +101,7 @@ constexpr float kSawBarDensity = 0.15f;
 constexpr int kThrownSteps = 120;
 constexpr float kSpearMass = 0.9f, kScoopMass = 5.5f;
 // What the thrown and raised objects take per damaging contact.
-constexpr float kSpearDamage = 0.2f, kScoopDamage = 0.12f, kFistDamage = 0.1f, kMoundDamage = 0.06f;
+constexpr float kSpearDamage = 0.18f, kScoopDamage = 0.2f, kFistDamage = 0.1f, kMoundDamage = 0.06f;
 
 // --- gauntlet ---
 constexpr float kGloveRush = 4;       // speed

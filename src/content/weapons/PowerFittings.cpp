@@ -59,8 +59,8 @@ struct EffectLook {
 };
 
 // --- the random-power weapons ---
-constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.09f, 80};
-constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.13f, 150};
+constexpr EffectLook kArrow{{0.75f, 0.35f, 1.0f}, 0.9f, 0.14f, 0.13f, 80};
+constexpr EffectLook kCrate{{0.72f, 0.5f, 0.26f}, 0.7f, 0.7f, 0.17f, 150};
 constexpr EffectLook kTeleporter{{0.95f, 0.3f, 0.95f, 0.9f}, 0.3f, 0, 0, 60};
 constexpr EffectLook kGuitarLaser{{1.0f, 0.2f, 0.2f, 0.85f}, 7, 0.3f, 0.05f, 90};
 constexpr EffectLook kUpBlast{{0.3f, 1.0f, 0.4f, 0.45f}, 2.4f, 0, 0.04f, 40};
@@ -77,7 +77,7 @@ constexpr EffectLook kTnt{{0.85f, 0.12f, 0.1f}, 0.55f, 0.3f, 0.16f, 90};
 constexpr EffectLook kRock{{0.55f, 0.5f, 0.47f}, 0.6f, 0, 0.14f, 150};
 constexpr EffectLook kPiston{{0.6f, 0.38f, 0.16f}, 1.6f, 0.45f, 0.1f, 50};
 constexpr EffectLook kHandLaser{{1.0f, 0.2f, 1.0f, 0.9f}, 1.4f, 0.2f, 0.24f, 40};
-constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.03f, 200};
+constexpr EffectLook kFlame{{1.0f, 0.4f, 0.1f, 0.8f}, 2.4f, 0.5f, 0.021f, 200};
 constexpr Color kFlameCore{1.0f, 0.9f, 0.3f, 0.9f};
 constexpr EffectLook kPuff{{1.0f, 0.75f, 0.25f, 0.85f}, 0.35f, 0, 0.03f, 20};
 constexpr EffectLook kJet{{0.4f, 0.8f, 1.0f, 0.8f}, 1.2f, 0.3f, 0, 200};
@@ -98,6 +98,9 @@ constexpr MeteorShower kShower;
 constexpr Color kConfusionStar{1.0f, 0.9f, 0.2f}, kConfusionSwirl{1.0f, 1.0f, 0.6f, 0.25f};
 constexpr float kConfusionRadius = 0.55f;
 constexpr float kScepterSpeed = 14;
+// The pickaxe's logo frame, a little wider than the head it sits on.
+constexpr float kLogoDiameter = 0.6f;
+constexpr Color kLogoGround{0.95f, 0.92f, 0.82f}, kLogoSpark{1.0f, 0.85f, 0.2f}, kLogoMetal{0.42f, 0.45f, 0.52f};
 // Where the double blade's second half leaves the hilt (behind the grip), and how long the front
 // blade's glow is drawn.
 constexpr Vec2 kBackBladeAt{-0.24f, 0};
@@ -117,7 +120,7 @@ constexpr SecondSabreHits kSecondSabre;
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
 // The kick swings the boot up and round: its blast reaches the opponent from wherever it goes off.
-constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.2f, 20};
+constexpr EffectLook kBootBlast{{1.0f, 0.45f, 0.1f, 0.6f}, 2.6f, 0, 0.26f, 20};
 constexpr EffectLook kSlash{{0.9f, 0.95f, 1.0f, 0.9f}, 0.8f, 0.12f, 0.07f, 25};
 constexpr float kBlastPush = 1200, kFlailBlastPush = 1900, kBootBlastPush = 2600;
 // The slash's fighter follows it eight steps after the throw: heavy enough to fly a few metres.
@@ -269,7 +272,16 @@ void fitGuitar(Guitarre& w, const MeleeContext& c) {
 }
 
 void fitShield(Bouclier& w, const MeleeContext& c) {
-    w.Shockwave = &thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
+    GameObject& wave = thrown(c, sided("Shockwave", c.red), kShockWave, kShockMass);
+    // It leaves with the shield's turn, its front across the shield's x: a bar along y.
+    const Vec2 front{kShockWave.width, kShockWave.size};
+    Sprite look;
+    look.roundedBox(front, kShockWave.width * 0.4f, kShockWave.colour);
+    wave.getComponent<SpriteRenderer>()->sprite = std::make_shared<const Sprite>(std::move(look));
+    auto& bound = *wave.getComponent<BoxCollider>();
+    bound.setSize(front);
+    bound.setOffset({});
+    w.Shockwave = &wave;
     w.ShockWave = AbilitySounds::clip("BouclierShockWave", AbilitySound::Boom, 80, 221);
     w.carried = {c.fighter.frontHand, c.fighter.upperTorso};
 }
@@ -398,13 +410,70 @@ void fitLightsaber(lightsab& w, const MeleeContext& c) {
     w.PowerAbilityForcePunch = AbilitySounds::clip("lightsabPush", AbilitySound::Boom, 140, 252);
 }
 
+// The pickaxe's logos, each drawn in a disc of diameter 1: a stick of dynamite with its fuse lit,
+// a boulder, a piston driving its rod.
+Sprite tntLogo() {
+    Sprite s;
+    s.roundedBox({0.62f, 0.3f}, 0.06f, kTnt.colour, {{-0.04f, -0.02f}});
+    s.roundedBox({0.1f, 0.32f}, 0.02f, kRim, {{-0.04f, -0.02f}});
+    s.stroke({{0.27f, 0}, {0.34f, 0.12f}, {0.3f, 0.22f}}, 0.04f, kRim);
+    weapon_art::star(s, {0.31f, 0.27f}, 0.12f, 0.05f, 6, kLogoSpark);
+    return s;
+}
+
+Sprite rockLogo() {
+    Sprite s;
+    s.polygon({{0.29f, -0.04f}, {0.19f, 0.21f}, {-0.05f, 0.27f}, {-0.26f, 0.14f}, {-0.3f, -0.08f}, {-0.13f, -0.26f},
+               {0.16f, -0.24f}},
+              kRock.colour);
+    s.polygon({{0.16f, 0.18f}, {-0.04f, 0.22f}, {-0.19f, 0.11f}, {0.03f, 0.08f}}, lerp(kRock.colour, Color{1, 1, 1}, 0.25f));
+    return s;
+}
+
+Sprite pistonLogo() {
+    Sprite s;
+    s.roundedBox({0.34f, 0.36f}, 0.04f, kPiston.colour, {{-0.18f, 0}});
+    s.roundedBox({0.3f, 0.14f}, 0.03f, kLogoMetal, {{0.13f, 0}});
+    s.roundedBox({0.1f, 0.42f}, 0.03f, kLogoMetal, {{0.3f, 0}});
+    return s;
+}
+
+// The frame the logos sit in, where the ready symbol is: the symbol shows while cooling, the
+// frame with the next power's logo while ready.
+void fitPickaxeLogos(Pioche& w) {
+    SpriteRenderer* symbol = w.control.readyIndicator.empty() ? nullptr : w.control.readyIndicator.front().get();
+    if (!symbol) return;
+    GameObject& gem = symbol->gameObject();
+    w.symboleUlt = &gem;
+    Scene& scene = gem.scene();
+    GameObject& frame = scene.createObject("Logo", gem.transform().parent());
+    frame.transform().setLocalPosition(gem.transform().localPosition());
+    frame.transform().setLocalScale(Vec2{kLogoDiameter, kLogoDiameter});
+    Sprite disc;
+    disc.circle(0.5f, kRim);
+    disc.circle(0.43f, kLogoGround);
+    auto& look = frame.addComponent<SpriteRenderer>();
+    look.sprite = std::make_shared<const Sprite>(std::move(disc));
+    look.sortingOrder = symbol->sortingOrder;
+    const std::pair<const char*, Sprite> logos[] = {{"TntLogo", tntLogo()}, {"RockLogo", rockLogo()}, {"PistonLogo", pistonLogo()}};
+    Ref<GameObject>* slots[] = {&w.TntLogo, &w.RockLogo, &w.PistonLogo};
+    for (size_t i = 0; i < std::size(logos); ++i) {
+        GameObject& logo = scene.createObject(logos[i].first, &frame.transform());
+        auto& r = logo.addComponent<SpriteRenderer>();
+        r.sprite = std::make_shared<const Sprite>(logos[i].second);
+        r.sortingOrder = symbol->sortingOrder + 1;
+        logo.setActive(false);
+        *slots[i] = &logo;
+    }
+    frame.setActive(false);
+    w.Logo = &frame;
+}
+
 void fitPickaxe(Pioche& w, const MeleeContext& c) {
     w.Tnt = &thrown(c, sided("Tnt", c.red), kTnt, kTntMass, 1);
     w.Rock = &thrown(c, sided("Rock", c.red), kRock, kRockMass, 1);
     w.Piston = &blast(c, sided("Piston", c.red), kPiston, kBlastPush);
-    if (!w.control.readyIndicator.empty() && w.control.readyIndicator.front()) {
-        w.Logo = &w.control.readyIndicator.front()->gameObject();
-    }
+    fitPickaxeLogos(w);
 }
 
 // A jet of fire widening away from the hand: a red-orange tongue round a yellow core.

@@ -41,7 +41,7 @@ namespace {
 struct ShotTable {
     float gunSpeed = 26;
     float sniperSpeed = 22;
-    float sniperHeavySpeed = 48;
+    float sniperHeavySpeed = 32;
     float rocketSpeed = 16;
     float arrowSpeed = 22;
     float bombSpeed = 9;

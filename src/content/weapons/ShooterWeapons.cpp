@@ -153,7 +153,7 @@ const std::vector<WeaponDefinition>& shooterWeapons() {
                          s.roundedBox({0.3f, 0.05f}, 0.02f, c.side, {{-0.35f, 0.06f}});
                          return s;
                      }}},
-         .pools = {{.blueName = "BalleSniperBleu", .redName = "BalleSniperRouge", .count = 4,
+         .pools = {{.blueName = "BalleSniperBleu", .redName = "BalleSniperRouge", .count = 2,
                     .shapes = {{K::Disc, {0, 0}, {0.12f, 0}}}, .mass = 0.05f, .gravityScale = 0, .fast = true,
                     .look = bulletLook},
                    {.blueName = "SuperBalleSniperBleu", .redName = "SuperBalleSniperRouge", .count = 1,

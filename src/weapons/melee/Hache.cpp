@@ -41,8 +41,9 @@ void Hache::triggerEnter(Collider& other) {
     if (!mound || mound->activeSelf() || Impact) return;
     if (control.Cooldown < 1 || control.Cooldown > kLatestImpact) return;
     if (control.source && control.PowerAbility) control.source->playOneShot(*control.PowerAbility);
-    // Raised upright where the axe bit the ground.
     mound->transform().setPosition(transform().transformPoint(MontagneOffset));
+    // Raised back along the haft: upright from an axe that struck straight down.
+    mound->transform().setRotation(transform().rotation() + kMoundTurn);
     Impact = true;
     mound->setActive(true);
 }

@@ -22,6 +22,8 @@ public:
     static constexpr int kBlueSecondLayer = 18, kRedSecondLayer = 19;
     static constexpr int kLeapUntil = 250, kSlamUntil = 210, kLanded = 150;
     static constexpr int kLatestImpact = 244;
+    // The mound's upright, turned from the axe's own x: it stands back along the haft.
+    static constexpr float kMoundTurn = 90;
     static constexpr float kSideImpulse = 150, kLeapImpulse = 1000, kSlamImpulse = -300, kAxeSlamImpulse = -500;
 
     Hache();

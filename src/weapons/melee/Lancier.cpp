@@ -1,6 +1,5 @@
 #include "weapons/melee/Lancier.h"
 
-#include <cmath>
 #include "platform/GameObject.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
@@ -21,9 +20,8 @@ void Lancier::start() {
 void Lancier::ability(Vec2 power) {
     GameObject* spear = Montagne.get();
     if (!spear) return;
-    // Point first along the throw.
-    float along = portable::atan2(power.y, power.x) * kRadToDeg - transform().rotation();
-    ThrownEffect::throwFrom(*spear, transform(), power * kThrow, false, along);
+    // It leaves the hand as it was held.
+    ThrownEffect::throwFrom(*spear, transform(), power * kThrow, false);
 }
 
 }  // namespace ka

@@ -40,9 +40,12 @@ void Sword::physicsStep() {
     for (Jambe* leg : {Jambecode1.get(), Jambecode2.get()}) {
         if (leg) leg->WeaponMoove = Powerhit();
     }
+    WeaponBehaviour::physicsStep();
+}
+
+void Sword::beforeRelease() {
     gaugeState();
     dashStep();
-    WeaponBehaviour::physicsStep();
 }
 
 std::optional<Vec2> Sword::heldAim() const {

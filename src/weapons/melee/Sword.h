@@ -45,6 +45,8 @@ public:
     void start() override;
     void physicsStep() override;
     std::optional<Vec2> heldAim() const override;
+    // Once the stick is read: the gauge state, then a step of the dash.
+    void beforeRelease() override;
     bool readyToFire() const override { return control.PowerhitReady && gauge.full(); }
     // A release with a full gauge starts the dash.
     void ability(Vec2 power) override;

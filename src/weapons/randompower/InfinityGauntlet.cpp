@@ -71,7 +71,7 @@ void InfinityGauntlet::ability(Vec2 power) {
             if (Protection) ThrownEffect::place(*Protection, at);
             break;
         case kBlackHole:
-            if (TrouNoir) ThrownEffect::throwFrom(*TrouNoir, at, power * kBlackHoleThrow, false);
+            if (TrouNoir) ThrownEffect::throwFrom(*TrouNoir, at, kBlackHoleThrow, true);
             break;
         case kMeteors:
             if (MeteorLOL) MeteorLOL->Enable = true;

@@ -33,7 +33,9 @@ public:
     bool ChangePlayer = false;
 
     static constexpr float kConfusionReach = 5;
-    static constexpr float kBlackHoleThrow = 10, kRayThrow = 300;
+    static constexpr float kRayThrow = 300;
+    // In the gauntlet's own axes: back along it, past the wrist.
+    static constexpr Vec2 kBlackHoleThrow{-10, 0};
     static constexpr float kGlowAlpha = 0.3f;
     static constexpr int kMeteorsUntil = 30, kConfusionUntil = 100;
     static constexpr Vec2 kConfusionAbove{0, 2.0f};

@@ -9,13 +9,28 @@ namespace ka {
 
 Pioche::Pioche() : WeaponBehaviour(ControlTable::row("Pioche")) {}
 
-void Pioche::draw() {
-    control.drawPower();
+void Pioche::start() {
+    WeaponBehaviour::start();
+    showLogo();
+}
+
+GameObject* Pioche::logoOf(int power) const {
+    switch (power) {
+        case kTnt: return TntLogo.get();
+        case kRock: return RockLogo.get();
+        case kPiston: return PistonLogo.get();
+        default: return nullptr;
+    }
+}
+
+void Pioche::showLogo() {
     if (Logo) Logo->setActive(true);
+    if (GameObject* logo = logoOf(control.StatePower)) logo->setActive(true);
 }
 
 void Pioche::ability(Vec2 power) {
     if (Logo) Logo->setActive(false);
+    if (GameObject* logo = logoOf(control.StatePower)) logo->setActive(false);
     const Transform& at = transform();
     switch (control.StatePower) {
         case kTnt:
@@ -34,10 +49,15 @@ void Pioche::ability(Vec2 power) {
             }
             break;
     }
+    if (symboleUlt) symboleUlt->setActive(true);
 }
 
 void Pioche::timedPhases() {
-    if (control.Cooldown == 0) draw();
+    if (control.Cooldown == 0) {
+        control.drawPower();
+        showLogo();
+    }
+    if (control.Cooldown <= 0 && symboleUlt) symboleUlt->setActive(false);
 }
 
 }  // namespace ka
