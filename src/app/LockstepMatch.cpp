@@ -36,8 +36,8 @@ std::optional<Vec2> touched(const Scene& scene, InputScript::Stick stick) {
     return reader ? reader->handReading : std::nullopt;
 }
 
-// This side's stick from its hands: keys, pads and scripts first, then a finger on either
-// colour's pad (both sets show in an online match; whichever is touched plays this side).
+// This side's stick from its hands: keys, pads and scripts first, then a finger on its own
+// colour's pad (the other colour's pads are not shown, and a finger there plays nothing).
 std::optional<Vec2> heldBy(const std::vector<LockstepMatch::Source>& sources, const Scene& scene, InputScript::Stick own,
                            InputScript::Stick other) {
     for (const LockstepMatch::Source& source : sources) {
@@ -47,8 +47,7 @@ std::optional<Vec2> heldBy(const std::vector<LockstepMatch::Source>& sources, co
         if (!source.eitherColour) continue;
         if (const std::optional<Vec2>& held = source.fingers->held(other)) return held;
     }
-    if (std::optional<Vec2> finger = touched(scene, own)) return finger;
-    return touched(scene, other);
+    return touched(scene, own);
 }
 
 }  // namespace
@@ -59,9 +58,14 @@ LockstepMatch::LockstepMatch(NetLink& link, Setup setup, std::vector<Source> sou
     changes_.reserve(4096);
     TouchJoystick::matchFirstFinger = kFirstFingerId;
     TouchJoystick::matchFingerCount = static_cast<int>(InputScript::kSticks.size());
+    // An online match lays the pads out for two humans: blue's on the left, red's on the right.
+    TouchJoystick::matchUnseenSide = blue() ? TouchJoystick::Side::Right : TouchJoystick::Side::Left;
 }
 
-LockstepMatch::~LockstepMatch() { TouchJoystick::matchFingerCount = 0; }
+LockstepMatch::~LockstepMatch() {
+    TouchJoystick::matchFingerCount = 0;
+    TouchJoystick::matchUnseenSide.reset();
+}
 
 void LockstepMatch::pollInput(Engine& engine) {
     if (inner_) inner_->pollInput(engine);
@@ -353,8 +357,9 @@ void LockstepMatch::leave(const std::string& why) {
 
 void LockstepMatch::stop(End end, const std::string& message) {
     if (!playing()) return;
-    // Every finger plays the pads again.
+    // Every finger plays the pads again; the next scene shows them all.
     TouchJoystick::matchFingerCount = 0;
+    TouchJoystick::matchUnseenSide.reset();
     end_ = end;
     message_ = message;
 }

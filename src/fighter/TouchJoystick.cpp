@@ -32,6 +32,8 @@ void TouchJoystick::start() {
     if (!ownImage || !knobImage) return;
     bgImage = ownImage;
     joystickKnobImage = knobImage;
+    // Clear rather than disabled: a disabled image would no longer take the match's fingers.
+    if (matchUnseenSide == side_) ownImage->color.a = knobImage->color.a = 0;
 
     RectTransform& rect = pad();
     std::array<Vec2, 4> corners = rect.worldCorners();

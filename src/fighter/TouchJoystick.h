@@ -36,6 +36,10 @@ public:
     // in handReading for the match to send. A count of 0: every finger plays.
     static inline int matchFirstFinger = 0;
     static inline int matchFingerCount = 0;
+    // In an online match each device plays one colour: the other colour's pads (this side of the
+    // screen) are not drawn, yet still take the match's fingers, so that its sticks reach its
+    // fighter exactly as on the other device. Empty: every pad shows.
+    static inline std::optional<Side> matchUnseenSide;
     std::optional<Vec2> handReading;
 
     Vec3 GetInputDirection() const { return {inputVector.x, inputVector.y, 0}; }
