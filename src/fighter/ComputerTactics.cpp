@@ -28,6 +28,13 @@ constexpr float kLeapSpans[] = {3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 constexpr float kLeapRise = 1.5f;
 // A bound across a gap climbs at least this steeply: flatter, a wide gap swallows it.
 constexpr float kBoundClimb = 0.6f;
+// Steps a bound begun after a long spell with no hit is kept up: across a 7 m gap.
+constexpr int kBoundSteps = 60;
+// A bound that has gone this many steps is over the far side once ground is this near below.
+constexpr int kBoundLeaveSteps = 15;
+constexpr float kLandedDepth = 3.0f;
+// From this level on a computer carries a bound through.
+constexpr int kFirstBoundCarried = 7;
 // How far toward the opponent a weapon held up at a lip still leans.
 constexpr float kHeldUpLean = 0.2f;
 
@@ -43,6 +50,7 @@ ComputerTactics::Skill ComputerTactics::skillFor(int level) {
     skill.timesRelease = level >= kFirstTimedRelease;
     skill.keepsReach = true;
     skill.crowdedShare = 0.7f + 0.1f * t;
+    skill.carriesBounds = level >= kFirstBoundCarried;
     skill.guardRange = level >= kFirstTimedRelease ? kGuardRange : 0;
     return skill;
 }
@@ -75,7 +83,7 @@ ComputerTactics::Steer ComputerTactics::steer(const View& view, const Physics& p
             steer.move = {toward, 0};
         }
         if (float around = wayAround(view, physics); around != 0) steer.move = {around, 0};
-        steer.move = keepOnGround(steer.move, view, physics);
+        steer.move = carryThroughBound(keepOnGround(steer.move, view, physics), view, physics);
     } else if (Vec2 off = offANarrowPerch(view, physics); off != Vec2{}) {
         steer.move = off;
         steer.backsFromEdge = true;
@@ -123,7 +131,8 @@ float ComputerTactics::walkToward(const View& view) const {
 
 // No step off the ground of its own accord; off it already (knocked over an edge, or landing),
 // back toward the nearest ground.
-Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& physics) const {
+Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& physics) {
+    boundTaken_ = false;
     if (!groundBelow(physics, view.self, kSafeDrop)) {
         for (float look : kReturnLooks) {
             for (float side : {sign(view.opponent.x - view.self.x), -sign(view.opponent.x - view.self.x)}) {
@@ -143,11 +152,29 @@ Vec2 ComputerTactics::keepOnGround(Vec2 move, const View& view, const Physics& p
         for (float span : kLeapSpans) {
             if (span > beyond + kEdgeLookAhead) break;
             if (groundBelow(physics, view.self + Vec2{side * span, kLeapRise}, kSafeDrop + kLeapRise)) {
+                boundTaken_ = true;
                 return unitOrZero(Vec2{side, std::max(kLeapRise / span * 2, kBoundClimb)});
             }
         }
     }
     return {};
+}
+
+// A bound across a gap begun after a long spell with no hit is carried through: otherwise the
+// lip it leaves pulls it back a step later, and it never gets across.
+Vec2 ComputerTactics::carryThroughBound(Vec2 move, const View& view, const Physics& physics) {
+    if (boundStepsLeft_ > 0) {
+        --boundStepsLeft_;
+        // Over ground again, once well on its way: landed.
+        bool landed = boundStepsLeft_ < kBoundSteps - kBoundLeaveSteps && groundBelow(physics, view.self, kLandedDepth);
+        if (!landed) return boundMove_;
+        boundStepsLeft_ = 0;
+    }
+    if (boundTaken_ && skill_.carriesBounds && impatient(view)) {
+        boundStepsLeft_ = kBoundSteps;
+        boundMove_ = move;
+    }
+    return move;
 }
 
 // Right at a lip toward the opponent it steps back; a little farther off it stands.

@@ -27,6 +27,8 @@ public:
         bool keepsReach = false;
         // Steps back from an opponent nearer than this share of its reach.
         float crowdedShare = 0;
+        // After a long spell with no hit, carries a bound across a gap through to the far side.
+        bool carriesBounds = false;
         // Meets the opponent's weapon with its own once it comes this near (0: never).
         float guardRange = 0;
     };
@@ -97,7 +99,8 @@ private:
     static bool impatient(const View& view) { return view.stepsWithoutHit > kPatienceSteps; }
     // How deep a drop ahead it will still step down.
     static float dropItTakes(const View& view) { return impatient(view) ? kBoldDrop : kSafeDrop; }
-    Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics) const;
+    Vec2 keepOnGround(Vec2 move, const View& view, const Physics& physics);
+    Vec2 carryThroughBound(Vec2 move, const View& view, const Physics& physics);
     // The way back from a lip it stands at toward the opponent, or 0.
     float awayFromLip(const View& view, const Physics& physics) const;
     Vec2 offANarrowPerch(const View& view, const Physics& physics) const;
@@ -114,6 +117,10 @@ private:
     bool aimedLastStep_ = false;
     // The side it goes round ground in the way by, kept until the way is open.
     float aroundSide_ = 0;
+    // This step's move is a bound across a gap; one being carried through, and for how long.
+    bool boundTaken_ = false;
+    Vec2 boundMove_;
+    int boundStepsLeft_ = 0;
 };
 
 }  // namespace ka

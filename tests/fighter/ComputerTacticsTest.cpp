@@ -231,19 +231,41 @@ TEST(ComputerTacticsTest, ThePerchBoundGoesFromTheFeetToTheGroundOnTheOpponentsS
     }
 }
 
-// A flat bound falls short of a wide gap's far side: it climbs steeply however wide the gap.
-TEST(ComputerTacticsTest, ABoundAcrossAWideGapClimbsSteeply) {
+// A flat bound falls short of a wide gap's far side: it climbs steeply however wide the gap. And
+// the lip it leaves would pull it back a step later: after a long spell with no hit a high level
+// carries the bound through.
+TEST(ComputerTacticsTest, ABoundAcrossAWideGapClimbsSteeplyAndIsCarriedThroughWhenTheFightStalls) {
     TempleFight fight("1", kWideGapArena);
     float lip = 0;
     while (!fight.floorAt(lip)) lip += 0.1f;
     float farLip = 0;
     while (!fight.floorAt(farLip)) farLip -= 0.1f;
     ASSERT_GT(lip - farLip, 5.0f);
-    ComputerTactics t = tactics(kSword, 9);
-    ComputerTactics::View view = standing(fight, lip + 1.5f, farLip - 6);
-    ComputerTactics::Steer steer = t.steer(view, fight.physics());
-    EXPECT_LT(steer.move.x, -0.5f) << "it goes for the far side";
-    EXPECT_GT(steer.move.y, 0.45f) << "climbing";
+    struct Case {
+        const char* name;
+        int level;
+        int stepsWithoutHit;
+        bool carried;
+    };
+    constexpr int kLong = ComputerTactics::kPatienceSteps + 1;
+    const Case cases[] = {
+        {"level 9, no hit for long: carried through", 9, kLong, true},
+        {"level 9, hits landing: the lip pulls it back", 9, 0, false},
+        {"level 5, no hit for long: the lip pulls it back", 5, kLong, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComputerTactics t = tactics(kSword, c.level);
+        ComputerTactics::View view = standing(fight, lip + 1.5f, farLip - 6);
+        view.stepsWithoutHit = c.stepsWithoutHit;
+        ComputerTactics::Steer steer = t.steer(view, fight.physics());
+        EXPECT_LT(steer.move.x, -0.5f) << "it goes for the far side";
+        EXPECT_GT(steer.move.y, 0.45f) << "climbing";
+        // A step later, right at the lip.
+        view.self.x = lip + 0.6f;
+        steer = t.steer(view, fight.physics());
+        EXPECT_EQ(steer.move.x < -0.5f, c.carried) << "move " << steer.move.x << ", " << steer.move.y;
+    }
 }
 
 TEST(ComputerTacticsTest, InReachTheSwordSweepsThroughTheOpponentAndALauncherHoldsItsAim) {
