@@ -127,7 +127,7 @@ FIGURES
 }
 
 figure() { awk -v k="$1" '$1 == k { print $2 }' "$work/$2" | spread "${3:-3}"; }
-contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread; }
+contacts() { awk -v k="$1" '$1 == k { print $3 }' "$work/$2" | spread 6; }
 perContact() { awk -v k="$1" '$1 == k && $4 != "" { print $4 }' "$work/$2" | spread; }
 
 countInstructions "$build" after

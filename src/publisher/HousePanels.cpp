@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/services/PictureDownload.h"
 #include "platform/services/Services.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
@@ -24,15 +26,16 @@ bool shownNow(const Ref<GameObject>& object) {
     return o && o->activeSelf();
 }
 
-// Promoted games' pictures, decoded once a run.
-BitmapPtr pictureAt(Services& services, const std::string& address) {
-    static std::map<std::string, BitmapPtr, std::less<>> cache;
+// Promoted games' pictures, fetched once a run; each is decoded at the first draw of a card that
+// shows it (nothing is, in a headless run).
+std::shared_ptr<const PictureDownload> pictureAt(Services& services, const std::string& address) {
+    static std::map<std::string, std::shared_ptr<const PictureDownload>, std::less<>> cache;
     if (address.empty()) return nullptr;
     if (auto found = cache.find(address); found != cache.end()) return found->second;
-    auto download = services.fetchPicture(address);
-    BitmapPtr bitmap = download->finished() && download->picture() ? download->picture()->toBitmap(96) : nullptr;
-    if (download->finished()) cache.emplace(address, bitmap);
-    return bitmap;
+    std::shared_ptr<const PictureDownload> download = services.fetchPicture(address);
+    if (!download->finished()) return nullptr;
+    cache.emplace(address, download);
+    return download;
 }
 
 }  // namespace
@@ -50,10 +53,7 @@ void HousePanels::fillCard(GameCard& card, size_t game) {
     if (UiImage* icon = card.icon.get()) {
         std::string address = promoted.icon;
         std::erase(address, '\\');
-        if (BitmapPtr picture = pictureAt(engine().services(), address)) {
-            icon->bitmap = picture;
-            icon->color = {1, 1, 1, 1};
-        }
+        if (auto picture = pictureAt(engine().services(), address)) icon->showWhenDrawn(std::move(picture), kIconColumns);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     bool bannerShown() const;
 
 private:
+    // A promoted game's icon is shown at most this many cells across (Picture::toBitmap).
+    static constexpr int kIconColumns = 96;
+
     void fillCard(GameCard& card, size_t game);
     void finishVideo(bool watched);
 

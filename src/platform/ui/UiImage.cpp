@@ -19,6 +19,7 @@ RectTransform* UiImage::rectTransform() const {
 }
 
 void UiImage::showWhenDrawn(std::shared_ptr<const PictureDownload> download, int maxColumns) {
+    if (download == shownPicture_) return;
     pendingPicture_ = std::move(download);
     pendingColumns_ = maxColumns;
 }
@@ -29,6 +30,7 @@ void UiImage::makePendingBitmap() {
     if (!download->picture()) return;
     bitmap = download->picture()->toBitmap(pendingColumns_);
     color = {1, 1, 1, 1};
+    shownPicture_ = std::move(download);
 }
 
 void UiImage::draw(Painter& painter, const Camera&) {

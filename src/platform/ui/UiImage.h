@@ -32,7 +32,8 @@ public:
 
     // A downloaded picture to show from its first draw, as a bitmap of at most maxColumns cells
     // across (Picture::toBitmap), untinted. It is decoded and scaled then, not before: a picture
-    // never drawn (headless runs draw nothing) costs nothing. A failed download changes nothing.
+    // never drawn (headless runs draw nothing) costs nothing. A failed download changes nothing,
+    // and the picture shown already is not made again.
     void showWhenDrawn(std::shared_ptr<const PictureDownload> download, int maxColumns);
 
     void draw(Painter& painter, const Camera& camera) override;
@@ -46,6 +47,7 @@ private:
 
     std::shared_ptr<const PictureDownload> pendingPicture_;
     int pendingColumns_ = 0;
+    std::shared_ptr<const PictureDownload> shownPicture_;
     // Its rect, kept until the scene's structure changes (GameObject::structureVersion).
     mutable RectTransform* rect_ = nullptr;
     mutable std::uint64_t rectFoundAt_ = 0;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Harness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
+#include "platform/services/PictureDownload.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
@@ -105,6 +107,42 @@ TEST_F(UiDrawTest, PlainShapesAndSpritesFillTheRectInPainterPixels) {
     image.draw(stretched, *camera);
     expectBox(stretched, {100, 50}, {300, 150});
     EXPECT_EQ(stretched.vertices.front().color, (Color{1, 0, 0, 0.5f})) << "the sprite is tinted by the colour";
+}
+
+// A downloaded picture is decoded and scaled at the image's first draw, once; a failed download
+// leaves the image as it was.
+TEST_F(UiDrawTest, APictureHandedToAnImageIsMadeAtItsFirstDrawOnly) {
+    auto& image = element->addComponent<UiImage>();
+    image.color = Color{0.5f, 0.5f, 0.5f, 1};
+    int decoded = 0;
+    auto picture = std::make_shared<PictureDownload>();
+    picture->finishUndecoded([&decoded] {
+        ++decoded;
+        return std::optional<Picture>(Picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
+    });
+    image.showWhenDrawn(picture, 48);
+    EXPECT_EQ(decoded, 0);
+    EXPECT_EQ(image.bitmap, nullptr) << "nothing is made before a draw";
+
+    RecordingPainter painter(1280, 720);
+    image.draw(painter, *camera);
+    EXPECT_EQ(decoded, 1);
+    ASSERT_NE(image.bitmap, nullptr);
+    EXPECT_EQ(image.bitmap->width(), 2);
+    EXPECT_EQ(image.color, (Color{1, 1, 1, 1}));
+    expectBox(painter, {100, 50}, {300, 150});
+
+    BitmapPtr made = image.bitmap;
+    image.showWhenDrawn(picture, 48);
+    image.draw(painter, *camera);
+    EXPECT_EQ(image.bitmap, made) << "the picture shown already is not made again";
+
+    auto failed = std::make_shared<PictureDownload>();
+    failed->finish(std::nullopt);
+    image.showWhenDrawn(failed, 48);
+    image.draw(painter, *camera);
+    EXPECT_EQ(image.bitmap, made) << "a failed download changes nothing";
+    EXPECT_EQ(decoded, 1);
 }
 
 // A renderer paying per triangle gets a small sprite's curves in fewer pieces, over the same box.
