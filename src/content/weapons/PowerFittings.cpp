@@ -107,6 +107,15 @@ constexpr Vec2 kBackBladeAt{-0.24f, 0};
 constexpr float kFrontGlowLength = 1.9f;
 // Joined, the blades reach this much further than one blade, out of the hilt's far end.
 constexpr float kDoubleBladeLonger = 8.0871f / 5.011055f;
+// The back hand swings the second sabre this much less hard, for its share of the weight, than
+// the front hand swings the first.
+constexpr float kOffHandSwing = 0.25f;
+// What the second sabre's blows do: a single sabre's pushes, a little less health.
+struct SecondSabreHits {
+    float damage = 0.01f;
+    float member = 15, smallMember = 20, weapon = 5;
+};
+constexpr SecondSabreHits kSecondSabre;
 
 // --- the flail family ---
 constexpr EffectLook kFlailBlast{{1.0f, 0.6f, 0.1f, 0.6f}, 1.4f, 0, 0.1f, 20};
@@ -367,9 +376,14 @@ GameObject& secondSabre(const MeleeContext& c, lightsab& w) {
     hinge.setUseLimits(true);
     hinge.setLimits(first.lowerAngle(), first.upperAngle());
     c.hurts(o);
+    auto& hit = *o.getComponent<CollisionWeapon>();
+    hit.DAMAGE = kSecondSabre.damage;
+    hit.chocpowerMember = kSecondSabre.member;
+    hit.chocpowerSmallMember = kSecondSabre.smallMember;
+    hit.chocpowerWeapon = kSecondSabre.weapon;
     float held = 0;
     for (GameObject* piece : c.objects) held += piece->getComponent<RigidBody>()->mass();
-    w.autreManiment = w.control.maniment * o.getComponent<RigidBody>()->mass() / held;
+    w.autreManiment = w.control.maniment * o.getComponent<RigidBody>()->mass() / held * kOffHandSwing;
     return o;
 }
 

@@ -65,7 +65,7 @@ struct ShotTable {
     float shurikenDash = 12;
     // The boomerang: the throw's speed, the homing strength and the catch. It glides (little
     // gravity, a little drag), so that the pull home carries it back from wherever it flew.
-    float boomerangThrow = 28;
+    float boomerangThrow = 18;
     float boomerangHoming = 2.5f;
     float boomerangCatch = 5;
     float boomerangGlide = 0.2f;

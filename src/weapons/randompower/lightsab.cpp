@@ -30,10 +30,7 @@ void lightsab::start() {
     if (!MainSabre) return;
     // The fight starts on two single sabres and their lighter hits; the grip keeps the scene's limits.
     applyHits(saberStat.get(), kSingle);
-    if (AutreSabre) {
-        applyHits(AutreSabre->getComponent<CollisionWeapon>(), kSingle);
-        AutreSabre->setActive(true);
-    }
+    if (AutreSabre) AutreSabre->setActive(true);
 }
 
 void lightsab::applyHits(CollisionWeapon* hit, const Mode& mode) {
